@@ -1,0 +1,45 @@
+# The build tree stages the layout of an installation, so the programs find
+# their modules relative to their own executable wherever they run from:
+#   stage/bin/             executables
+#   stage/lib/zentorix/    shared libraries and COM-style servers
+#   stage/share/zentorix/  resource module, language modules, data
+set(ZX_STAGE_DIR ${CMAKE_BINARY_DIR}/stage)
+set(ZX_STAGE_BIN ${ZX_STAGE_DIR}/bin)
+set(ZX_STAGE_LIB ${ZX_STAGE_DIR}/lib/zentorix)
+set(ZX_STAGE_SHARE ${ZX_STAGE_DIR}/share/zentorix)
+set(ZX_INSTALL_LIBDIR lib/zentorix)
+set(ZX_INSTALL_DATADIR share/zentorix)
+file(MAKE_DIRECTORY ${ZX_STAGE_BIN} ${ZX_STAGE_LIB} ${ZX_STAGE_SHARE})
+
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${ZX_STAGE_BIN})
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${ZX_STAGE_LIB})
+set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/archive)
+
+# Executables in bin/ find the libraries in ../lib/zentorix, in the build
+# tree and after installation alike; libraries find their siblings.
+set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+set(CMAKE_SKIP_BUILD_RPATH OFF)
+set(CMAKE_BUILD_WITH_INSTALL_RPATH ON)
+
+# zx_stage_executable(target): a program shipped in bin/.
+function(zx_stage_executable target)
+  set_target_properties(${target} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${ZX_STAGE_BIN}
+    INSTALL_RPATH "$ORIGIN/../${ZX_INSTALL_LIBDIR}")
+  install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endfunction()
+
+# zx_stage_library(target): a shared library or server shipped in lib/zentorix/.
+function(zx_stage_library target)
+  set_target_properties(${target} PROPERTIES
+    LIBRARY_OUTPUT_DIRECTORY ${ZX_STAGE_LIB}
+    INSTALL_RPATH "$ORIGIN")
+  install(TARGETS ${target} LIBRARY DESTINATION ${ZX_INSTALL_LIBDIR})
+endfunction()
+
+# zx_stage_data(FILES...): data staged into and installed under share/zentorix/.
+function(zx_stage_data)
+  foreach(f ${ARGN})
+    install(FILES ${f} DESTINATION ${ZX_INSTALL_DATADIR})
+  endforeach()
+endfunction()
