@@ -26,10 +26,14 @@ function(zx_add_gtest name)
     RUNTIME_OUTPUT_DIRECTORY ${ZX_TEST_BIN}
     BUILD_RPATH "${ZX_STAGE_LIB}")
   file(MAKE_DIRECTORY ${ZX_TEST_HOME}/runtime)
+  # gtest_discover_tests flattens a list-valued ENVIRONMENT property, so each
+  # test (and the discovery run) goes through "cmake -E env" instead.
+  set_target_properties(${name} PROPERTIES
+    CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${ZX_TEST_ENV}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${ZX_TEST_ENV}" LABELS "${ARG_LABELS}")
+    PROPERTIES LABELS "${ARG_LABELS}")
 endfunction()
 
 # zx_add_benchmark(NAME SOURCES... [LIBS libs...]): a Google Benchmark program,

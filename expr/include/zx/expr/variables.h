@@ -1,0 +1,97 @@
+// Named variables of a parser. Names compare case-insensitively (ASCII) and
+// items of one name share the value of the first of them.
+#pragma once
+
+#include "zx/expr/variant.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace zx::expr {
+
+class TExpParser;
+class TVariables;
+
+class TVariable {
+public:
+    const std::string& Name() const noexcept { return FName; }
+    void SetName(std::string name);
+
+    // Reads and writes go to the first item of the same name.
+    TVariant Value() const;
+    // Sets the changed flag of the collection and fires the owner's
+    // OnVariableChanged. An Empty or Null value marks "no value".
+    void SetValue(const TVariant& value);
+    // A text is stored as the double it spells; anything else throws
+    // std::invalid_argument.
+    void SetValueText(std::string_view text);
+    bool HasValue() const;
+
+    std::int32_t Index() const noexcept { return FIndex; }
+
+    // Copies the name and the value, or "no value" when the source has none.
+    void Assign(const TVariable& source);
+
+private:
+    friend class TVariables;
+    TVariable(TVariables* collection, std::int32_t index, std::string name)
+        : FCollection(collection), FIndex(index), FName(std::move(name))
+    {
+    }
+    TVariable& First() const;
+
+    TVariables* FCollection;
+    std::int32_t FIndex;
+    std::string FName;
+    TVariant FValue;
+    bool FNoValue = true;
+    mutable std::uint64_t FFirstGeneration = 0; // 0: not looked up yet
+    mutable std::int32_t FFirstIndex = -1;
+};
+
+class TVariables {
+public:
+    explicit TVariables(TExpParser* owner = nullptr) : FOwner(owner) {}
+    TVariables(const TVariables& other);
+    // Copies the items; the owner stays.
+    TVariables& operator=(const TVariables& other);
+    ~TVariables();
+
+    // Appends an item and sets its value to Null (which notifies).
+    TVariable& Add(std::string_view name);
+    TVariable* Find(std::string_view name) noexcept;
+    std::int32_t IndexOf(std::string_view name) const;
+    std::int32_t Count() const noexcept { return static_cast<std::int32_t>(FItems.size()); }
+    TVariable& operator[](std::int32_t index) { return *FItems.at(static_cast<std::size_t>(index)); }
+    const TVariable& operator[](std::int32_t index) const { return *FItems.at(static_cast<std::size_t>(index)); }
+    void Delete(std::int32_t index);
+    void Clear();
+
+    // Set by every write of a Value, cleared by each successful evaluation.
+    bool Changed() const noexcept { return FChanged; }
+    void SetChanged(bool changed) noexcept { FChanged = changed; }
+
+    TExpParser* Owner() const noexcept { return FOwner; }
+
+private:
+    friend class TVariable;
+    void Invalidate() noexcept;
+    std::int32_t FirstIndexOf(const TVariable& item) const;
+    void ValueWritten();
+
+    TExpParser* FOwner;
+    std::vector<std::unique_ptr<TVariable>> FItems;
+    bool FChanged = false;
+    std::uint64_t FGeneration = 1;
+    mutable std::unordered_map<std::string, std::int32_t> FNameIndex;
+    mutable bool FNameIndexValid = false;
+};
+
+// ASCII lower-case copy, the key of case-insensitive names.
+std::string FoldName(std::string_view name);
+
+} // namespace zx::expr

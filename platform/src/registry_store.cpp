@@ -1,0 +1,408 @@
+// The registry store: in-memory tree, change journal, locked merging flush.
+#include "registry_tree.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <functional>
+#include <pwd.h>
+#include <sstream>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zx::reg {
+
+namespace fs = std::filesystem;
+using detail::Change;
+
+struct RegistryStore::Impl {
+    detail::Tree tree;
+    std::vector<Change> journal;
+    // Identity of the file contents last read, to skip unchanged re-reads
+    // and not to repeat warnings about the same damaged contents.
+    struct Stamp {
+        dev_t dev = 0;
+        ino_t ino = 0;
+        off_t size = -1;
+        timespec mtime{};
+        bool operator==(const Stamp& o) const
+        {
+            return dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
+                   mtime.tv_nsec == o.mtime.tv_nsec;
+        }
+    };
+    std::optional<Stamp> loaded;
+    size_t warnedHash = 0;
+};
+
+namespace {
+
+std::optional<RegistryStore::Impl::Stamp> stampOf(const fs::path& file)
+{
+    struct stat st{};
+    if (::stat(file.c_str(), &st) != 0) return std::nullopt;
+    return RegistryStore::Impl::Stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+}
+
+void warn(const std::string& text) { std::fprintf(stderr, "zentorix: registry: %s\n", text.c_str()); }
+
+// Reads the whole file; nullopt when it does not exist or cannot be read
+// (the latter with a warning).
+std::optional<std::string> readFile(const fs::path& file)
+{
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) warn(file.string() + ": cannot read: " + std::strerror(errno));
+        return std::nullopt;
+    }
+    std::string text;
+    char buf[65536];
+    while (true) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            warn(file.string() + ": read error: " + std::strerror(errno));
+            break;
+        }
+        if (n == 0) break;
+        text.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return text;
+}
+
+bool writeAll(int fd, const std::string& data)
+{
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Writes text to file atomically: temp file beside it, fsync, rename, and
+// fsync of the directory so the rename itself is durable.
+bool writeAtomically(const fs::path& file, const std::string& text, std::string& error)
+{
+    fs::path temp = file;
+    temp += ".tmp";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = "cannot create " + temp.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    bool ok = writeAll(fd, text);
+    if (!ok) error = "cannot write " + temp.string() + ": " + std::strerror(errno);
+    if (ok && ::fsync(fd) != 0) {
+        ok = false;
+        error = "cannot sync " + temp.string() + ": " + std::strerror(errno);
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = "cannot close " + temp.string() + ": " + std::strerror(errno);
+    }
+    if (ok && ::rename(temp.c_str(), file.c_str()) != 0) {
+        ok = false;
+        error = "cannot replace " + file.string() + ": " + std::strerror(errno);
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+class FileLock {
+public:
+    explicit FileLock(const fs::path& file)
+    {
+        fs::path lock = file;
+        lock += ".lock";
+        m_fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_fd < 0) {
+            m_error = "cannot open lock file " + lock.string() + ": " + std::strerror(errno);
+            return;
+        }
+        while (::flock(m_fd, LOCK_EX) != 0) {
+            if (errno == EINTR) continue;
+            m_error = "cannot lock " + lock.string() + ": " + std::strerror(errno);
+            ::close(m_fd);
+            m_fd = -1;
+            return;
+        }
+    }
+    ~FileLock()
+    {
+        if (m_fd >= 0) ::close(m_fd); // closing releases the lock
+    }
+    bool locked() const { return m_fd >= 0; }
+    const std::string& error() const { return m_error; }
+
+private:
+    int m_fd = -1;
+    std::string m_error;
+};
+
+} // namespace
+
+fs::path RegistryStore::defaultPath()
+{
+    fs::path base;
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && xdg[0] == '/') {
+        base = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (home && home[0]) {
+            base = fs::path(home) / ".config";
+        } else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) {
+            base = fs::path(pw->pw_dir) / ".config";
+        } else {
+            base = fs::temp_directory_path();
+        }
+    }
+    return base / "zentorix" / "registry.reg";
+}
+
+std::shared_ptr<RegistryStore> RegistryStore::user()
+{
+    static std::mutex mutex;
+    static std::shared_ptr<RegistryStore> current;
+    fs::path path = defaultPath();
+    std::lock_guard lock(mutex);
+    if (!current || current->path() != path) current = std::make_shared<RegistryStore>(path);
+    return current;
+}
+
+RegistryStore::RegistryStore(fs::path file) : m_path(std::move(file)), m_impl(std::make_unique<Impl>())
+{
+    reload();
+}
+
+RegistryStore::~RegistryStore()
+{
+    try {
+        flush();
+    } catch (...) {
+    }
+}
+
+namespace {
+
+// Parses the file as it is now and reports its damage once per contents.
+detail::Tree readTree(const fs::path& path, RegistryStore::Impl& impl, bool* damaged)
+{
+    if (damaged) *damaged = false;
+    std::optional<std::string> text = readFile(path);
+    impl.loaded = stampOf(path);
+    if (!text) return detail::Tree();
+    detail::ParseResult parsed = detail::parseRegFile(*text, path.string());
+    if (!parsed.warnings.empty()) {
+        if (damaged) *damaged = true;
+        size_t hash = std::hash<std::string>()(*text);
+        if (hash != impl.warnedHash) {
+            impl.warnedHash = hash;
+            for (const std::string& w : parsed.warnings) warn(w);
+            warn(path.string() + ": the values that could be read are used");
+        }
+    }
+    return std::move(parsed.tree);
+}
+
+} // namespace
+
+void RegistryStore::reload()
+{
+    std::lock_guard lock(m_mutex);
+    try {
+        auto now = stampOf(m_path);
+        if (m_impl->loaded && now && *m_impl->loaded == *now) return;
+        detail::Tree tree = readTree(m_path, *m_impl, nullptr);
+        for (const Change& c : m_impl->journal) detail::apply(tree, c);
+        m_impl->tree = std::move(tree);
+    } catch (const std::exception& e) {
+        warn(m_path.string() + ": cannot load: " + e.what());
+    }
+}
+
+bool RegistryStore::flush()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_impl->journal.empty()) return true;
+    try {
+        std::error_code ec;
+        fs::create_directories(m_path.parent_path(), ec);
+        if (ec) {
+            warn("cannot create " + m_path.parent_path().string() + ": " + ec.message());
+            return false;
+        }
+        FileLock fileLock(m_path);
+        if (!fileLock.locked()) {
+            warn(fileLock.error());
+            return false;
+        }
+        bool damaged = false;
+        detail::Tree merged = readTree(m_path, *m_impl, &damaged);
+        if (damaged) {
+            // Keep the damaged file: the rewrite holds only what could be read.
+            fs::path keep = m_path;
+            keep += ".damaged";
+            fs::copy_file(m_path, keep, fs::copy_options::overwrite_existing, ec);
+            if (ec) {
+                warn("cannot keep a copy of the damaged file as " + keep.string() + ": " + ec.message());
+                return false;
+            }
+            warn("the damaged file is kept as " + keep.string());
+        }
+        for (const Change& c : m_impl->journal) detail::apply(merged, c);
+        std::string error;
+        if (!writeAtomically(m_path, detail::writeRegFile(merged), error)) {
+            warn(error + "; the old file is kept");
+            return false;
+        }
+        m_impl->loaded = stampOf(m_path);
+        m_impl->tree = std::move(merged);
+        m_impl->journal.clear();
+        return true;
+    } catch (const std::exception& e) {
+        warn(m_path.string() + ": cannot write: " + e.what());
+        return false;
+    }
+}
+
+bool RegistryStore::hasPendingChanges() const
+{
+    std::lock_guard lock(m_mutex);
+    return !m_impl->journal.empty();
+}
+
+bool RegistryStore::keyExists(std::string_view key) const
+{
+    auto path = detail::splitPath(key);
+    std::lock_guard lock(m_mutex);
+    return m_impl->tree.find(path) != nullptr;
+}
+
+void RegistryStore::createKey(std::string_view key)
+{
+    auto path = detail::splitPath(key);
+    std::lock_guard lock(m_mutex);
+    Change c{Change::CreateKey, path, {}, {}};
+    if (m_impl->tree.find(path)) return;
+    detail::apply(m_impl->tree, c);
+    m_impl->journal.push_back(std::move(c));
+}
+
+bool RegistryStore::deleteKey(std::string_view key)
+{
+    auto path = detail::splitPath(key);
+    if (path.empty()) return false;
+    std::lock_guard lock(m_mutex);
+    bool existed = m_impl->tree.erase(path);
+    // Recorded even when missing here: another process may have created it.
+    m_impl->journal.push_back(Change{Change::DeleteKey, path, {}, {}});
+    return existed;
+}
+
+std::vector<std::string> RegistryStore::subkeyNames(std::string_view key) const
+{
+    auto path = detail::splitPath(key);
+    std::lock_guard lock(m_mutex);
+    std::vector<std::string> names;
+    if (const detail::Node* node = m_impl->tree.find(path))
+        for (const auto& [folded, child] : node->children) names.push_back(child->name);
+    return names;
+}
+
+std::vector<std::string> RegistryStore::valueNames(std::string_view key) const
+{
+    auto path = detail::splitPath(key);
+    std::lock_guard lock(m_mutex);
+    std::vector<std::string> names;
+    if (const detail::Node* node = m_impl->tree.find(path))
+        for (const auto& [folded, entry] : node->values) names.push_back(entry.first);
+    return names;
+}
+
+std::optional<Value> RegistryStore::value(std::string_view key, std::string_view name) const
+{
+    auto path = detail::splitPath(key);
+    std::lock_guard lock(m_mutex);
+    const detail::Node* node = m_impl->tree.find(path);
+    if (!node) return std::nullopt;
+    auto it = node->values.find(detail::foldCase(name));
+    if (it == node->values.end()) return std::nullopt;
+    return it->second.second;
+}
+
+std::optional<uint32_t> RegistryStore::getDword(std::string_view key, std::string_view name) const
+{
+    auto v = value(key, name);
+    if (!v || v->type != ValueType::DWord || v->data.size() != 4) return std::nullopt;
+    return uint32_t(v->data[0]) | (uint32_t(v->data[1]) << 8) | (uint32_t(v->data[2]) << 16) |
+           (uint32_t(v->data[3]) << 24);
+}
+
+std::optional<std::string> RegistryStore::getString(std::string_view key, std::string_view name) const
+{
+    auto v = value(key, name);
+    if (!v || v->type != ValueType::String) return std::nullopt;
+    return std::string(v->data.begin(), v->data.end());
+}
+
+std::optional<std::vector<uint8_t>> RegistryStore::getBinary(std::string_view key, std::string_view name) const
+{
+    auto v = value(key, name);
+    if (!v || v->type != ValueType::Binary) return std::nullopt;
+    return std::move(v->data);
+}
+
+void RegistryStore::setValue(std::string_view key, std::string_view name, Value value)
+{
+    auto path = detail::splitPath(key);
+    for (unsigned char c : name)
+        if (c < 0x20 || c == 0x7F) throw std::invalid_argument("registry value name with a control character");
+    std::lock_guard lock(m_mutex);
+    Change c{Change::SetValue, std::move(path), std::string(name), std::move(value)};
+    detail::apply(m_impl->tree, c);
+    m_impl->journal.push_back(std::move(c));
+}
+
+void RegistryStore::setDword(std::string_view key, std::string_view name, uint32_t number)
+{
+    setValue(key, name, Value::dword(number));
+}
+
+void RegistryStore::setString(std::string_view key, std::string_view name, std::string_view text)
+{
+    setValue(key, name, Value::string(text));
+}
+
+void RegistryStore::setBinary(std::string_view key, std::string_view name, std::vector<uint8_t> bytes)
+{
+    setValue(key, name, Value::binary(std::move(bytes)));
+}
+
+bool RegistryStore::deleteValue(std::string_view key, std::string_view name)
+{
+    auto path = detail::splitPath(key);
+    std::lock_guard lock(m_mutex);
+    bool existed = false;
+    if (detail::Node* node = m_impl->tree.find(path)) existed = node->values.erase(detail::foldCase(name)) > 0;
+    m_impl->journal.push_back(Change{Change::DeleteValue, std::move(path), std::string(name), {}});
+    return existed;
+}
+
+} // namespace zx::reg

@@ -1,0 +1,106 @@
+// The game record's two fixed-size binary records: the 199-byte game header
+// (head of a saved game and entry of the hi-score file) and the 24-byte
+// record of one decided hand. Both are packed little-endian on disk; they
+// are converted field by field, so the in-memory structs carry no layout.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace zx::scores {
+
+inline constexpr std::size_t HeaderSize = 199;
+inline constexpr std::size_t PuzzleRecordSize = 24;
+inline constexpr int HiScoreSlots = 20;
+inline constexpr int GameTypeCount = 6;
+inline constexpr std::size_t HiScoreBlockSize = HiScoreSlots * HeaderSize; // 3980
+inline constexpr std::size_t HiScoreFileSize = GameTypeCount * HiScoreBlockSize; // 23880
+inline constexpr std::size_t NameFieldSize = 60;
+inline constexpr std::size_t BoardFieldSize = 18;
+
+enum TGameType : std::uint8_t {
+    gtOverall = 0,
+    gt15Min = 1,
+    gt30Min = 2,
+    gt60Min = 3,
+    gt120Min = 4,
+    gtNet = 5,
+};
+
+// Length of each game type in seconds; 0 = no time limit.
+inline constexpr std::array<std::int64_t, GameTypeCount> ChallengeSeconds{0, 900, 1800, 3600, 7200, 0};
+
+// First byte of Board when the hand was not answered with an expression.
+inline constexpr std::uint8_t NoSolutionMark = 0;
+inline constexpr std::uint8_t GiveUpMark = 1;
+
+inline constexpr std::array<char, 8> GameSignature{'V', 'o', 'r', 'l', 'a', 't', 'e', 'x'};
+
+struct TPuzzleRecord {
+    std::array<std::uint8_t, 4> Cards{}; // low byte of each card code, board order
+    std::array<char, BoardFieldSize> Board{}; // template text + NUL, or an outcome mark
+    std::uint8_t OpponentWon = 0;
+    std::uint8_t Won = 0;
+
+    bool operator==(const TPuzzleRecord&) const = default;
+};
+
+struct TGameHeader {
+    std::uint8_t InUse = 0;
+    std::array<char, 8> Signature{};
+    std::int64_t Clock = 0; // seconds: elapsed (Overall, net) or remaining (challenges)
+    double StartTime = 0; // OLE Automation date, local time
+    float WinRate = 0;
+    float PuzzlesPerMinute = 0;
+    std::int32_t Puzzles = 0;
+    std::int32_t Wins = 0;
+    std::int32_t Score = 0;
+    std::int32_t GiveUps = 0;
+    std::uint8_t GameType = 0;
+    std::array<char, NameFieldSize> PlayerName{};
+    std::array<char, NameFieldSize> SecondName{};
+    std::int32_t NetSide = 0;
+    std::int32_t NetWinner = 0;
+    std::int16_t NetTimeOut = 0;
+    std::int16_t NetDeckMode = 0;
+    std::array<std::uint8_t, 17> Reserved{};
+};
+
+using THeaderBytes = std::array<std::uint8_t, HeaderSize>;
+using TPuzzleBytes = std::array<std::uint8_t, PuzzleRecordSize>;
+
+// The one conversion pair of each record.
+void WriteGameHeader(const TGameHeader& header, std::span<std::uint8_t, HeaderSize> out);
+TGameHeader ReadGameHeader(std::span<const std::uint8_t, HeaderSize> in);
+void WritePuzzleRecord(const TPuzzleRecord& record, std::span<std::uint8_t, PuzzleRecordSize> out);
+TPuzzleRecord ReadPuzzleRecord(std::span<const std::uint8_t, PuzzleRecordSize> in);
+
+THeaderBytes HeaderBytes(const TGameHeader& header);
+TPuzzleBytes PuzzleBytes(const TPuzzleRecord& record);
+
+// Byte-for-byte equality of the stored images (NaN-safe, unlike comparing doubles).
+bool SameHeader(const TGameHeader& a, const TGameHeader& b);
+
+// Text of a fixed, NUL-terminated field: up to the first NUL, or the whole
+// field when a damaged record has none.
+std::string FieldText(std::span<const char> field);
+
+// Stores text into a fixed field: zero-filled, at most field.size() - 1 bytes
+// so that a NUL always follows, cut before a UTF-8 character that would not
+// fit whole.
+void SetFieldText(std::span<char> field, std::string_view text);
+
+// Length of the longest prefix of text that is at most maxBytes long and
+// does not end inside a UTF-8 sequence.
+std::size_t Utf8PrefixLength(std::string_view text, std::size_t maxBytes);
+
+// The current local time as an OLE Automation date (days since 1899-12-30).
+double OleDateNow();
+
+bool IsChallenge(std::uint8_t gameType);
+
+} // namespace zx::scores

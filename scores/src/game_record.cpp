@@ -1,0 +1,151 @@
+#include "zx/scores/game_record.h"
+
+#include "byte_stream.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+namespace zx::scores {
+
+using detail::TByteReader;
+using detail::TByteWriter;
+
+void WriteGameHeader(const TGameHeader& h, std::span<std::uint8_t, HeaderSize> out)
+{
+    TByteWriter w(out);
+    w.U8(h.InUse);
+    w.Bytes(std::span(h.Signature));
+    w.I64(h.Clock);
+    w.F64(h.StartTime);
+    w.F32(h.WinRate);
+    w.F32(h.PuzzlesPerMinute);
+    w.I32(h.Puzzles);
+    w.I32(h.Wins);
+    w.I32(h.Score);
+    w.I32(h.GiveUps);
+    w.U8(h.GameType);
+    w.Bytes(std::span(h.PlayerName));
+    w.Bytes(std::span(h.SecondName));
+    w.I32(h.NetSide);
+    w.I32(h.NetWinner);
+    w.I16(h.NetTimeOut);
+    w.I16(h.NetDeckMode);
+    w.Bytes(std::span(h.Reserved));
+}
+
+TGameHeader ReadGameHeader(std::span<const std::uint8_t, HeaderSize> in)
+{
+    TByteReader r(in);
+    TGameHeader h;
+    h.InUse = r.U8();
+    r.Bytes(std::span(h.Signature));
+    h.Clock = r.I64();
+    h.StartTime = r.F64();
+    h.WinRate = r.F32();
+    h.PuzzlesPerMinute = r.F32();
+    h.Puzzles = r.I32();
+    h.Wins = r.I32();
+    h.Score = r.I32();
+    h.GiveUps = r.I32();
+    h.GameType = r.U8();
+    r.Bytes(std::span(h.PlayerName));
+    r.Bytes(std::span(h.SecondName));
+    h.NetSide = r.I32();
+    h.NetWinner = r.I32();
+    h.NetTimeOut = r.I16();
+    h.NetDeckMode = r.I16();
+    r.Bytes(std::span(h.Reserved));
+    return h;
+}
+
+void WritePuzzleRecord(const TPuzzleRecord& p, std::span<std::uint8_t, PuzzleRecordSize> out)
+{
+    TByteWriter w(out);
+    w.Bytes(std::span(p.Cards));
+    w.Bytes(std::span(p.Board));
+    w.U8(p.OpponentWon);
+    w.U8(p.Won);
+}
+
+TPuzzleRecord ReadPuzzleRecord(std::span<const std::uint8_t, PuzzleRecordSize> in)
+{
+    TByteReader r(in);
+    TPuzzleRecord p;
+    r.Bytes(std::span(p.Cards));
+    r.Bytes(std::span(p.Board));
+    p.OpponentWon = r.U8();
+    p.Won = r.U8();
+    return p;
+}
+
+THeaderBytes HeaderBytes(const TGameHeader& header)
+{
+    THeaderBytes bytes{};
+    WriteGameHeader(header, bytes);
+    return bytes;
+}
+
+TPuzzleBytes PuzzleBytes(const TPuzzleRecord& record)
+{
+    TPuzzleBytes bytes{};
+    WritePuzzleRecord(record, bytes);
+    return bytes;
+}
+
+bool SameHeader(const TGameHeader& a, const TGameHeader& b)
+{
+    return HeaderBytes(a) == HeaderBytes(b);
+}
+
+std::string FieldText(std::span<const char> field)
+{
+    const auto end = std::find(field.begin(), field.end(), '\0');
+    return std::string(field.begin(), end);
+}
+
+std::size_t Utf8PrefixLength(std::string_view text, std::size_t maxBytes)
+{
+    // An embedded NUL would end the stored text anyway.
+    text = text.substr(0, std::min(text.find('\0'), text.size()));
+    if (text.size() <= maxBytes) return text.size();
+    std::size_t cut = maxBytes;
+    // Step back over continuation bytes (10xxxxxx) to the start of the
+    // character that does not fit; at most three of them belong to it.
+    std::size_t steps = 0;
+    while (cut > 0 && steps < 3 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut;
+        ++steps;
+    }
+    // Not valid UTF-8 at this point: keep the bytes as they are.
+    if ((static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) return maxBytes;
+    return cut;
+}
+
+void SetFieldText(std::span<char> field, std::string_view text)
+{
+    std::fill(field.begin(), field.end(), '\0');
+    if (field.empty()) return;
+    const std::size_t n = Utf8PrefixLength(text, field.size() - 1);
+    std::copy_n(text.begin(), n, field.begin());
+}
+
+double OleDateNow()
+{
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t t = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count();
+    // Local milliseconds since 1970-01-01; the OLE epoch is 25569 days earlier.
+    const double localMs = static_cast<double>(ms) + static_cast<double>(local.tm_gmtoff) * 1000.0;
+    return 25569.0 + localMs / 86400000.0;
+}
+
+bool IsChallenge(std::uint8_t gameType)
+{
+    return gameType >= gt15Min && gameType <= gt120Min;
+}
+
+} // namespace zx::scores

@@ -1,0 +1,124 @@
+// Opening and saving a game: the saved-game file is the record's byte stream
+// written out whole.
+#include "zx/scores/score_error.h"
+#include "zx/scores/score_mng.h"
+#include "zx/scores/score_texts.h"
+
+#include "file_util.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zx::scores {
+
+namespace {
+
+class TFileCloser {
+public:
+    explicit TFileCloser(int fd) : FFd(fd) { }
+    ~TFileCloser()
+    {
+        if (FFd >= 0) ::close(FFd);
+    }
+    TFileCloser(const TFileCloser&) = delete;
+    TFileCloser& operator=(const TFileCloser&) = delete;
+
+private:
+    int FFd;
+};
+
+EScoreError LoadError(const std::string& reason)
+{
+    return EScoreError(FormatText(LoadText(sidLoadGameError), reason));
+}
+
+EScoreError NotGameData(const std::string& fileName)
+{
+    return LoadError(FormatText(LoadText(sidNotGameData), fileName));
+}
+
+// Reads up to bytes.size() bytes at offset; returns how many were read.
+std::size_t ReadAt(int fd, std::span<std::uint8_t> bytes, off_t offset, const std::string& fileName)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            detail::ThrowFileError("Cannot read file", fileName, errno);
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
+} // namespace
+
+void TGameScoreMng::LoadFromFile(const std::string& fileName)
+{
+    struct stat info{};
+    if (fileName.empty() || (::stat(fileName.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR)))
+        throw LoadError(FormatText(LoadText(sidFileNotFound), fileName));
+
+    // Opened for writing too, as the game is saved back to the same file.
+    const int fd = ::open(fileName.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) throw LoadError(detail::FileErrorText("Cannot open file", fileName, errno));
+    TFileCloser closer(fd);
+
+    THeaderBytes head{};
+    std::size_t got = 0;
+    try {
+        got = ReadAt(fd, head, 0, fileName);
+    } catch (const EFileError& e) {
+        throw LoadError(e.what());
+    }
+    if (got < 1 + GameSignature.size()
+        || !std::equal(GameSignature.begin(), GameSignature.end(), head.begin() + 1,
+                       [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; }))
+        throw NotGameData(fileName);
+
+    // A record is usable only when it is whole: a full header, a known game
+    // type, and every hand it counts present behind it.
+    if (got < HeaderSize) throw NotGameData(fileName);
+    const TGameHeader header = ReadGameHeader(head);
+    struct stat opened{};
+    if (::fstat(fd, &opened) != 0) throw LoadError(detail::FileErrorText("Cannot open file", fileName, errno));
+    const auto fileSize = static_cast<std::uint64_t>(std::max<off_t>(opened.st_size, 0));
+    if (header.GameType >= GameTypeCount || header.Puzzles < 0
+        || (fileSize - HeaderSize) / PuzzleRecordSize < static_cast<std::uint64_t>(header.Puzzles))
+        throw NotGameData(fileName);
+
+    // Bytes behind the last counted hand are not part of the game and are
+    // left out, so that hands added later land at their own place.
+    const std::size_t size = HeaderSize + PuzzleRecordSize * static_cast<std::size_t>(header.Puzzles);
+    std::vector<std::uint8_t> stream(size);
+    std::copy(head.begin(), head.end(), stream.begin());
+    const std::span<std::uint8_t> records = std::span(stream).subspan(HeaderSize);
+    if (ReadAt(fd, records, static_cast<off_t>(HeaderSize), fileName) != records.size())
+        throw NotGameData(fileName); // cut short while being read
+
+    FHeader = header;
+    FGameStream = std::move(stream);
+    FFileName = fileName;
+    FSaved = true;
+    // The opened game took no place in this run's tables.
+    FHiScoreRank = 0;
+}
+
+void TGameScoreMng::SaveToFile(const std::string& fileName, std::string_view playerName)
+{
+    const std::string target = fileName.empty() ? FFileName : fileName;
+    if (target.empty()) throw EScoreError("No file name assigned!");
+    SetPlayerName(playerName);
+    RewriteHeaderImage();
+    detail::WriteFileAtomically(target, FGameStream);
+    // Only a game that reached its file takes the file's name.
+    FFileName = target;
+    FSaved = true;
+}
+
+} // namespace zx::scores

@@ -1,0 +1,32 @@
+#include "zx/settings/sound_flags.h"
+
+#include <zx/registry.h>
+
+#include <optional>
+
+namespace zx {
+
+TSoundFlags LoadSoundFlags(std::shared_ptr<reg::RegistryStore> store)
+{
+    TSoundFlags flags;
+    const std::optional<reg::RegKey> key = reg::RegKey::open(SoundsKey, false, std::move(store));
+    if (!key) return flags;
+    auto flag = [&](std::string_view name, bool fallback) {
+        const auto v = key->readDword(name);
+        return v ? *v != 0 : fallback;
+    };
+    flags.DisableAll = flag(DisableAllSoundsName, false);
+    for (int i = 0; i < SoundEventCount; ++i) flags.Enabled[i] = flag(SoundFlagNames[i], true);
+    return flags;
+}
+
+bool SaveSoundFlags(const TSoundFlags& flags, std::shared_ptr<reg::RegistryStore> store)
+{
+    std::optional<reg::RegKey> key = reg::RegKey::open(SoundsKey, true, std::move(store));
+    if (!key) return false;
+    key->writeDword(DisableAllSoundsName, flags.DisableAll ? 1 : 0);
+    for (int i = 0; i < SoundEventCount; ++i) key->writeDword(SoundFlagNames[i], flags.Enabled[i] ? 1 : 0);
+    return key->flush();
+}
+
+} // namespace zx

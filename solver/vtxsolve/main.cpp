@@ -1,0 +1,79 @@
+// vtxsolve: lists the solutions of a hand, or counts them for every hand.
+//
+//   vtxsolve A B C D   one solution per line as its board text without
+//                      blanks, then the number of solutions
+//   vtxsolve --all     "a b c d count" for every hand, a <= b <= c <= d,
+//                      in lexicographic order
+//
+// Cards are values 1..13 or A, J, Q, K. Bad arguments: a message on stderr
+// and exit status 2.
+#include "vorlatex/core/board.h"
+#include "vorlatex/core/hand.h"
+#include "vorlatex/table/table.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr const char* kUsage = "usage: vtxsolve A B C D   (cards 1..13 or A, J, Q, K)\n"
+                               "       vtxsolve --all\n";
+
+int usageError(const std::string& message)
+{
+    std::fprintf(stderr, "vtxsolve: %s\n%s", message.c_str(), kUsage);
+    return 2;
+}
+
+// Writes everything at once: --all prints 1820 lines and should cost one
+// system call, not 1820.
+int emit(const std::string& text)
+{
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
+        std::perror("vtxsolve: write");
+        return 1;
+    }
+    return 0;
+}
+
+int listAll()
+{
+    std::string out;
+    out.reserve(vorlatex::kHandCount * 16);
+    for (uint32_t id = 0; id < vorlatex::kHandCount; ++id) {
+        const vorlatex::THand& h = *vorlatex::handOfSet(id);
+        for (uint8_t v : h) out += std::to_string(v) + ' ';
+        out += std::to_string(vorlatex::solutionsOfSet(id).size()) + '\n';
+    }
+    return emit(out);
+}
+
+int solveOne(char** cards)
+{
+    std::array<int32_t, 4> points {};
+    for (int i = 0; i < 4; ++i) {
+        const auto point = vorlatex::parseCardName(cards[i]);
+        if (!point) return usageError("not a card: '" + std::string(cards[i]) + "'");
+        points[i] = *point;
+    }
+    const uint32_t id = *vorlatex::setIdOfPoints(points);
+    std::string out;
+    const auto solutions = vorlatex::solutionsOfSet(id);
+    for (const vorlatex::TSolution& s : solutions) out += vorlatex::compactText(s.pattern, s.values) + '\n';
+    out += std::to_string(solutions.size()) + '\n';
+    return emit(out);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 2 && std::string_view(argv[1]) == "--all") return listAll();
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (argc == 5) return solveOne(argv + 1);
+    return usageError(argc == 1 ? "no cards given" : "expected four cards or --all");
+}

@@ -1,0 +1,135 @@
+// The narrow interfaces through which the table reaches the rest of the
+// program: the card library, the solver, the expression parser, the sound
+// table, the theme store, the dialogs, the clock's timer and the optional
+// tutorial and review features. The real ones wrap the COM objects and the
+// other subsystems; tests plug in their own.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace zx::table {
+
+// A failure of a card-library or solver call; the message is user-readable.
+class ETableError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The card banker: its deck, dealer and shuffle. Every failing call throws.
+class ICardService {
+public:
+    virtual ~ICardService() = default;
+    virtual void SetDecks(int packs) = 0;
+    // Rebuilds the deck fresh (Init with no source deck).
+    virtual void InitDeck() = 0;
+    virtual int Capacity() = 0;
+    // Shuffles the deck with the banker's shuffle.
+    virtual void ShuffleDeck() = 0;
+    // Cards left in the dealer; may be negative after the packs were lowered.
+    virtual int Count() = 0;
+    virtual void ResetDealer() = 0;
+    virtual std::array<int, 4> Deal4() = 0;
+    virtual int PointOf(int code) = 0;
+    virtual int DesignOf(int code) = 0;
+};
+
+// The solver: the solution set of a hand and its solutions.
+class ISolverService {
+public:
+    virtual ~ISolverService() = default;
+    // Values are card points (1..13) or card codes; the caller keeps 16 bits.
+    virtual std::uint32_t GetSetId(const std::array<int, 4>& values) = 0;
+    virtual int SolutionCount(std::uint16_t setId) = 0;
+};
+
+// Evaluates an expression text; throws on any parse or evaluation error and
+// returns the value's text otherwise.
+class IExpressionEvaluator {
+public:
+    virtual ~IExpressionEvaluator() = default;
+    virtual std::string Evaluate(const std::string& text) = 0;
+};
+
+enum TSoundEvent : int {
+    seShuffle = 0,
+    seDeal,
+    seSwitch,
+    seWin,
+    seLose,
+    seHiScore,
+    seNewRecord,
+    seCountDown,
+    seTimeOut,
+};
+inline constexpr int SoundEventCount = 9;
+
+class ISoundSink {
+public:
+    virtual ~ISoundSink() = default;
+    // Wait: return only when the sound has ended (at once when silent).
+    virtual void Play(TSoundEvent event, bool wait) = 0;
+};
+
+// The theme store. Each Apply makes its optional random choice and reports
+// whether the picture changed.
+class IThemeService {
+public:
+    virtual ~IThemeService() = default;
+    virtual bool ApplyBackground() = 0;
+    virtual bool ApplyCards() = 0;
+    virtual bool ApplyDecks() = 0;
+};
+
+enum class TAnswer { Yes, No, Cancel };
+
+// Every modal question, message and file dialog of the game commands.
+class IGameDialogs {
+public:
+    virtual ~IGameDialogs() = default;
+    // A warning with Yes and No.
+    virtual bool Confirm(const QString& text) = 0;
+    // A warning with Yes, No and Cancel.
+    virtual TAnswer AskYesNoCancel(const QString& text) = 0;
+    // The application's error box.
+    virtual void ShowError(const QString& text) = 0;
+    // Empty when cancelled. Filter in the "Name (*.ext)|*.ext" form.
+    virtual QString OpenFileName(const QString& filter, const QString& defaultExt) = 0;
+    virtual QString SaveFileName(const QString& filter, const QString& defaultExt) = 0;
+    virtual bool AskPlayerName(QString& name, bool congratulation, int gameType) = 0;
+    virtual void ShowHiScores(int gameType, int rank) = 0;
+};
+
+// The 100 ms timer that drives the game clock.
+class ITimerSource {
+public:
+    virtual ~ITimerSource() = default;
+    virtual void SetEnabled(bool enabled) = 0;
+    virtual bool Enabled() const = 0;
+};
+
+// The tutorial's hooks into play; absent means no tutorial.
+class ITutorialHooks {
+public:
+    virtual ~ITutorialHooks() = default;
+    virtual bool Running() const = 0;
+    // The step hook after a deal and after board clicks.
+    virtual void AutoAdvance() = 0;
+    // An answer action while the tutorial runs.
+    virtual void AnswerAction(int tag) = 0;
+    virtual void Start(bool firstRun) = 0;
+};
+
+// Review mode: its three sub-commands; absent means they answer 0.
+class IReviewHandler {
+public:
+    virtual ~IReviewHandler() = default;
+    virtual std::intptr_t Command(std::uint32_t cmd, std::intptr_t arg) = 0;
+    virtual void ReviewModeChanged(bool on) = 0;
+};
+
+} // namespace zx::table

@@ -1,0 +1,205 @@
+// The game table without widgets: the state of the hand and of the game, the
+// dispatcher of the private command message, the commands of play and of the
+// game's life cycle, the board's click rules and the clock. The window shows
+// this state and forwards input; tests drive it directly.
+#pragma once
+
+#include "zx/table/board.h"
+#include "zx/table/game_clock.h"
+#include "zx/table/game_cmd.h"
+#include "zx/table/services.h"
+#include "zx/table/table_settings.h"
+#include "zx/table/table_view.h"
+
+#include <zx/scores/game_record.h>
+#include <zx/scores/score_mng.h>
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace zx::table {
+
+struct TTableServices {
+    ICardService* Cards = nullptr;
+    ISolverService* Solver = nullptr;
+    IExpressionEvaluator* Evaluator = nullptr;
+    ISoundSink* Sound = nullptr;
+    IThemeService* Theme = nullptr;
+    IGameDialogs* Dialogs = nullptr;
+    ITimerSource* Timer = nullptr;
+    scores::TGameScoreMng* Scores = nullptr;
+    TTableSettings* Settings = nullptr;
+    ITutorialHooks* Tutorial = nullptr; // optional
+    IReviewHandler* Review = nullptr; // optional
+};
+
+class TTableModel : public QObject {
+    Q_OBJECT
+
+public:
+    // Every service but the optional ones must be given and outlive the model.
+    TTableModel(const TTableServices& services, ITableView& view, QObject* parent = nullptr);
+    ~TTableModel() override;
+
+    void SetView(ITableView& view) { FView = &view; }
+    void SetTimer(ITimerSource& timer) { FClock.SetTimer(timer); }
+    void SetTutorial(ITutorialHooks* tutorial) { FServices.Tutorial = tutorial; }
+    void SetReview(IReviewHandler* review) { FServices.Review = review; }
+    // The language's sign texts for "+", "-", "*", "/".
+    void SetSignTexts(const std::array<QString, 4>& signs) { FSigns = signs; }
+    // Width of the lower pause picture less the upper one.
+    void SetPauseBounce(int bounce) { FPauseBounce = bounce; }
+
+    // Runs a command now / queues it (sent and posted to this object).
+    std::intptr_t Send(std::uint32_t cmd, std::intptr_t arg = 0, const QString& text = {});
+    void Post(std::uint32_t cmd, std::intptr_t arg = 0, const QString& text = {});
+
+    // ---- Input forwarded by the window ------------------------------------
+    void ClickCard(int tag);
+    void ClickOperator(int index);
+    void ClickOpenParen(int pair);
+    void ClickCloseParen(int pair);
+    // A click on the table, the shoe or the pause picture; true when it
+    // resumed a paused game (the click then does nothing else).
+    bool ResumeIfPaused();
+    // Before every action of the main list: true = swallowed.
+    bool InterceptMainAction();
+
+    // ---- Actions ------------------------------------------------------------
+    void ActionAnswer(int tag); // Deal 0, OK 1, No Solution 2, Give up 3
+    void ActionNewGame(); // the New Game button: posts gcNewGame
+    void ActionNewGameType(int type); // the game-type menu items
+    void ActionOpen();
+    void ActionSave();
+    void ActionSaveAs();
+    void ActionStart();
+    void ActionPause();
+    void ActionStop();
+    void ActionSelectPlayer();
+    void ActionHiScores();
+    // The close query: true when the window may close.
+    bool CanClose();
+
+    // ---- Timer --------------------------------------------------------------
+    // One 100 ms timer event.
+    void OnClockTimer();
+    void SuspendClock() { FClock.Suspend(); }
+    void ResumeClock() { FClock.Resume(); }
+
+    // ---- State read by the window and the tests -----------------------------
+    const TExpressionBoard& Board() const { return FBoard; }
+    const TGameClock& Clock() const { return FClock; }
+    bool Running() const { return FRunning; }
+    bool Paused() const { return FPaused; }
+    bool ReviewMode() const { return FReviewMode; }
+    bool InputEnabled() const { return FInputEnabled; }
+    bool HandOpen() const { return FHandOpen; }
+    bool Dealing() const { return FDealing; }
+    bool Swapping() const { return FSwapping; }
+    bool TutorialRunning() const;
+    int ShoeCount() const { return FShoeCount; }
+    int Score() const { return FScore; }
+    std::int64_t GameTime() const { return FClock.GameTime; }
+    std::uint16_t SolutionSetId() const { return FSolutionSetId; }
+    int HandsAnswered() const { return FHandsAnswered; }
+    const scores::TPuzzleRecord& CurrentPuzzle() const { return FCurrentPuzzle; }
+    int PauseOffset() const { return FPauseOffset; }
+    int PauseTicks() const { return FPauseTicks; }
+    void ResetPauseTicks() { FPauseTicks = 0; }
+    int ShownRecord() const { return FShownRecord; }
+    const QString& TimeText() const { return FTimeText; }
+    const QString& WinLoseText() const { return FWinLoseText; }
+    const QString& HintText() const { return FHintText; }
+    QString Title() const { return FTitle; }
+    bool ActionEnabled(TAction action) const { return FEnabled[static_cast<int>(action)]; }
+    int CheckedGameType() const { return FCheckedGameType; }
+    const TTableSettings& Settings() const { return *FServices.Settings; }
+    scores::TGameScoreMng& Scores() const { return *FServices.Scores; }
+
+    // ---- Operations other parts call ----------------------------------------
+    void ShowBoard(bool visible);
+    void ClearBoard();
+    void SetCardFaceUp(int index, bool up);
+    void RefreshExpression(bool autoSubmit);
+    void SetReviewMode(bool on);
+    void UpdateReadout();
+    void UpdateTitle(const QString& playerName);
+    // Puts a stored template or outcome mark on the board; returns the text
+    // shown in the hint label.
+    QString ApplyTemplate(const TTemplate& stored, bool indexed, int shownSolution);
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    std::intptr_t Dispatch(std::uint32_t cmd, std::intptr_t arg, const QString& text);
+
+    // Table commands.
+    std::intptr_t ClockTick(std::intptr_t arg);
+    std::intptr_t Deal();
+    std::intptr_t Answer(std::intptr_t arg);
+    std::intptr_t CardsChanged();
+    std::intptr_t DeckChanged();
+    std::intptr_t BackgroundChanged();
+    std::intptr_t ApplyOptions();
+    std::intptr_t FirstRunPrompt();
+    // Game commands.
+    std::intptr_t NewGame(std::intptr_t arg);
+    std::intptr_t StartGame(std::intptr_t arg);
+    std::intptr_t StopGame(std::intptr_t arg);
+    std::intptr_t OpenGame(const QString& fileName);
+    std::intptr_t SaveGame(std::intptr_t arg);
+    std::intptr_t SaveGameAs(const QString& fileName);
+    std::intptr_t Pause(std::intptr_t arg);
+    std::intptr_t Resume(std::intptr_t arg);
+
+    void SetParenPair(int pair, bool on);
+    void SetOperator(int index, char sign);
+    void SelectOrSwap(int tag);
+    void ShowOutcome(bool won);
+    void SetRunning(bool value);
+    bool ConfirmEndGame();
+    void RefreshRandomThemes();
+    void SetEnabled(TAction action, bool enabled);
+    void SetAnswerActionsEnabled(bool enabled);
+    void AutoAdvance();
+    void Play(TSoundEvent event, bool wait);
+    bool CountsUp() const;
+
+    TTableServices FServices;
+    ITableView* FView;
+    TExpressionBoard FBoard;
+    TGameClock FClock;
+    std::array<QString, 4> FSigns{QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("*"), QStringLiteral("/")};
+
+    bool FInputEnabled = true;
+    bool FRunning = false;
+    bool FPaused = false;
+    bool FReviewMode = false;
+    // A dealt hand waits for its answer; cleared by the answer, so a hand is
+    // scored once.
+    bool FHandOpen = false;
+    bool FDealing = false;
+    bool FSwapping = false;
+    unsigned FDealSerial = 0;
+    int FShoeCount = 52;
+    std::uint16_t FSolutionSetId = 0;
+    int FScore = 0;
+    int FShownRecord = -1;
+    int FPauseOffset = 0;
+    int FPauseTicks = 0;
+    int FPauseBounce = 0;
+    int FHandsAnswered = 0;
+    int FCheckedGameType = 0;
+    scores::TPuzzleRecord FCurrentPuzzle;
+    QString FTimeText;
+    QString FWinLoseText;
+    QString FHintText;
+    QString FTitle;
+    std::array<bool, ActionCount> FEnabled{};
+};
+
+} // namespace zx::table

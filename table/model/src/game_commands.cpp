@@ -1,0 +1,365 @@
+// The life cycle of a game: new, start, stop, open, save, pause, resume, the
+// close query, the actions that send these commands and the rules that
+// decide which of them are enabled.
+#include "zx/table/table_model.h"
+
+#include "scope_exit.h"
+
+#include <zx/ui/strings.h>
+
+namespace zx::table {
+
+namespace {
+
+QString Anonymous()
+{
+    return ui::LoadStr(ui::sid::Anonymous);
+}
+
+QString NewGameHint(int type)
+{
+    return ui::FmtLoadStr(ui::sid::StartNewGame, {ui::GameTypeName(type)});
+}
+
+} // namespace
+
+bool TTableModel::ConfirmEndGame()
+{
+    if (!FRunning || TutorialRunning()) return true;
+    return FServices.Dialogs->Confirm(ui::LoadStr(ui::sid::AskEndGame));
+}
+
+void TTableModel::SetRunning(bool value)
+{
+    if (value && FReviewMode) SetReviewMode(false);
+    SetEnabled(TAction::GamePause, value);
+    // A challenge whose clock has run out cannot be continued.
+    const bool timedOut = FServices.Scores->GameType() != scores::gtOverall && FClock.GameTime <= 0;
+    if (!timedOut) SetEnabled(TAction::GameGo, !value);
+    SetEnabled(TAction::WorldChampion, !value);
+    SetEnabled(TAction::GameEnd, value && !TutorialRunning());
+    FRunning = value;
+    if (!value) {
+        FHandOpen = false;
+        SetAnswerActionsEnabled(false);
+        // A paused game that ends is no longer paused.
+        if (FPaused) {
+            FPaused = false;
+            FView->HidePausePicture();
+        }
+    }
+}
+
+void TTableModel::SetReviewMode(bool on)
+{
+    if (FReviewMode == on) return;
+    FReviewMode = on;
+    if (FServices.Review) FServices.Review->ReviewModeChanged(on);
+}
+
+void TTableModel::UpdateTitle(const QString& playerName)
+{
+    FTitle = ui::FmtLoadStr(ui::sid::WindowTitle,
+                            {ui::GameTypeName(FServices.Scores->GameType()), playerName});
+    FView->TitleChanged(FTitle);
+}
+
+void TTableModel::RefreshRandomThemes()
+{
+    IThemeService* theme = FServices.Theme;
+    if (!theme) return;
+    if (theme->ApplyBackground()) Post(gcBackgroundChanged);
+    if (theme->ApplyCards()) Post(gcCardsChanged);
+    if (theme->ApplyDecks()) Post(gcDeckChanged);
+}
+
+std::intptr_t TTableModel::NewGame(std::intptr_t arg)
+{
+    const int type = static_cast<int>(arg & 0xFF);
+    if (type >= scores::GameTypeCount) return 0;
+    FClock.Suspend();
+    TScopeExit resume([this] { FClock.Resume(); });
+    if (!ConfirmEndGame()) return 0;
+    if (!FServices.Scores->Saved() && Send(gcSaveGame, 1) != 1) return 0;
+    SetReviewMode(false);
+    ShowBoard(false);
+    FServices.Scores->NewGame(static_cast<std::uint8_t>(type), "", "", 0, 0, 1);
+    FClock.GameTime = scores::ChallengeSeconds[type];
+    FScore = 0;
+    FShownRecord = -1;
+    RefreshRandomThemes();
+    UpdateReadout();
+    SetRunning(false);
+    UpdateTitle(Anonymous());
+    FClock.Stop();
+    SetEnabled(TAction::ToolsLearn, false);
+    SetEnabled(TAction::FileSave, false);
+    SetEnabled(TAction::FileSaveAs, false);
+    return 1;
+}
+
+std::intptr_t TTableModel::StartGame(std::intptr_t arg)
+{
+    if (FRunning) return 0;
+    ICardService& cards = *FServices.Cards;
+    if (arg == 0) {
+        cards.SetDecks(FServices.Settings->Decks);
+        cards.InitDeck();
+    }
+    FShoeCount = cards.Capacity();
+    SetReviewMode(false);
+    Play(seShuffle, true);
+    cards.ShuffleDeck();
+    SetRunning(true);
+    ShowBoard(true);
+    FView->RepaintShoe();
+    SetEnabled(TAction::ToolsLearn, false);
+    FHandsAnswered = 0;
+    if (!TutorialRunning()) {
+        FServices.Scores->StartGame();
+        FClock.Start();
+    }
+    Post(gcDeal);
+    return 0;
+}
+
+std::intptr_t TTableModel::StopGame(std::intptr_t arg)
+{
+    if (!FRunning) return 1;
+    const auto ask = (static_cast<std::uintptr_t>(arg) >> 16) & 0xFFFF;
+    if (ask != 0 && !ConfirmEndGame()) return 0;
+    scores::TGameScoreMng& mng = *FServices.Scores;
+    FClock.Stop();
+    mng.EndGame(static_cast<std::int32_t>(arg & 0xFFFF), FClock.GameTime);
+    const auto& header = mng.Header();
+    if (header.GameType != scores::gtNet) {
+        FServices.Settings->TotalPuzzles += header.Puzzles;
+        FServices.Settings->TotalWins += header.Wins;
+    }
+    if (FHandsAnswered > 0 && mng.HiScoreRank() > 0) {
+        QString name = QString::fromStdString(mng.PlayerName());
+        if (name.isEmpty()) name = Anonymous();
+        FServices.Dialogs->AskPlayerName(name, true, header.GameType);
+        mng.SetPlayerName(name.toStdString());
+        mng.SaveHiScores();
+        FServices.Dialogs->ShowHiScores(header.GameType, mng.HiScoreRank());
+    }
+    ShowBoard(false);
+    SetRunning(false);
+    SetEnabled(TAction::ToolsLearn, header.Puzzles > 0);
+    ClearBoard();
+    SetEnabled(TAction::FileSave, !mng.Saved());
+    SetEnabled(TAction::FileSaveAs, header.Puzzles > 0);
+    UpdateReadout();
+    return 1;
+}
+
+std::intptr_t TTableModel::OpenGame(const QString& fileName)
+{
+    FClock.Suspend();
+    TScopeExit resume([this] { FClock.Resume(); });
+    if (!ConfirmEndGame()) return 0;
+    scores::TGameScoreMng& mng = *FServices.Scores;
+    if (!mng.Saved() && Send(gcSaveGame, 1) != 1) return 0;
+    SetReviewMode(false);
+    QString name = fileName;
+    if (name.isEmpty())
+        name = FServices.Dialogs->OpenFileName(ui::LoadStr(ui::sid::GameFileFilter),
+                                               ui::LoadStr(ui::sid::GameFileExt));
+    if (name.isEmpty()) return 0;
+    mng.LoadFromFile(name.toStdString());
+    FView->GameFileOpened(name);
+    const auto& header = mng.Header();
+    FView->PlayedHandsChanged(header.Puzzles);
+    SetEnabled(TAction::FileSave, false);
+    SetEnabled(TAction::ToolsLearn, header.Puzzles > 0);
+    SetEnabled(TAction::FileSaveAs, header.Puzzles > 0);
+    RefreshRandomThemes();
+    FClock.GameTime = header.Clock;
+    FScore = header.Score;
+    UpdateReadout();
+    SetRunning(false);
+    QString player;
+    if (header.GameType < scores::gtNet)
+        player = QString::fromStdString(mng.PlayerName());
+    else if (header.NetSide == 1)
+        player = QString::fromStdString(mng.PlayerName());
+    else if (header.NetSide == 2)
+        player = QString::fromStdString(mng.SecondName());
+    else
+        player = Anonymous();
+    UpdateTitle(player);
+    if (header.GameType < scores::gtNet) FView->NewGameHintChanged(NewGameHint(header.GameType));
+    FClock.Stop();
+    return 1;
+}
+
+std::intptr_t TTableModel::SaveGame(std::intptr_t arg)
+{
+    FClock.Suspend();
+    TScopeExit resume([this] { FClock.Resume(); });
+    scores::TGameScoreMng& mng = *FServices.Scores;
+    const QString current = QString::fromStdString(mng.FileName());
+    if (arg == 1) {
+        if (mng.Saved()) return 1;
+        switch (FServices.Dialogs->AskYesNoCancel(ui::LoadStr(ui::sid::AskSaveGame))) {
+        case TAnswer::Yes:
+            return Send(gcSaveGameAs, 0, current);
+        case TAnswer::No:
+            return 1;
+        case TAnswer::Cancel:
+            return 0;
+        }
+        return 0;
+    }
+    return Send(gcSaveGameAs, 0, current);
+}
+
+std::intptr_t TTableModel::SaveGameAs(const QString& fileName)
+{
+    FClock.Suspend();
+    TScopeExit resume([this] { FClock.Resume(); });
+    scores::TGameScoreMng& mng = *FServices.Scores;
+    QString name = fileName;
+    if (name.isEmpty()) {
+        if (mng.PlayerName().empty()) {
+            QString player = Anonymous();
+            FServices.Dialogs->AskPlayerName(player, false, mng.GameType());
+            mng.SetPlayerName(player.toStdString());
+            UpdateTitle(player);
+        }
+        name = FServices.Dialogs->SaveFileName(ui::LoadStr(ui::sid::GameFileFilter),
+                                               ui::LoadStr(ui::sid::GameFileExt));
+    }
+    if (name.isEmpty()) return 0;
+    mng.SaveToFile(name.toStdString(), mng.PlayerName());
+    return 1;
+}
+
+std::intptr_t TTableModel::Pause(std::intptr_t arg)
+{
+    if (arg != 0 || !FRunning) return 1;
+    FClock.Suspend();
+    TScopeExit resume([this] { FClock.Resume(); });
+    FPaused = true;
+    FServices.Scores->UpdateClock(FClock.GameTime);
+    ShowBoard(false);
+    FView->ShowPausePicture();
+    return 1;
+}
+
+std::intptr_t TTableModel::Resume(std::intptr_t arg)
+{
+    if (arg != 0 || !FPaused) return 1;
+    FClock.Suspend();
+    TScopeExit resume([this] { FClock.Resume(); });
+    FPaused = false;
+    FView->HidePausePicture();
+    ShowBoard(true);
+    return 1;
+}
+
+bool TTableModel::ResumeIfPaused()
+{
+    if (!FPaused) return false;
+    Send(gcResume);
+    return true;
+}
+
+bool TTableModel::InterceptMainAction()
+{
+    return ResumeIfPaused();
+}
+
+// ---- Actions ----------------------------------------------------------------
+
+void TTableModel::ActionAnswer(int tag)
+{
+    if (tag < 0 || tag > 3 || !FRunning || FReviewMode) return;
+    if (!FEnabled[static_cast<int>(TAction::Deal) + tag]) return;
+    // The board is hidden while paused: a key resumes instead of answering.
+    if (ResumeIfPaused()) return;
+    if (TutorialRunning()) {
+        FServices.Tutorial->AnswerAction(tag);
+        return;
+    }
+    Send(gcAnswer, tag);
+    SetEnabled(TAction::Deal, FRunning);
+}
+
+void TTableModel::ActionNewGame()
+{
+    Post(gcNewGame, FCheckedGameType);
+}
+
+void TTableModel::ActionNewGameType(int type)
+{
+    if (type < 0 || type >= scores::gtNet) return;
+    FCheckedGameType = type;
+    FView->NewGameHintChanged(NewGameHint(type));
+    if (Send(gcNewGame, type) == 1 && FServices.Settings->AutoDeal) Send(gcStartGame, type);
+}
+
+void TTableModel::ActionOpen()
+{
+    Send(gcOpenGame, 0);
+}
+
+void TTableModel::ActionSave()
+{
+    if (!ActionEnabled(TAction::FileSave)) return;
+    if (Send(gcSaveGame, 0) == 1) SetEnabled(TAction::FileSave, false);
+}
+
+void TTableModel::ActionSaveAs()
+{
+    if (!ActionEnabled(TAction::FileSaveAs)) return;
+    if (Send(gcSaveGameAs, 0) == 1) SetEnabled(TAction::FileSave, false);
+}
+
+void TTableModel::ActionStart()
+{
+    if (ActionEnabled(TAction::GameGo)) Send(gcStartGame, 0);
+}
+
+void TTableModel::ActionPause()
+{
+    if (ActionEnabled(TAction::GamePause)) Send(gcPause, 0);
+}
+
+void TTableModel::ActionStop()
+{
+    if (ActionEnabled(TAction::GameEnd)) Send(gcStopGame, 0);
+}
+
+void TTableModel::ActionSelectPlayer()
+{
+    FClock.Suspend();
+    TScopeExit resume([this] { FClock.Resume(); });
+    scores::TGameScoreMng& mng = *FServices.Scores;
+    QString name = QString::fromStdString(mng.PlayerName());
+    if (!FServices.Dialogs->AskPlayerName(name, false, 0)) return;
+    mng.SetPlayerName(name.toStdString());
+    UpdateTitle(name);
+}
+
+void TTableModel::ActionHiScores()
+{
+    FClock.Suspend();
+    TScopeExit resume([this] { FClock.Resume(); });
+    FServices.Dialogs->ShowHiScores(FServices.Scores->GameType(), 0);
+}
+
+bool TTableModel::CanClose()
+{
+    FClock.Suspend();
+    const bool mayClose =
+        ConfirmEndGame() && (FServices.Scores->Saved() || Send(gcSaveGame, 1) == 1);
+    if (mayClose)
+        SetRunning(false);
+    else
+        FClock.Resume();
+    return mayClose;
+}
+
+} // namespace zx::table

@@ -1,0 +1,516 @@
+// The dispatcher, the commands of play (clock tick, deal, answer, refreshes)
+// and the board's click rules.
+#include "zx/table/table_model.h"
+
+#include "scope_exit.h"
+#include "table_log.h"
+
+#include <zx/ui/strings.h>
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+
+Q_LOGGING_CATEGORY(lcTable, "zx.table")
+
+namespace zx::table {
+
+namespace {
+
+QString FormText(const char* text)
+{
+    return QCoreApplication::translate("TFormMain", text);
+}
+
+// The fixed hand the tutorial deals: heart A, club 2, diamond 3, spade 6.
+constexpr std::array<int, 4> TutorialHand{27, 2, 16, 45};
+
+} // namespace
+
+TTableModel::TTableModel(const TTableServices& services, ITableView& view, QObject* parent)
+    : QObject(parent), FServices(services), FView(&view), FClock(*services.Timer)
+{
+    Q_ASSERT(services.Cards && services.Solver && services.Evaluator && services.Dialogs && services.Timer
+             && services.Scores && services.Settings);
+    // As the form declares them: Pause and Stop off; the answer actions come
+    // on at the end of a deal.
+    FEnabled.fill(true);
+    FEnabled[static_cast<int>(TAction::GamePause)] = false;
+    FEnabled[static_cast<int>(TAction::GameEnd)] = false;
+    for (TAction a : {TAction::Deal, TAction::Ok, TAction::NoAnswer, TAction::GiveUp})
+        FEnabled[static_cast<int>(a)] = false;
+    FTitle = QStringLiteral("Zentorix");
+    // The timer runs with the window until the first new game stops it.
+    FServices.Timer->SetEnabled(true);
+}
+
+TTableModel::~TTableModel() = default;
+
+std::intptr_t TTableModel::Send(std::uint32_t cmd, std::intptr_t arg, const QString& text)
+{
+    return SendGameCmd(this, cmd, arg, text);
+}
+
+void TTableModel::Post(std::uint32_t cmd, std::intptr_t arg, const QString& text)
+{
+    PostGameCmd(this, cmd, arg, text);
+}
+
+bool TTableModel::event(QEvent* e)
+{
+    if (e->type() != GameCmdEventType) return QObject::event(e);
+    auto* cmd = static_cast<TGameCmdEvent*>(e);
+    try {
+        cmd->Result = Dispatch(cmd->WParam, cmd->LParam, cmd->Text);
+    } catch (const std::exception& error) {
+        // The application's error box: the command has ended, its guards
+        // have restored the flags and the clock.
+        cmd->Result = 0;
+        QString text = QString::fromUtf8(error.what());
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        qCWarning(lcTable) << "command" << cmd->WParam << "failed:" << text;
+        FServices.Dialogs->ShowError(text);
+    }
+    return true;
+}
+
+std::intptr_t TTableModel::Dispatch(std::uint32_t cmd, std::intptr_t arg, const QString& text)
+{
+    switch (cmd) {
+    case gcClockTick:
+        return ClockTick(arg);
+    case gcDeal:
+        return Deal();
+    case gcAnswer:
+        return Answer(arg);
+    case gcShowPlayed:
+    case gcLeaveReview:
+    case gcShowSolution:
+        return FServices.Review ? FServices.Review->Command(cmd, arg) : 0;
+    case gcCardsChanged:
+        return CardsChanged();
+    case gcDeckChanged:
+        return DeckChanged();
+    case gcBackgroundChanged:
+        return BackgroundChanged();
+    case gcApplyOptions:
+        return ApplyOptions();
+    case gcNewGame:
+        return NewGame(arg);
+    case gcStartGame:
+        return StartGame(arg);
+    case gcStopGame:
+        return StopGame(arg);
+    case gcOpenGame:
+        return OpenGame(text);
+    case gcSaveGame:
+        return SaveGame(arg);
+    case gcSaveGameAs:
+        return SaveGameAs(text);
+    case gcPause:
+        return Pause(arg);
+    case gcResume:
+        return Resume(arg);
+    case gcFirstRunPrompt:
+        return FirstRunPrompt();
+    default:
+        return 0;
+    }
+}
+
+bool TTableModel::TutorialRunning() const
+{
+    return FServices.Tutorial && FServices.Tutorial->Running();
+}
+
+void TTableModel::AutoAdvance()
+{
+    if (FServices.Tutorial) FServices.Tutorial->AutoAdvance();
+}
+
+void TTableModel::Play(TSoundEvent event, bool wait)
+{
+    if (FServices.Sound) FServices.Sound->Play(event, wait);
+}
+
+bool TTableModel::CountsUp() const
+{
+    const auto type = FServices.Scores->GameType();
+    return type == scores::gtOverall || type == scores::gtNet;
+}
+
+// ---- Clock -----------------------------------------------------------------
+
+void TTableModel::OnClockTimer()
+{
+    switch (FClock.OnTimer(FPaused, CountsUp())) {
+    case TGameClock::TTick::PauseStep:
+        Post(gcClockTick, TickPauseStep);
+        break;
+    case TGameClock::TTick::Second:
+        Post(gcClockTick, TickSecond);
+        break;
+    case TGameClock::TTick::None:
+        break;
+    }
+}
+
+std::intptr_t TTableModel::ClockTick(std::intptr_t arg)
+{
+    if (!FRunning) return 0;
+    if (arg == TickSecond) {
+        UpdateReadout();
+        const std::int64_t t = FClock.GameTime;
+        if (!CountsUp() && t >= 0 && t < 10) {
+            if (t == 0) {
+                Play(seTimeOut, true);
+                Post(gcStopGame, 0);
+            } else {
+                Play(seCountDown, false);
+            }
+        }
+        return 1;
+    }
+    if (arg == TickPauseStep) {
+        if (FPauseBounce >= 1)
+            FPauseOffset = std::min(FPauseOffset + 3, FPauseBounce);
+        else
+            FPauseOffset = std::max(FPauseOffset - 3, 0);
+        if (FPauseOffset == FPauseBounce || FPauseOffset == 0) FPauseBounce = -FPauseBounce;
+        ++FPauseTicks;
+        FView->PauseStep();
+        return 1;
+    }
+    return 0;
+}
+
+void TTableModel::UpdateReadout()
+{
+    const auto& header = FServices.Scores->Header();
+    FTimeText = zx::table::TimeText(FClock.GameTime);
+    FWinLoseText = zx::table::WinLoseText(header.Wins, header.Puzzles);
+    FView->ReadoutChanged();
+}
+
+// ---- Deal and answer --------------------------------------------------------
+
+std::intptr_t TTableModel::Deal()
+{
+    // A deal inside a deal's flights, or over a hand still waiting for its
+    // answer (a queued deal that another deal overtook), would lose a hand.
+    if (!FRunning || FDealing || FHandOpen) return 0;
+    FInputEnabled = false;
+    FDealing = true;
+    {
+        TScopeExit restore([this] {
+            FInputEnabled = true;
+            FDealing = false;
+        });
+        ICardService& cards = *FServices.Cards;
+        if (!TutorialRunning() && cards.Count() < 4) {
+            if (FServices.Settings->RandomDecks && FServices.Theme && FServices.Theme->ApplyDecks())
+                Send(gcDeckChanged);
+            cards.ResetDealer();
+            cards.InitDeck();
+            cards.ShuffleDeck();
+            Play(seShuffle, true);
+            FShoeCount = std::min(cards.Count() + 4, 104);
+            FView->RepaintShoe();
+        }
+        FCurrentPuzzle = {};
+        const std::array<int, 4> codes = TutorialRunning() ? TutorialHand : cards.Deal4();
+        FShoeCount = std::min(cards.Count() + 4, 104);
+        for (int i = 0; i < SlotCount; ++i) {
+            FBoard.CardOrder[i] = i;
+            FBoard.CardCodes[i] = codes[i];
+            FBoard.CardValues[i] = cards.PointOf(codes[i]);
+            SetCardFaceUp(i, false);
+            FView->RenderFace(i, codes[i]);
+        }
+        ++FDealSerial;
+        std::array<int, 4> values{};
+        std::copy(FBoard.CardValues.begin(), FBoard.CardValues.end(), values.begin());
+        FSolutionSetId = static_cast<std::uint16_t>(FServices.Solver->GetSetId(values) & 0xFFFF);
+        FBoard.ParenOn.fill(false);
+        FBoard.Operators.fill('?');
+        for (int p = 0; p < PairCount; ++p) FView->RepaintParenPair(p);
+        for (int k = 0; k < OperatorCount; ++k) FView->RepaintOperator(k);
+        for (int i = 0; i < SlotCount; ++i) {
+            --FShoeCount;
+            FView->RepaintShoe();
+            Play(seDeal, false);
+            FView->FlyFromShoe(i, i);
+            // The flight processed events: a queued stop may have ended the game.
+            if (!FRunning) return 0;
+            SetCardFaceUp(i, true);
+        }
+        FView->RepaintShoe();
+        FHandOpen = true;
+        RefreshExpression(false);
+        SetAnswerActionsEnabled(true);
+    }
+    AutoAdvance();
+    return 1;
+}
+
+void TTableModel::SetCardFaceUp(int index, bool up)
+{
+    if (index < 0 || index >= SlotCount) return;
+    int& code = FBoard.CardCodes[index];
+    if ((code > 0) == up) return;
+    code = -code;
+    for (int s = 0; s < SlotCount; ++s)
+        if (FBoard.CardOrder[s] == index) FView->RepaintCard(s);
+}
+
+std::intptr_t TTableModel::Answer(std::intptr_t arg)
+{
+    const int outcome = static_cast<int>(arg & 0xFF);
+    if (outcome == 0) {
+        // Deal: gives up the open hand; an answered hand is not scored again.
+        if (FHandOpen) return Send(gcAnswer, 3);
+        return FRunning ? Send(gcDeal) : 0;
+    }
+    if (outcome > 3 || !FHandOpen) return 0;
+
+    scores::TPuzzleRecord puzzle{};
+    switch (outcome) {
+    case 1:
+        std::copy(FBoard.Template.begin(), FBoard.Template.end(), puzzle.Board.begin());
+        puzzle.Won = FBoard.ResultText == "24" ? 1 : 0;
+        break;
+    case 2:
+        puzzle.Won = FServices.Solver->SolutionCount(FSolutionSetId) == 0 ? 1 : 0;
+        puzzle.Board[0] = static_cast<char>(scores::NoSolutionMark);
+        break;
+    default:
+        puzzle.Won = 0;
+        puzzle.Board[0] = static_cast<char>(scores::GiveUpMark);
+        break;
+    }
+    for (int i = 0; i < SlotCount; ++i)
+        puzzle.Cards[i] = static_cast<std::uint8_t>(FBoard.SlotCode(i) & 0xFF);
+
+    FHandOpen = false;
+    SetAnswerActionsEnabled(false);
+    FCurrentPuzzle = puzzle;
+    const bool won = puzzle.Won != 0;
+    FScore += won ? 10 : -10;
+    // Recorded before the outcome's wait, which processes events: a queued
+    // time-out stop must find the hand in the game it ends.
+    FServices.Scores->AddPuzzle(FCurrentPuzzle);
+    if (FServices.Scores->Header().Puzzles >= 1) {
+        SetEnabled(TAction::FileSave, true);
+        SetEnabled(TAction::FileSaveAs, true);
+    }
+    ++FHandsAnswered;
+    UpdateReadout();
+    if (outcome != 3) ShowOutcome(won);
+    const bool autoDeal = FServices.Settings->AutoDeal;
+    if (autoDeal && FRunning) Post(gcDeal);
+    if (outcome == 3 && !autoDeal) Send(gcDeal);
+    return 1;
+}
+
+void TTableModel::ShowOutcome(bool won)
+{
+    FView->ShowOutcomePicture(won);
+    Play(won ? seWin : seLose, false);
+    if (FServices.Settings->AutoDeal) {
+        TScopeExit hide([this] { FView->HideMove(); });
+        FView->WaitPumping(500);
+    }
+}
+
+// ---- Refresh commands ---------------------------------------------------------
+
+std::intptr_t TTableModel::CardsChanged()
+{
+    if (FServices.Theme) FServices.Theme->ApplyCards();
+    for (int i = 0; i < SlotCount; ++i) {
+        if (FBoard.CardCodes[i] == 0) continue;
+        FView->RenderFace(i, std::abs(FBoard.CardCodes[i]));
+        for (int s = 0; s < SlotCount; ++s)
+            if (FBoard.CardOrder[s] == i) FView->RepaintCard(s);
+    }
+    return 1;
+}
+
+std::intptr_t TTableModel::DeckChanged()
+{
+    if (FServices.Theme) FServices.Theme->ApplyDecks();
+    FView->RepaintShoe();
+    return 1;
+}
+
+std::intptr_t TTableModel::BackgroundChanged()
+{
+    if (FServices.Theme) FServices.Theme->ApplyBackground();
+    FView->RepaintAll();
+    return 1;
+}
+
+std::intptr_t TTableModel::ApplyOptions()
+{
+    RefreshExpression(false);
+    FView->ApplyOptions();
+    ICardService& cards = *FServices.Cards;
+    cards.SetDecks(FServices.Settings->Decks);
+    cards.InitDeck();
+    cards.ShuffleDeck();
+    FView->LayoutShoe();
+    return 1;
+}
+
+std::intptr_t TTableModel::FirstRunPrompt()
+{
+    FView->CloseSplash();
+    if (FServices.Settings->TutorialOffer
+        && FServices.Dialogs->Confirm(FormText("It seemed that this is the first time to run Zentorix; "
+                                               "do you want to start the tutorial?"))
+        && FServices.Tutorial)
+        FServices.Tutorial->Start(true);
+    return 0;
+}
+
+// ---- The board ----------------------------------------------------------------
+
+void TTableModel::ShowBoard(bool visible)
+{
+    FView->ShowBoard(visible);
+}
+
+void TTableModel::ClearBoard()
+{
+    FBoard.Clear();
+    FHintText.clear();
+    FView->SetHintText(FHintText);
+}
+
+void TTableModel::ClickCard(int tag)
+{
+    const int index = tag - FirstCardTag;
+    if (index < 0 || index >= SlotCount) return;
+    if (!FInputEnabled || !FRunning || FSwapping || FBoard.CardCodes[index] <= 0) return;
+    SelectOrSwap(tag);
+    FView->RepaintCard(index);
+    AutoAdvance();
+}
+
+void TTableModel::ClickOperator(int index)
+{
+    if (index < 0 || index >= OperatorCount) return;
+    if (!FInputEnabled || !FRunning || FSwapping) return;
+    SetOperator(index, NextOperator(FBoard.Operators[index]));
+    AutoAdvance();
+}
+
+void TTableModel::ClickOpenParen(int pair)
+{
+    if (pair < 0 || pair >= PairCount) return;
+    if (!FInputEnabled || !FRunning || FSwapping) return;
+    SetParenPair(pair, !FBoard.ParenOn[pair]);
+    AutoAdvance();
+}
+
+void TTableModel::ClickCloseParen(int pair)
+{
+    if (pair < 0 || pair >= PairCount) return;
+    if (!FInputEnabled || !FRunning || FSwapping) return;
+    SetParenPair(pair, !FBoard.ParenOn[pair]);
+}
+
+void TTableModel::SetParenPair(int pair, bool on)
+{
+    if (FBoard.ParenOn[pair] == on) return;
+    FBoard.ParenOn[pair] = on;
+    FView->RepaintParenPair(pair);
+    RefreshExpression(FServices.Settings->AutoDeal);
+}
+
+void TTableModel::SetOperator(int index, char sign)
+{
+    if (FBoard.Operators[index] == sign) return;
+    FBoard.Operators[index] = sign;
+    FView->RepaintOperator(index);
+    RefreshExpression(FServices.Settings->AutoDeal);
+}
+
+void TTableModel::SelectOrSwap(int tag)
+{
+    if (FBoard.SelectedCard == -1) {
+        FBoard.SelectedCard = tag;
+        return;
+    }
+    if (FBoard.SelectedCard == tag) {
+        FBoard.SelectedCard = -1;
+        return;
+    }
+    const int i = FBoard.SelectedCard - FirstCardTag;
+    const int j = tag - FirstCardTag;
+    const unsigned serial = FDealSerial;
+    {
+        // Clicks during the two flights are ignored.
+        FSwapping = true;
+        TScopeExit done([this] { FSwapping = false; });
+        Play(seSwitch, false);
+        FView->FlyBetweenSlots(FBoard.CardOrder[i], i, j);
+        Play(seSwitch, false);
+        FView->FlyBetweenSlots(FBoard.CardOrder[j], j, i);
+    }
+    // The flights processed events; a hand dealt or a game ended meanwhile
+    // is not the one the player swapped on.
+    if (serial != FDealSerial || !FRunning) return;
+    std::swap(FBoard.CardOrder[i], FBoard.CardOrder[j]);
+    FBoard.SelectedCard = -1;
+    FView->RepaintCard(i);
+    RefreshExpression(FServices.Settings->AutoDeal);
+}
+
+void TTableModel::RefreshExpression(bool autoSubmit)
+{
+    if (FReviewMode) return;
+    const TBoardTexts texts = FBoard.BuildExpression(*FServices.Evaluator, FSigns);
+    if (FServices.Settings->ExpressionHint && FRunning) {
+        FHintText = texts.Display + QStringLiteral(" = ") + QString::fromStdString(texts.Value);
+        FView->SetHintText(FHintText);
+        // An answered hand is not submitted again.
+        if (!TutorialRunning() && texts.Value == "24" && autoSubmit && FHandOpen) Post(gcAnswer, 1);
+    }
+}
+
+QString TTableModel::ApplyTemplate(const TTemplate& stored, bool indexed, int shownSolution)
+{
+    QString text;
+    if (static_cast<unsigned char>(stored[0]) < 2) {
+        for (int p = 0; p < PairCount; ++p) SetParenPair(p, false);
+        for (int k = 0; k < OperatorCount; ++k) SetOperator(k, '?');
+        text = stored[0] == 0 ? FormText("No solution.") : FormText("Give up.");
+    } else {
+        for (int p = 0; p < PairCount; ++p) SetParenPair(p, stored[OpenPosition[p]] == '(');
+        for (int k = 0; k < OperatorCount; ++k) SetOperator(k, stored[OperatorPosition[k]]);
+        const TBoardTexts texts = FBoard.BuildExpression(*FServices.Evaluator, FSigns);
+        text = texts.Display + QStringLiteral(" = ") + QString::fromStdString(texts.Value);
+    }
+    FHintText = indexed ? QStringLiteral("%1: %2").arg(shownSolution + 1).arg(text)
+                        : FormText("Your answer is: %1").arg(text);
+    FView->SetHintText(FHintText);
+    return FHintText;
+}
+
+void TTableModel::SetEnabled(TAction action, bool enabled)
+{
+    bool& slot = FEnabled[static_cast<int>(action)];
+    if (slot == enabled) return;
+    slot = enabled;
+    FView->ActionsChanged();
+}
+
+void TTableModel::SetAnswerActionsEnabled(bool enabled)
+{
+    for (TAction a : {TAction::Deal, TAction::Ok, TAction::NoAnswer, TAction::GiveUp}) SetEnabled(a, enabled);
+}
+
+} // namespace zx::table

@@ -1,0 +1,26 @@
+// The table's services on the real components: the card banker and the
+// solver created through the COM layer, and the expression parser.
+#pragma once
+
+#include "zx/table/services.h"
+
+#include <memory>
+
+struct ICardBanker;
+
+namespace zx::table {
+
+// Throws ETableError carrying the call, the status and the server's error
+// description when hr is a failure.
+void CheckResult(long hr, const char* call);
+
+// Creates CoCardBanker (class {86F1A64F-...}) through the COM layer; throws
+// ETableError when the class cannot be created.
+std::unique_ptr<ICardService> CreateCardService();
+// Wraps a banker the caller already holds (tests create it directly).
+std::unique_ptr<ICardService> CreateCardService(ICardBanker* banker);
+
+// The expression parser with automatic compilation on.
+std::unique_ptr<IExpressionEvaluator> CreateExpressionEvaluator();
+
+} // namespace zx::table

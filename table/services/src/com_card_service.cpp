@@ -1,0 +1,99 @@
+// The card banker's deck, dealer and shuffle behind ICardService. Every call
+// has its status tested; a failure ends the current command.
+#include "zx/table/com_services.h"
+
+#include <qkcards/qkcards.h>
+#include <zx/com/ptr.h>
+#include <zx/com/runtime.h>
+
+namespace zx::table {
+
+namespace {
+
+using com::ComPtr;
+
+class TComCardService final : public ICardService {
+public:
+    explicit TComCardService(ComPtr<ICardBanker> banker) : FBanker(std::move(banker)) { }
+
+    void SetDecks(int packs) override { CheckResult(Deck()->put_Decks(packs), "IDeck2::Decks"); }
+    void InitDeck() override { CheckResult(Deck()->Init(nullptr), "IDeck2::Init"); }
+    int Capacity() override
+    {
+        int32_t n = 0;
+        CheckResult(Deck()->Capacity(&n), "IDeck2::Capacity");
+        return n;
+    }
+    void ShuffleDeck() override
+    {
+        HRESULT hr = S_OK;
+        ComPtr<IDeck> deck = Deck().as<IDeck>(&hr);
+        CheckResult(hr, "QueryInterface(IDeck)");
+        ComPtr<IShuffle2> shuffle;
+        CheckResult(FBanker->_Shuffle(shuffle.put()), "ICardBanker::_Shuffle");
+        CheckResult(shuffle->ShuffleDeck(deck.get()), "IShuffle2::ShuffleDeck");
+    }
+    int Count() override
+    {
+        int32_t n = 0;
+        CheckResult(Dealer()->Count(&n), "IDeck3::Count");
+        return n;
+    }
+    void ResetDealer() override { CheckResult(Dealer()->Reset(), "IDeck3::Reset"); }
+    std::array<int, 4> Deal4() override
+    {
+        int32_t c[4] = {0, 0, 0, 0};
+        int32_t dealt = 0;
+        CheckResult(Dealer()->Deal4(&c[0], &c[1], &c[2], &c[3], &dealt), "IDeck3::Deal4");
+        return {c[0], c[1], c[2], c[3]};
+    }
+    int PointOf(int code) override
+    {
+        int32_t p = 0;
+        CheckResult(FBanker->PointOf(code, &p), "ICardBanker::PointOf");
+        return p;
+    }
+    int DesignOf(int code) override
+    {
+        int32_t d = 0;
+        CheckResult(FBanker->DesignOf(code, &d), "ICardBanker::DesignOf");
+        return d;
+    }
+
+private:
+    ComPtr<IDeck2> Deck()
+    {
+        ComPtr<IDeck2> deck;
+        CheckResult(FBanker->_Deck(deck.put()), "ICardBanker::_Deck");
+        return deck;
+    }
+    ComPtr<IDeck3> Dealer()
+    {
+        ComPtr<IDeck3> dealer;
+        CheckResult(FBanker->_Dealer(dealer.put()), "ICardBanker::_Dealer");
+        return dealer;
+    }
+
+    ComPtr<ICardBanker> FBanker;
+};
+
+} // namespace
+
+std::unique_ptr<ICardService> CreateCardService()
+{
+    ComPtr<IUnknown> unknown;
+    CheckResult(CoCreateInstance(CLSID_CardBanker, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
+                                 IID_IUnknown, unknown.putVoid()),
+                "CoCreateInstance(CardBanker)");
+    HRESULT hr = S_OK;
+    ComPtr<ICardBanker> banker = unknown.as<ICardBanker>(&hr);
+    CheckResult(hr, "QueryInterface(ICardBanker)");
+    return std::make_unique<TComCardService>(std::move(banker));
+}
+
+std::unique_ptr<ICardService> CreateCardService(ICardBanker* banker)
+{
+    return std::make_unique<TComCardService>(ComPtr<ICardBanker>(banker));
+}
+
+} // namespace zx::table

@@ -1,0 +1,158 @@
+// Byte layout of the game header and the hand record, and the fixed text
+// fields inside them.
+#include "scores_test_util.h"
+
+#include "zx/scores/game_record.h"
+#include "zx/scores/score_mng.h"
+
+#include <cmath>
+
+using namespace zx::scores;
+using zx::scores::test::Bytes;
+using zx::scores::test::Put;
+using zx::scores::test::PutText;
+
+namespace {
+
+// Every field of a header with a value of its own, placed by hand at the
+// field's offset, so that a field read from or written to the wrong place
+// or with the wrong width shows up.
+Bytes HandMadeHeader()
+{
+    Bytes b(HeaderSize, 0);
+    Put(b, 0, {0x01});                                           // InUse
+    PutText(b, 1, "Vorlatex");                                   // Signature
+    Put(b, 9, {0x38, 0x01, 0, 0, 0, 0, 0, 0});                   // Clock 312
+    Put(b, 17, {0x00, 0x00, 0x00, 0x00, 0x08, 0xf9, 0xe5, 0x40}); // StartTime 45000.25
+    Put(b, 25, {0x00, 0x00, 0x20, 0x42});                        // WinRate 40.0
+    Put(b, 29, {0x9a, 0x99, 0x19, 0x3f});                        // PuzzlesPerMinute 0.6
+    Put(b, 33, {0x05, 0, 0, 0});                                 // Puzzles 5
+    Put(b, 37, {0x02, 0, 0, 0});                                 // Wins 2
+    Put(b, 41, {0xfb, 0xff, 0xff, 0xff});                        // Score -5
+    Put(b, 45, {0x02, 0, 0, 0});                                 // GiveUps 2
+    Put(b, 49, {0x03});                                          // GameType 60 minutes
+    PutText(b, 50, "Zo\xC3\xAB");                                // PlayerName "Zoë"
+    PutText(b, 110, "Second");                                   // SecondName
+    Put(b, 170, {0x02, 0, 0, 0});                                // NetSide 2
+    Put(b, 174, {0xff, 0xff, 0xff, 0xff});                       // NetWinner -1
+    Put(b, 178, {0x1e, 0x00});                                   // NetTimeOut 30
+    Put(b, 180, {0xff, 0xff});                                   // NetDeckMode -1
+    Put(b, 198, {0x7f});                                         // last reserved byte
+    return b;
+}
+
+} // namespace
+
+TEST(ScoresRecord, HeaderFieldsSitAtTheirOffsets)
+{
+    const Bytes bytes = HandMadeHeader();
+    const TGameHeader h = ReadGameHeader(std::span<const std::uint8_t, HeaderSize>(bytes.data(), HeaderSize));
+    EXPECT_EQ(h.InUse, 1);
+    EXPECT_EQ(h.Signature, GameSignature);
+    EXPECT_EQ(h.Clock, 312);
+    EXPECT_EQ(h.StartTime, 45000.25);
+    EXPECT_EQ(h.WinRate, 40.0f);
+    EXPECT_EQ(h.PuzzlesPerMinute, 0.6f);
+    EXPECT_EQ(h.Puzzles, 5);
+    EXPECT_EQ(h.Wins, 2);
+    EXPECT_EQ(h.Score, -5);
+    EXPECT_EQ(h.GiveUps, 2);
+    EXPECT_EQ(h.GameType, gt60Min);
+    EXPECT_EQ(FieldText(h.PlayerName), "Zo\xC3\xAB");
+    EXPECT_EQ(FieldText(h.SecondName), "Second");
+    EXPECT_EQ(h.NetSide, 2);
+    EXPECT_EQ(h.NetWinner, -1);
+    EXPECT_EQ(h.NetTimeOut, 30);
+    EXPECT_EQ(h.NetDeckMode, -1);
+    EXPECT_EQ(h.Reserved[16], 0x7f);
+
+    const THeaderBytes written = HeaderBytes(h);
+    EXPECT_EQ(Bytes(written.begin(), written.end()), bytes);
+}
+
+TEST(ScoresRecord, HeaderRoundTripKeepsEveryByte)
+{
+    // Arbitrary bytes, including a NaN start time and text after the NUL of
+    // a name, come back unchanged.
+    Bytes bytes(HeaderSize);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 37 + 11);
+    Put(bytes, 17, {0x01, 0, 0, 0, 0, 0, 0xf8, 0x7f}); // a NaN with payload
+    Put(bytes, 60, {0x00});                            // NUL in the middle of PlayerName
+    const TGameHeader h = ReadGameHeader(std::span<const std::uint8_t, HeaderSize>(bytes.data(), HeaderSize));
+    EXPECT_TRUE(std::isnan(h.StartTime));
+    const THeaderBytes written = HeaderBytes(h);
+    EXPECT_EQ(Bytes(written.begin(), written.end()), bytes);
+}
+
+TEST(ScoresRecord, PuzzleRecordLayout)
+{
+    Bytes bytes;
+    Put(bytes, 0, {1, 15, 36, 52});
+    PutText(bytes, 4, "((A+((B)+(C))+D))");
+    Put(bytes, 21, {0x00, 0x00, 0x01}); // NUL, OpponentWon 0, Won 1
+    ASSERT_EQ(bytes.size(), PuzzleRecordSize);
+
+    const TPuzzleRecord r = ReadPuzzleRecord(std::span<const std::uint8_t, PuzzleRecordSize>(bytes.data(), 24));
+    EXPECT_EQ(r.Cards, (std::array<std::uint8_t, 4>{1, 15, 36, 52}));
+    EXPECT_EQ(FieldText(r.Board), "((A+((B)+(C))+D))");
+    EXPECT_EQ(r.OpponentWon, 0);
+    EXPECT_EQ(r.Won, 1);
+    const TPuzzleBytes written = PuzzleBytes(r);
+    EXPECT_EQ(Bytes(written.begin(), written.end()), bytes);
+}
+
+TEST(ScoresRecord, NamesAreCutAtCharacterBoundaries)
+{
+    const std::string a57(57, 'a');
+    struct Case {
+        std::string input;
+        std::string stored;
+    } cases[] = {
+        {std::string(59, 'x'), std::string(59, 'x')},
+        {std::string(70, 'x'), std::string(59, 'x')},
+        {a57 + "\xC3\xA9", a57 + "\xC3\xA9"},                  // 59 bytes: fits whole
+        {a57 + "b\xC3\xA9", a57 + "b"},                        // é would end at byte 60
+        {a57 + "\xE2\x82\xAC", a57},                           // € would end at byte 60
+        {std::string(56, 'a') + "\xF0\x9F\x98\x80z", std::string(56, 'a')}, // 4-byte emoji
+        {std::string(70, '\x80'), std::string(59, '\x80')},    // not UTF-8: bytes kept
+        {std::string("Ann\0Bob", 7), "Ann"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        std::array<char, NameFieldSize> field;
+        field.fill('#');
+        SetFieldText(field, c.input);
+        EXPECT_EQ(FieldText(field), c.stored) << c.input;
+        EXPECT_EQ(field[NameFieldSize - 1], '\0');
+        // Everything behind the text is zero.
+        for (std::size_t i = c.stored.size(); i < field.size(); ++i) EXPECT_EQ(field[i], '\0');
+    }
+}
+
+TEST(ScoresRecord, NameWithoutTerminatorReadsTheWholeField)
+{
+    std::array<char, NameFieldSize> field;
+    field.fill('n');
+    EXPECT_EQ(FieldText(field), std::string(60, 'n'));
+}
+
+TEST(ScoresRecord, CardsText)
+{
+    struct Case {
+        std::array<std::uint8_t, 4> cards;
+        std::string text;
+    } cases[] = {
+        {{1, 2, 10, 13}, " A, 2,10, K"},
+        {{14, 24, 38, 52}, " A, J, Q, K"},
+        {{0, 53, 54, 200}, " ?, ?, ?, ?"}, // no card, magic cards, damaged byte
+    };
+    for (const auto& c : cases) {
+        TPuzzleRecord r;
+        r.Cards = c.cards;
+        EXPECT_EQ(CardsText(r, nullptr), c.text);
+    }
+    // The card library's answer is what counts.
+    TPuzzleRecord r;
+    r.Cards = {1, 2, 3, 4};
+    EXPECT_EQ(CardsText(r, [](int code) { return 14 - code; }), " K, Q, J,10");
+}

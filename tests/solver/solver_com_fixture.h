@@ -1,0 +1,79 @@
+// A test fixture for the module through COM: an empty registry of its own
+// in a temporary XDG_CONFIG_HOME, regsvr to register the staged library.
+#pragma once
+
+#include "vorlatex/vorlatex.h"
+
+#include <zx/com/com.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace solver_test {
+
+namespace fs = std::filesystem;
+using zx::com::ComPtr;
+
+inline fs::path stageDir()
+{
+    const char* dir = std::getenv("ZX_STAGE_DIR");
+    return dir ? fs::path(dir) : fs::path();
+}
+
+inline fs::path libraryPath()
+{
+    return stageDir() / "lib/zentorix/libvorlatex.so";
+}
+
+inline int runRegsvr(const std::string& options)
+{
+    const std::string cmd
+        = "'" + (stageDir() / "bin/regsvr").string() + "' " + options + " '" + libraryPath().string() + "'";
+    return std::system(cmd.c_str());
+}
+
+class SolverCom : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(stageDir().empty()) << "ZX_STAGE_DIR is not set";
+        char pattern[] = "/tmp/solver_com_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        FHome = pattern;
+        if (const char* old = std::getenv("XDG_CONFIG_HOME")) FOldConfig = old;
+        setenv("XDG_CONFIG_HOME", FHome.c_str(), 1);
+    }
+
+    void TearDown() override
+    {
+        if (FOldConfig.empty())
+            unsetenv("XDG_CONFIG_HOME");
+        else
+            setenv("XDG_CONFIG_HOME", FOldConfig.c_str(), 1);
+        std::error_code ec;
+        fs::remove_all(FHome, ec);
+    }
+
+    ComPtr<IVtxSolver> createSolver()
+    {
+        ComPtr<IVtxSolver> solver;
+        const HRESULT hr = CoCreateInstance(CLSID_CoVorlatex, nullptr,
+            CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IVtxSolver, solver.putVoid());
+        EXPECT_EQ(hr, S_OK) << zx::com::hresultName(hr);
+        return solver;
+    }
+
+    ComPtr<IVtxSolver> registeredSolver()
+    {
+        EXPECT_EQ(runRegsvr("-s"), 0);
+        return createSolver();
+    }
+
+    fs::path FHome;
+    std::string FOldConfig;
+};
+
+} // namespace solver_test

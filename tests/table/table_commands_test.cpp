@@ -1,0 +1,320 @@
+// The life cycle of a game: new, start, stop, pause, open, save, close, the
+// clock and the enabled state of the game actions.
+#include "table_fakes.h"
+
+#include <QFile>
+
+namespace zx::table::test {
+namespace {
+
+class TableCommands : public TTableFixture {
+protected:
+    // Timer events as the 100 ms timer gives them, each followed by the
+    // queued commands it caused.
+    void Tick(int events)
+    {
+        for (int i = 0; i < events; ++i) {
+            if (Timer.Enabled()) Model->OnClockTimer();
+            QCoreApplication::sendPostedEvents();
+        }
+    }
+    void Seconds(int n) { Tick(10 * n); }
+
+    // Start, Pause, Stop, Review, Save, Save As.
+    std::array<bool, 6> GameActions() const
+    {
+        return {Model->ActionEnabled(TAction::GameGo), Model->ActionEnabled(TAction::GamePause),
+                Model->ActionEnabled(TAction::GameEnd), Model->ActionEnabled(TAction::ToolsLearn),
+                Model->ActionEnabled(TAction::FileSave), Model->ActionEnabled(TAction::FileSaveAs)};
+    }
+
+    static QByteArray ReadFile(const std::string& name)
+    {
+        QFile f(QString::fromStdString(name));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        return f.readAll();
+    }
+    QByteArray Stream() const
+    {
+        auto s = Mng->GameStream();
+        return QByteArray(reinterpret_cast<const char*>(s.data()), static_cast<qsizetype>(s.size()));
+    }
+};
+
+using A = std::array<bool, 6>;
+
+TEST_F(TableCommands, EnabledStateFollowsTheGame)
+{
+    ASSERT_EQ(Model->Send(gcNewGame, 0), 1);
+    EXPECT_EQ(GameActions(), (A{true, false, false, false, false, false})) << "idle after new";
+    Model->ActionStart();
+    Drain();
+    EXPECT_EQ(GameActions(), (A{false, true, true, false, false, false})) << "running, no hand yet";
+    Model->ActionAnswer(3);
+    EXPECT_EQ(GameActions(), (A{false, true, true, false, true, true})) << "running, a hand decided";
+    Model->ActionStop();
+    EXPECT_EQ(GameActions(), (A{true, false, false, true, true, true})) << "idle after stop";
+    Dialogs.PlayerNames.push_back(QStringLiteral("Ann"));
+    Dialogs.SaveNames.push_back(QString::fromStdString(Path("g.vtx")));
+    Model->ActionSave();
+    EXPECT_EQ(GameActions(), (A{true, false, false, true, false, true})) << "saved";
+    ASSERT_EQ(Model->Send(gcNewGame, 0), 1);
+    ASSERT_EQ(Model->Send(gcOpenGame, 0, QString::fromStdString(Path("g.vtx"))), 1);
+    EXPECT_EQ(GameActions(), (A{true, false, false, true, false, true})) << "idle after open";
+}
+
+TEST_F(TableCommands, NewGameWhileRunningAnswerNoChangesNothing)
+{
+    StartGame();
+    Model->ActionAnswer(3);
+    const auto codes = Model->Board().CardCodes;
+    Dialogs.ConfirmAnswers = {false};
+    EXPECT_EQ(Model->Send(gcNewGame, 1), 0);
+    EXPECT_TRUE(Model->Running());
+    EXPECT_TRUE(Timer.Enabled());
+    EXPECT_EQ(Model->Board().CardCodes, codes);
+    EXPECT_EQ(Mng->Header().Puzzles, 1);
+    // Yes to ending it, Cancel on the save question: still nothing changes.
+    Dialogs.ConfirmAnswers = {true};
+    Dialogs.YesNoCancelAnswers = {TAnswer::Cancel};
+    EXPECT_EQ(Model->Send(gcNewGame, 1), 0);
+    EXPECT_TRUE(Model->Running());
+    EXPECT_TRUE(Timer.Enabled());
+    EXPECT_EQ(Dialogs.Questions.size(), 3u);
+    // Yes, No: a new 15-minute game replaces it.
+    Dialogs.ConfirmAnswers = {true};
+    Dialogs.YesNoCancelAnswers = {TAnswer::No};
+    EXPECT_EQ(Model->Send(gcNewGame, 1), 1);
+    EXPECT_FALSE(Model->Running());
+    EXPECT_FALSE(Timer.Enabled());
+    EXPECT_EQ(Mng->Header().Puzzles, 0);
+    EXPECT_EQ(Model->TimeText(), QStringLiteral(" 00:15:00"));
+    EXPECT_EQ(View.Title, QStringLiteral("Zentorix - 15 Minutes Challenge [Anonymous]"));
+}
+
+TEST_F(TableCommands, SavedGameAsksOnlyTheEndQuestion)
+{
+    StartGame();
+    Model->ActionAnswer(3);
+    Dialogs.PlayerNames.push_back(QStringLiteral("Bo"));
+    Dialogs.SaveNames.push_back(QString::fromStdString(Path("s.vtx")));
+    Model->ActionSave();
+    Dialogs.Questions.clear();
+    EXPECT_EQ(Model->Send(gcNewGame, 0), 1);
+    EXPECT_EQ(Dialogs.Questions.size(), 1u);
+}
+
+TEST_F(TableCommands, OverallClockCountsUpAndStopsWhilePaused)
+{
+    StartGame();
+    Seconds(60);
+    EXPECT_EQ(Model->TimeText(), QStringLiteral(" 00:01:00"));
+    Tick(4);
+    Model->ActionPause();
+    EXPECT_TRUE(Model->Paused());
+    EXPECT_EQ(View.PauseShown, 1);
+    Seconds(30);
+    EXPECT_EQ(Model->GameTime(), 60);
+    EXPECT_TRUE(Model->ResumeIfPaused());
+    EXPECT_FALSE(Model->Paused());
+    Tick(5);
+    EXPECT_EQ(Model->GameTime(), 60);
+    Tick(1); // the second in progress completes after the remaining ticks
+    EXPECT_EQ(Model->GameTime(), 61);
+}
+
+TEST_F(TableCommands, PausePictureSlidesAndBlinks)
+{
+    Model->SetPauseBounce(7);
+    StartGame();
+    Model->ActionPause();
+    std::vector<int> offsets;
+    for (int i = 0; i < 8; ++i) {
+        Tick(1);
+        offsets.push_back(Model->PauseOffset());
+    }
+    EXPECT_EQ(offsets, (std::vector<int>{3, 6, 7, 4, 1, 0, 3, 6}));
+    EXPECT_EQ(Model->PauseTicks(), 8);
+}
+
+TEST_F(TableCommands, WhilePausedActionsOnlyResume)
+{
+    StartGame();
+    Model->ActionPause();
+    // The main list: the action is swallowed and the game resumed.
+    EXPECT_TRUE(Model->InterceptMainAction());
+    EXPECT_FALSE(Model->Paused());
+    EXPECT_FALSE(Model->InterceptMainAction());
+    // An answer key while paused resumes too and scores nothing.
+    Model->ActionPause();
+    Model->ActionAnswer(1);
+    EXPECT_FALSE(Model->Paused());
+    EXPECT_EQ(Mng->Header().Puzzles, 0);
+}
+
+TEST_F(TableCommands, ChallengeRunsToItsEndAndStopsOnce)
+{
+    StartGame(scores::gt15Min);
+    EXPECT_EQ(Model->TimeText(), QStringLiteral(" 00:15:00"));
+    Model->ActionAnswer(1); // one lost hand, so the game may rank
+    Seconds(900 - 10);
+    EXPECT_EQ(Sound.CountOf(seCountDown), 0);
+    EXPECT_TRUE(Model->Running());
+    Seconds(20);
+    EXPECT_FALSE(Model->Running());
+    EXPECT_EQ(Sound.CountOf(seCountDown), 9);
+    ASSERT_EQ(Sound.CountOf(seTimeOut), 1);
+    auto timeOut = std::find_if(Sound.Played.begin(), Sound.Played.end(),
+                                [](auto& p) { return p.first == seTimeOut; });
+    EXPECT_TRUE(timeOut->second) << "the time-out sound is heard to its end";
+    EXPECT_EQ(Model->TimeText(), QStringLiteral(" 00:00:00"));
+    EXPECT_EQ(Mng->Header().Clock, 0);
+    EXPECT_EQ(Mng->HiScoreRank(), 1);
+    ASSERT_EQ(Dialogs.NameDialogs.size(), 1u);
+    EXPECT_TRUE(Dialogs.NameDialogs[0].second);
+    EXPECT_EQ(Dialogs.HiScoreDialogs, (std::vector<std::pair<int, int>>{{1, 1}}));
+    EXPECT_FALSE(Timer.Enabled());
+    EXPECT_FALSE(Model->ActionEnabled(TAction::GameGo)) << "a timed-out challenge cannot go on";
+    EXPECT_EQ(Settings.TotalPuzzles, 1);
+    ASSERT_EQ(Model->Send(gcNewGame, 1), 1);
+    EXPECT_TRUE(Model->ActionEnabled(TAction::GameGo));
+}
+
+TEST_F(TableCommands, ChallengeStoppedEarlyGoesOnAndNeverRanks)
+{
+    StartGame(scores::gt15Min);
+    Model->ActionAnswer(3);
+    Seconds(100);
+    Model->ActionStop();
+    EXPECT_EQ(Mng->HiScoreRank(), 0);
+    EXPECT_TRUE(Dialogs.NameDialogs.empty());
+    EXPECT_TRUE(Model->ActionEnabled(TAction::GameGo));
+    Model->ActionStart();
+    Drain();
+    Seconds(1);
+    EXPECT_EQ(Model->GameTime(), 900 - 101);
+    Model->ActionAnswer(3);
+    EXPECT_EQ(Mng->Header().Puzzles, 2) << "new hands join the same record";
+    // Both stops add the whole game's counts.
+    Model->ActionStop();
+    EXPECT_EQ(Settings.TotalPuzzles, 1 + 2);
+}
+
+TEST_F(TableCommands, OverallGameEntersTheTableUnderThePrefilledNameOnCancel)
+{
+    Cards.Script({Code(0, 6), Code(0, 2), Code(1, 1), Code(1, 3)});
+    StartGame();
+    Build("*--", {2, 4});
+    Model->ActionAnswer(1);
+    Dialogs.PlayerNames.push_back(std::nullopt); // Cancel
+    Model->ActionStop();
+    EXPECT_EQ(Mng->HiScoreRank(), 1);
+    EXPECT_EQ(Dialogs.NameDialogs.at(0).first, QStringLiteral("Anonymous"));
+    EXPECT_EQ(scores::FieldText(Mng->GetHiScore(0, 0).PlayerName), "Anonymous");
+    EXPECT_EQ(Mng->GetHiScore(0, 0).Wins, 1);
+    EXPECT_EQ(Model->Send(gcStopGame), 1) << "stop when nothing runs";
+}
+
+TEST_F(TableCommands, SaveAndReopenAreByteExact)
+{
+    StartGame();
+    Model->ActionAnswer(3);
+    Model->ActionAnswer(3);
+    const std::string first = Path("first.vtx");
+    Dialogs.PlayerNames.push_back(QStringLiteral("Cleo"));
+    Dialogs.SaveNames.push_back(QString::fromStdString(first));
+    Model->ActionSave();
+    EXPECT_EQ(Dialogs.NameDialogs.size(), 1u) << "no name yet: asked before the file";
+    EXPECT_EQ(View.Title, QStringLiteral("Zentorix - Overall Game [Cleo]"));
+    const QByteArray saved = ReadFile(first);
+    EXPECT_EQ(saved.size(), 199 + 2 * 24);
+    EXPECT_EQ(saved, Stream());
+    Model->ActionStop();
+    Dialogs.YesNoCancelAnswers = {TAnswer::No};
+    ASSERT_EQ(Model->Send(gcNewGame, 2), 1);
+    ASSERT_EQ(Model->Send(gcOpenGame, 0, QString::fromStdString(first)), 1);
+    EXPECT_EQ(Mng->GameStream().size(), static_cast<std::size_t>(saved.size()));
+    EXPECT_EQ(Model->Score(), Mng->Header().Score);
+    EXPECT_EQ(Model->GameTime(), Mng->Header().Clock);
+    const std::string second = Path("second.vtx");
+    Dialogs.SaveNames.push_back(QString::fromStdString(second));
+    Model->ActionSaveAs();
+    EXPECT_EQ(ReadFile(second), ReadFile(first));
+    EXPECT_EQ(View.Title, QStringLiteral("Zentorix - Overall Game [Cleo]"));
+}
+
+TEST_F(TableCommands, SaveOfANewGameWritesTheHeaderOnly)
+{
+    ASSERT_EQ(Model->Send(gcNewGame, 0), 1);
+    const std::string file = Path("empty.vtx");
+    Dialogs.SaveNames.push_back(QString::fromStdString(file));
+    EXPECT_EQ(Model->Send(gcSaveGameAs, 0), 1);
+    EXPECT_EQ(ReadFile(file).size(), 199);
+    // Cancelling the file dialog answers 0 and writes nothing.
+    EXPECT_EQ(Model->Send(gcSaveGameAs, 0), 0);
+}
+
+TEST_F(TableCommands, OpenFailureShowsTheErrorAndChangesNothing)
+{
+    StartGame();
+    Model->ActionAnswer(3);
+    const QString title = View.Title;
+    const auto actions = GameActions();
+    Dialogs.ConfirmAnswers = {true};
+    Dialogs.YesNoCancelAnswers = {TAnswer::No};
+    const QString missing = QString::fromStdString(Path("missing.vtx"));
+    EXPECT_EQ(Model->Send(gcOpenGame, 0, missing), 0);
+    ASSERT_EQ(Dialogs.Errors.size(), 1u);
+    EXPECT_TRUE(Dialogs.Errors[0].startsWith(QStringLiteral("Error occurred in loading game.\n")));
+    EXPECT_TRUE(Dialogs.Errors[0].contains(QStringLiteral("not found"))) << Dialogs.Errors[0].toStdString();
+    EXPECT_EQ(View.Title, title);
+    EXPECT_EQ(GameActions(), actions);
+    EXPECT_EQ(Mng->Header().Puzzles, 1);
+    EXPECT_TRUE(Model->Running());
+    EXPECT_TRUE(Timer.Enabled()) << "the clock resumes";
+}
+
+TEST_F(TableCommands, CloseQuery)
+{
+    StartGame();
+    Model->ActionAnswer(3);
+    Dialogs.ConfirmAnswers = {false};
+    EXPECT_FALSE(Model->CanClose());
+    EXPECT_TRUE(Timer.Enabled()) << "the clock runs on";
+    Dialogs.ConfirmAnswers = {true};
+    Dialogs.YesNoCancelAnswers = {TAnswer::Cancel};
+    EXPECT_FALSE(Model->CanClose());
+    Dialogs.ConfirmAnswers = {true};
+    Dialogs.YesNoCancelAnswers = {TAnswer::No};
+    EXPECT_TRUE(Model->CanClose());
+    EXPECT_FALSE(Model->Running());
+    EXPECT_EQ(Mng->HiScoreRank(), 0) << "a closed game is not ended";
+}
+
+TEST_F(TableCommands, RandomThemesQueueTheirRefreshes)
+{
+    Theme.Background = Theme.Cards = Theme.Decks = true;
+    ASSERT_EQ(Model->Send(gcNewGame, 0), 1);
+    EXPECT_EQ(Theme.BackgroundCalls + Theme.CardsCalls + Theme.DecksCalls, 3);
+    Drain(); // each refresh asks its theme again
+    EXPECT_EQ(Theme.BackgroundCalls, 2);
+    EXPECT_EQ(Theme.CardsCalls, 2);
+    EXPECT_EQ(Theme.DecksCalls, 2);
+    Theme.Background = Theme.Cards = Theme.Decks = false;
+    ASSERT_EQ(Model->Send(gcNewGame, 0), 1);
+    Drain();
+    EXPECT_EQ(Theme.BackgroundCalls, 3);
+}
+
+TEST_F(TableCommands, FirstRunPromptAsksOnlyWhenTheSettingSaysSo)
+{
+    Settings.TutorialOffer = false;
+    EXPECT_EQ(Model->Send(gcFirstRunPrompt), 0);
+    EXPECT_TRUE(Dialogs.Questions.empty());
+    Settings.TutorialOffer = true;
+    Model->Send(gcFirstRunPrompt);
+    EXPECT_EQ(Dialogs.Questions.size(), 1u);
+}
+
+} // namespace
+} // namespace zx::table::test

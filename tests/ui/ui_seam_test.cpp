@@ -1,0 +1,93 @@
+#include "ui_test_support.h"
+
+#include "zx/ui/dialogseam.h"
+#include "zx/ui/scripteddialogseam.h"
+#include "zx/ui/sound.h"
+
+#include <QDialog>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace zx::ui;
+
+namespace {
+
+TEST(DialogSeam, WindowsFiltersBecomeQtFilters)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Zentorix Game (*.vtx)|*.vtx", "Zentorix Game (*.vtx)"},
+        {"Spiel|*.vtx", "Spiel (*.vtx)"},
+        {"Pictures|*.bmp;*.png|All files (*.*)|*.*", "Pictures (*.bmp *.png);;All files (*.*)"},
+        {"Zentorix Game (*.vtx)", "Zentorix Game (*.vtx)"},
+        {"Lonely|", "Lonely ()"},
+        {"", ""},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(QtFileFilter(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
+}
+
+TEST(DialogSeam, ScriptAnswersInOrderAndUnscriptedRequestsAreCancelled)
+{
+    zx::test::App();
+    TScriptedDialogSeam script;
+    script.AnswerMessage(QMessageBox::Yes);
+    script.AnswerFile(QStringLiteral("/tmp/game.vtx"));
+    {
+        TScopedDialogSeam scope(script);
+        EXPECT_EQ(Ask(nullptr, QStringLiteral("Do you want to end the game?"), QMessageBox::Yes | QMessageBox::No,
+                      QMessageBox::No),
+                  QMessageBox::Yes);
+        EXPECT_EQ(DialogSeam().SaveFileName(nullptr, {QString(), QString(), QStringLiteral("f|*.vtx"), QStringLiteral("vtx")}),
+                  QStringLiteral("/tmp/game.vtx"));
+        // Nothing scripted any more: a person closing the box.
+        EXPECT_EQ(Ask(nullptr, QStringLiteral("Save?"), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                      QMessageBox::Yes),
+                  QMessageBox::Cancel);
+        EXPECT_TRUE(DialogSeam().OpenFileName(nullptr, {}).isEmpty());
+        EXPECT_FALSE(DialogSeam().ChooseFont(nullptr, QFont(), QString()).has_value());
+        QDialog dialog;
+        EXPECT_EQ(DialogSeam().ExecDialog(dialog), QDialog::Rejected);
+    }
+    EXPECT_NE(dynamic_cast<TQtDialogSeam*>(&DialogSeam()), nullptr) << "the scope restores the Qt seam";
+    ASSERT_EQ(script.Requests().size(), 6u);
+    EXPECT_EQ(script.Requests()[0].Text, QStringLiteral("Do you want to end the game?"));
+    EXPECT_FALSE(script.Requests()[1].Unexpected);
+    EXPECT_EQ(script.UnexpectedCount(), 4);
+    EXPECT_TRUE(script.AllAnswered());
+}
+
+TEST(DialogSeam, ScriptedDialogIsShownToItsHandler)
+{
+    zx::test::App();
+    TScriptedDialogSeam script;
+    bool wasVisible = false;
+    script.AnswerDialog([&](QDialog& d) {
+        wasVisible = d.isVisible();
+        d.findChild<QPushButton*>(QStringLiteral("Ok"))->click();
+        return d.result();
+    });
+    TScopedDialogSeam scope(script);
+    QDialog dialog;
+    dialog.setObjectName(QStringLiteral("TestDialog"));
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    ok->setObjectName(QStringLiteral("Ok"));
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    EXPECT_EQ(DialogSeam().ExecDialog(dialog), QDialog::Accepted);
+    EXPECT_TRUE(wasVisible);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(script.Requests().at(0).Text, QStringLiteral("TestDialog"));
+}
+
+TEST(SoundSeam, ScopedPlayerRecordsAndRestoresSilence)
+{
+    zx::TRecordingSoundPlayer recorder;
+    {
+        zx::TScopedSoundPlayer scope(recorder);
+        zx::SoundPlayer().Play(zx::seHiScore, false, false);
+    }
+    zx::SoundPlayer().Play(zx::seWin, false, false); // the silent default: not recorded
+    ASSERT_EQ(recorder.Calls.size(), 1u);
+    EXPECT_EQ(recorder.Calls[0], (zx::TRecordingSoundPlayer::TCall{zx::seHiScore, false, false}));
+}
+
+} // namespace

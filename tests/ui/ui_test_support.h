@@ -1,0 +1,60 @@
+// Shared set-up of the ui tests: one QApplication for the process, a private
+// home, the fixture module and the screenshot directory.
+#pragma once
+
+#include <QApplication>
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+#include <QWidget>
+
+namespace zx::test {
+
+// Headless, and with settings and data in a temporary home of this process,
+// whatever environment the runner passed on.
+inline void PrivateEnvironment()
+{
+    static QTemporaryDir home;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray base = home.path().toUtf8();
+    qputenv("HOME", base);
+    qputenv("XDG_CONFIG_HOME", base + "/config");
+    qputenv("XDG_DATA_HOME", base + "/data");
+    qputenv("XDG_CACHE_HOME", base + "/cache");
+}
+
+inline QApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "ui_test";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        PrivateEnvironment();
+        auto* a = new QApplication(argc, argv);
+        a->setApplicationName(QStringLiteral("Zentorix"));
+        return a;
+    }();
+    return *app;
+}
+
+inline QString FixtureDir() { return QStringLiteral(ZX_UI_FIXTURE_DIR); }
+inline QString FixtureModule() { return FixtureDir() + QStringLiteral("/fixture.rcc"); }
+
+// Saves Widget's picture as <screenshot dir>/<Name>.png; answers the path.
+inline QString SaveScreenshot(QWidget& widget, const QString& name)
+{
+    const QString dir = QStringLiteral(ZX_UI_SCREENSHOT_DIR);
+    QDir().mkpath(dir);
+    const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
+    widget.grab().save(path);
+    return path;
+}
+
+} // namespace zx::test
+
+namespace zx::test {
+
+// The share directory of the fixture: vorlatex.rcc (the test pictures) and CREDITS.
+inline QString FixtureShareDir() { return FixtureDir() + QStringLiteral("/share"); }
+
+} // namespace zx::test

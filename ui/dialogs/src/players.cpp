@@ -1,0 +1,198 @@
+#include "zx/ui/players.h"
+
+#include "ui_TFormPlayer.h"
+
+#include "zx/registry.h"
+#include "zx/ui/dialogseam.h"
+#include "zx/ui/picture.h"
+#include "zx/ui/resmodule.h"
+#include "zx/ui/sound.h"
+#include "zx/ui/strings.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QScreen>
+
+Q_LOGGING_CATEGORY(lcPlayers, "zx.ui.players")
+
+namespace zx::ui {
+
+namespace {
+
+constexpr int Gap = 12;
+constexpr int MaxNameLength = 60;
+constexpr int RibbonIcon = 108;
+
+std::shared_ptr<zx::reg::RegistryStore> StoreOr(std::shared_ptr<zx::reg::RegistryStore> store)
+{
+    return store ? std::move(store) : zx::reg::RegistryStore::user();
+}
+
+} // namespace
+
+void LoadPlayers(QStringList& list, std::shared_ptr<zx::reg::RegistryStore> store)
+{
+    list.clear();
+    list << LoadStr(sid::Anonymous);
+    try {
+        auto key = zx::reg::RegKey::open(PlayersKey, false, StoreOr(std::move(store)));
+        if (!key) return;
+        for (int i = 1; i <= MaxRememberedPlayers; ++i) {
+            // A value of another type reads as missing, like an empty one.
+            const auto name = key->readString(std::to_string(i));
+            if (name && !name->empty()) list << QString::fromStdString(*name);
+        }
+    } catch (const std::exception& e) {
+        qCWarning(lcPlayers) << "cannot read the player names:" << e.what();
+    }
+}
+
+void SavePlayers(const QStringList& list, std::shared_ptr<zx::reg::RegistryStore> store)
+{
+    try {
+        auto key = zx::reg::RegKey::open(PlayersKey, true, StoreOr(std::move(store)));
+        if (!key) return;
+        for (int i = 1; i <= MaxRememberedPlayers && i < list.size(); ++i)
+            key->writeString(std::to_string(i), list[i].toStdString());
+        key->flush();
+    } catch (const std::exception& e) {
+        qCWarning(lcPlayers) << "cannot write the player names:" << e.what();
+    }
+}
+
+bool FileRecentName(QStringList& list, const QString& name, int maxCount, int firstIndex)
+{
+    qsizetype i = -1;
+    for (qsizetype k = 0; k < list.size(); ++k)
+        if (list[k].compare(name, Qt::CaseInsensitive) == 0) {
+            i = k;
+            break;
+        }
+    if (i >= 0 && i < firstIndex) return false;
+    if (i < 0) {
+        list.insert(std::min<qsizetype>(firstIndex, list.size()), name);
+        if (list.size() > maxCount + firstIndex) list.removeLast();
+    } else {
+        list.move(i, firstIndex);
+    }
+    return true;
+}
+
+TFormPlayer::TFormPlayer(const QString& name, bool congratulation, std::uint8_t gameType,
+                         std::shared_ptr<zx::reg::RegistryStore> store, QWidget* parent)
+    : QDialog(parent),
+      FCongratulation(congratulation),
+      FGameType(gameType),
+      FStore(StoreOr(std::move(store))),
+      FUi(std::make_unique<Ui::TFormPlayer>())
+{
+    FUi->setupUi(this);
+    LoadPlayers(FNames, FStore);
+    FUi->ComboBox1->addItems(FNames);
+    FUi->ComboBox1->lineEdit()->setMaxLength(MaxNameLength);
+    FUi->OKBtn->setText(PlatformButtonText(QDialogButtonBox::Ok));
+    FUi->CancelBtn->setText(PlatformButtonText(QDialogButtonBox::Cancel));
+    connect(FUi->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(FUi->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Preselect the name; an unknown, non-blank name joins the list for now.
+    int found = -1;
+    for (int k = 0; k < FUi->ComboBox1->count(); ++k)
+        if (FUi->ComboBox1->itemText(k).compare(name, Qt::CaseInsensitive) == 0) {
+            found = k;
+            break;
+        }
+    if (found < 0 && !name.trimmed().isEmpty()) {
+        FUi->ComboBox1->addItem(name);
+        found = FUi->ComboBox1->count() - 1;
+    }
+    FUi->ComboBox1->setCurrentIndex(found);
+    if (found < 0) FUi->ComboBox1->setEditText(QString());
+
+    QString message = LoadStr(sid::EnterName);
+    if (congratulation) {
+        setWindowTitle(LoadStr(sid::Congratulation));
+        message = FmtLoadStr(sid::HighScoreFor, {GameTypeName(gameType).toUpper()}) + QStringLiteral("\r\n") + message;
+        try {
+            const auto module = LoadResourceModule();
+            FUi->Image1->setPixmap(QPixmap::fromImage(LoadIconImage(*module, RibbonIcon))
+                                       .scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            FHasIcon = true;
+        } catch (const EResourceError& e) {
+            qCWarning(lcPlayers) << "no ribbon icon:" << e.what();
+        }
+    } else {
+        setWindowTitle(LoadStr(sid::PlayerName));
+    }
+    FUi->Image1->setVisible(FHasIcon);
+    FUi->Label1->setText(QString(message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    Arrange();
+}
+
+TFormPlayer::~TFormPlayer() = default;
+
+QComboBox* TFormPlayer::ComboBox() const { return FUi->ComboBox1; }
+QLabel* TFormPlayer::Message() const { return FUi->Label1; }
+QLabel* TFormPlayer::Icon() const { return FUi->Image1; }
+QPushButton* TFormPlayer::OkButton() const { return FUi->OKBtn; }
+QPushButton* TFormPlayer::CancelButton() const { return FUi->CancelBtn; }
+
+void TFormPlayer::Arrange()
+{
+    QLabel* label = FUi->Label1;
+    const QSize text = label->sizeHint();
+    const int left = FHasIcon ? Gap + 48 + Gap : Gap;
+    FUi->Image1->setGeometry(Gap, Gap, 48, 48);
+    label->setGeometry(left, Gap, text.width(), text.height());
+
+    QComboBox* combo = FUi->ComboBox1;
+    const int comboWidth = std::max({text.width(), combo->sizeHint().width(), 200});
+    combo->setGeometry(left, label->geometry().bottom() + 1 + Gap, comboWidth, combo->sizeHint().height());
+
+    const int clientWidth = combo->geometry().right() + 1 + Gap;
+    QPushButton* ok = FUi->OKBtn;
+    QPushButton* cancel = FUi->CancelBtn;
+    const int bw = std::max({75, ok->sizeHint().width(), cancel->sizeHint().width()});
+    const int bh = std::max({25, ok->sizeHint().height(), cancel->sizeHint().height()});
+    const int spacing = 8;
+    const int bx = (clientWidth - (2 * bw + spacing)) / 2;
+    const int by = combo->geometry().bottom() + 1 + Gap;
+    ok->setGeometry(bx, by, bw, bh);
+    cancel->setGeometry(bx + bw + spacing, by, bw, bh);
+    setFixedSize(clientWidth, by + bh + Gap);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+QString TFormPlayer::TypedName() const { return FUi->ComboBox1->currentText(); }
+
+void TFormPlayer::accept()
+{
+    FileRecentName(FNames, TypedName(), MaxRememberedPlayers, 1);
+    SavePlayers(FNames, FStore);
+    QDialog::accept();
+}
+
+void TFormPlayer::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (FCongratulation && !FSoundPlayed) {
+        FSoundPlayed = true;
+        zx::SoundPlayer().Play(zx::seNewRecord, false, false);
+    }
+}
+
+bool AskPlayerName(QString& name, bool congratulation, std::uint8_t gameType, QWidget* parent,
+                   std::shared_ptr<zx::reg::RegistryStore> store)
+{
+    TFormPlayer form(name, congratulation, gameType, std::move(store), parent);
+    if (DialogSeam().ExecDialog(form) != QDialog::Accepted) return false;
+    name = form.TypedName();
+    return true;
+}
+
+} // namespace zx::ui

@@ -1,0 +1,62 @@
+// Pictures with a transparent colour, loaded from a resource module.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QRgb>
+
+#include <optional>
+
+class QPainter;
+class QPoint;
+
+namespace zx::ui {
+
+class TResourceModule;
+
+// A bitmap that may be drawn with one colour left out. Without an explicit
+// colour a transparent picture uses its bottom-left pixel, the automatic
+// choice the picture code has always relied on.
+struct TPicture {
+    QImage Image;
+    bool Transparent = false;
+    std::optional<QRgb> TransparentColor;
+
+    bool IsEmpty() const { return Image.isNull(); }
+    int Width() const { return Image.width(); }
+    int Height() const { return Image.height(); }
+    void Clear();
+    // Makes the picture transparent with the colour of one of its pixels.
+    void SetTransparentPixel(int x, int y);
+    // The colour left out when drawing (meaningful when Transparent).
+    QRgb EffectiveTransparentColor() const;
+    // An ARGB image in which the transparent colour (compared on red, green
+    // and blue) has alpha 0; the image itself when not transparent.
+    QImage Masked() const;
+    QPixmap ToPixmap() const { return QPixmap::fromImage(Masked()); }
+};
+
+void DrawPicture(QPainter& painter, int x, int y, const TPicture& picture);
+
+// Empties Bitmap, loads BITMAP ResourceId of Module into it and applies the
+// corner code: 0 opaque; 1 pixel (0, 0); 2 (w-1, 0); 3 (0, h-1); 4 (w-1, h-1);
+// 5 (X, Y); any other non-zero code: transparent with the automatic colour.
+// Throws EResourceError for a missing or undecodable resource.
+void LoadPicture(const TResourceModule& module, TPicture& bitmap, int resourceId, int cornerCode, int x = 0,
+                 int y = 0);
+
+// Loads BINARY ResourceId, a bitmap file stored with every 32-bit word
+// inverted, into Bitmap, transparent with the colour of pixel (0, 0).
+// Throws EResourceError for a missing or undecodable resource.
+void LoadInvertedPicture(TPicture& bitmap, const TResourceModule& module, int resourceId);
+
+// Flips every bit of Data in 32-bit words; a tail shorter than a word is
+// padded for the inversion and cut off again.
+QByteArray InvertWords(const QByteArray& data);
+
+// ICON ResourceId (PNG or ICO) as an image; throws EResourceError.
+QImage LoadIconImage(const TResourceModule& module, int resourceId);
+QIcon LoadIcon(const TResourceModule& module, int resourceId);
+
+} // namespace zx::ui

@@ -1,0 +1,123 @@
+#include "zx/ui/picture.h"
+
+#include "zx/ui/resmodule.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
+
+namespace zx::ui {
+
+namespace {
+
+QImage DecodeImage(const QByteArray& data, const char* format, const char* type, int id)
+{
+    QImage image;
+    if (!image.loadFromData(data, format) || image.isNull())
+        throw EResourceError(QStringLiteral("Resource %1 %2 is not a valid picture").arg(QLatin1String(type)).arg(id));
+    return image;
+}
+
+bool SameRgb(QRgb a, QRgb b) { return (a & 0x00FFFFFFu) == (b & 0x00FFFFFFu); }
+
+} // namespace
+
+void TPicture::Clear()
+{
+    Image = QImage();
+    Transparent = false;
+    TransparentColor.reset();
+}
+
+void TPicture::SetTransparentPixel(int x, int y)
+{
+    Transparent = true;
+    if (Image.valid(x, y)) TransparentColor = Image.pixel(x, y) | 0xFF000000u;
+}
+
+QRgb TPicture::EffectiveTransparentColor() const
+{
+    if (TransparentColor) return *TransparentColor;
+    if (Image.isNull()) return 0xFF000000u;
+    return Image.pixel(0, Image.height() - 1) | 0xFF000000u;
+}
+
+QImage TPicture::Masked() const
+{
+    if (!Transparent || Image.isNull()) return Image;
+    const QRgb key = EffectiveTransparentColor();
+    QImage out = Image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            if (SameRgb(line[x], key)) line[x] = 0;
+    }
+    return out;
+}
+
+void DrawPicture(QPainter& painter, int x, int y, const TPicture& picture)
+{
+    if (picture.IsEmpty()) return;
+    painter.drawImage(x, y, picture.Masked());
+}
+
+void LoadPicture(const TResourceModule& module, TPicture& bitmap, int resourceId, int cornerCode, int x, int y)
+{
+    bitmap.Clear();
+    bitmap.Image = DecodeImage(module.LoadResource(RT_BITMAP, resourceId), "BMP", RT_BITMAP, resourceId);
+    bitmap.Transparent = cornerCode != 0;
+    if (!bitmap.Transparent) return;
+    const int w = bitmap.Width();
+    const int h = bitmap.Height();
+    switch (cornerCode) {
+    case 1: bitmap.SetTransparentPixel(0, 0); break;
+    case 2: bitmap.SetTransparentPixel(w - 1, 0); break;
+    case 3: bitmap.SetTransparentPixel(0, h - 1); break;
+    case 4: bitmap.SetTransparentPixel(w - 1, h - 1); break;
+    // A point outside the picture names no colour: the automatic one stays.
+    case 5: bitmap.SetTransparentPixel(x, y); break;
+    default: break;
+    }
+}
+
+QByteArray InvertWords(const QByteArray& data)
+{
+    const qsizetype size = data.size();
+    QByteArray buffer = data;
+    buffer.resize((size + 3) / 4 * 4, '\0');
+    auto* bytes = reinterpret_cast<unsigned char*>(buffer.data());
+    for (qsizetype i = 0; i < buffer.size(); i += 4) {
+        const quint32 word = quint32(bytes[i]) | quint32(bytes[i + 1]) << 8 | quint32(bytes[i + 2]) << 16 |
+                             quint32(bytes[i + 3]) << 24;
+        const quint32 inverted = ~word;
+        bytes[i] = inverted & 0xFF;
+        bytes[i + 1] = (inverted >> 8) & 0xFF;
+        bytes[i + 2] = (inverted >> 16) & 0xFF;
+        bytes[i + 3] = (inverted >> 24) & 0xFF;
+    }
+    buffer.truncate(size);
+    return buffer;
+}
+
+void LoadInvertedPicture(TPicture& bitmap, const TResourceModule& module, int resourceId)
+{
+    const QByteArray plain = InvertWords(module.LoadResource(RT_BINARY, resourceId));
+    QImage image = DecodeImage(plain, "BMP", RT_BINARY, resourceId);
+    bitmap.Clear();
+    bitmap.Image = std::move(image);
+    bitmap.SetTransparentPixel(0, 0);
+}
+
+QImage LoadIconImage(const TResourceModule& module, int resourceId)
+{
+    const QByteArray data = module.LoadResource(RT_ICON, resourceId);
+    // PNG normally; ICO is recognised by its content when the plug-in exists.
+    return DecodeImage(data, nullptr, RT_ICON, resourceId);
+}
+
+QIcon LoadIcon(const TResourceModule& module, int resourceId)
+{
+    return QIcon(QPixmap::fromImage(LoadIconImage(module, resourceId)));
+}
+
+} // namespace zx::ui
