@@ -24,6 +24,7 @@ function(zx_add_gtest name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${ZX_TEST_BIN}
+    BUILD_WITH_INSTALL_RPATH OFF
     BUILD_RPATH "${ZX_STAGE_LIB}")
   file(MAKE_DIRECTORY ${ZX_TEST_HOME}/runtime)
   # gtest_discover_tests flattens a list-valued ENVIRONMENT property, so each
@@ -48,6 +49,7 @@ function(zx_add_benchmark name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench
+    BUILD_WITH_INSTALL_RPATH OFF
     BUILD_RPATH "${ZX_STAGE_LIB}")
 endfunction()
 
@@ -61,6 +63,7 @@ function(zx_add_fuzzer name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz
+    BUILD_WITH_INSTALL_RPATH OFF
     BUILD_RPATH "${ZX_STAGE_LIB}")
   if(ZX_LIBFUZZER)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)

@@ -2,10 +2,19 @@
 
 namespace zx::res {
 
-QString wavePath(int resourceId) { return QStringLiteral(":/WAVE/%1").arg(resourceId); }
+QString wavePath(int resourceId)
+{
+    return QStringLiteral(":/WAVE/%1").arg(resourceId);
+}
 
-QString helpIndexPath() { return QStringLiteral(":/help/index.htm"); }
+QString helpIndexPath()
+{
+    return QStringLiteral(":/help/index.htm");
+}
 
-QString helpRulesPath() { return QStringLiteral(":/help/rule.htm"); }
+QString helpRulesPath()
+{
+    return QStringLiteral(":/help/rule.htm");
+}
 
-}  // namespace zx::res
+} // namespace zx::res

@@ -88,7 +88,8 @@ void CheckAgreement(const std::vector<std::string>& texts)
             bool floatError = e.ErrorCode() >= errInvalidFloatOp && e.ErrorCode() <= errFloatOverflow;
             if (!floatError) {
                 ++mismatches;
-                std::fprintf(stderr, "  \"%s\": ours error %d, muparser %.17g\n", t.c_str(), e.ErrorCode(), m);
+                std::fprintf(
+                    stderr, "  \"%s\": ours error %d, muparser %.17g\n", t.c_str(), e.ErrorCode(), m);
             }
         }
     }
@@ -230,8 +231,10 @@ int main(int argc, char** argv)
             warmOurs.Run(texts[static_cast<std::size_t>(k)]);
             warmMu.Run(texts[static_cast<std::size_t>(k)]);
         }
-        if (std::strcmp(arg + 12, "ours") == 0) std::printf("%zu\n", zx_bench_ours(&texts, n));
-        else std::printf("%g\n", zx_bench_muparser(&texts, n));
+        if (std::strcmp(arg + 12, "ours") == 0)
+            std::printf("%zu\n", zx_bench_ours(&texts, n));
+        else
+            std::printf("%g\n", zx_bench_muparser(&texts, n));
         return 0;
     }
     CheckAgreement(Sample());

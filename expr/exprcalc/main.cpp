@@ -87,8 +87,9 @@ int main(int argc, char** argv)
                 TVariable* existing = setup.Variables.Find(name);
                 (existing ? *existing : setup.Variables.Add(name)).SetValue(v);
             } catch (const EExpressionError& e) {
-                std::fprintf(stderr, "exprcalc: %.*s: error %d %d: %.*s\n", static_cast<int>(arg.size()), arg.data(),
-                    e.ErrorCode(), e.Position(), static_cast<int>(e.Text().size()), e.Text().data());
+                std::fprintf(stderr, "exprcalc: %.*s: error %d %d: %.*s\n", static_cast<int>(arg.size()),
+                    arg.data(), e.ErrorCode(), e.Position(), static_cast<int>(e.Text().size()),
+                    e.Text().data());
                 return 2;
             }
         } else {
@@ -105,7 +106,9 @@ int main(int argc, char** argv)
             TExpParser parser;
             const TResult& result = Evaluate(parser, setup, argv[i]);
             std::string text = result.AsString();
-            if (showType) std::printf("%.*s ", static_cast<int>(TypeName(result.Type()).size()), TypeName(result.Type()).data());
+            if (showType)
+                std::printf("%.*s ", static_cast<int>(TypeName(result.Type()).size()),
+                    TypeName(result.Type()).data());
             std::printf("%s\n", text.c_str());
         } catch (const EExpressionError& e) {
             std::printf("error %d %d: %.*s\n", e.ErrorCode(), e.Position(), static_cast<int>(e.Text().size()),

@@ -20,10 +20,14 @@ inline bool IsNarrow(TVarType t) noexcept
 inline std::int64_t IntOf(const TVariant& v) noexcept
 {
     switch (v.Type()) {
-    case TVarType::Int32: return v.Int32();
-    case TVarType::Int64: return v.Int64();
-    case TVarType::Boolean: return v.Boolean() ? -1 : 0;
-    default: return 0;
+    case TVarType::Int32:
+        return v.Int32();
+    case TVarType::Int64:
+        return v.Int64();
+    case TVarType::Boolean:
+        return v.Boolean() ? -1 : 0;
+    default:
+        return 0;
     }
 }
 
@@ -108,9 +112,15 @@ std::int32_t IntegerOp(std::uint8_t code, const TVariant& l, const TVariant& r, 
         res = wide ? static_cast<std::int64_t>(static_cast<std::uint64_t>(a) >> (b & 63))
                    : static_cast<std::int32_t>(static_cast<std::uint32_t>(a) >> (b & 31));
         break;
-    case tkAnd: res = a & b; break;
-    case tkOr: res = a | b; break;
-    default: res = a ^ b; break;
+    case tkAnd:
+        res = a & b;
+        break;
+    case tkOr:
+        res = a | b;
+        break;
+    default:
+        res = a ^ b;
+        break;
     }
     out = wide ? TVariant(res) : TVariant(static_cast<std::int32_t>(res));
     return 0;
@@ -141,12 +151,24 @@ std::int32_t Compare(std::uint8_t code, const TVariant& l, const TVariant& r, TV
     }
     bool res;
     switch (code) {
-    case tkEq: res = c == 0; break;
-    case tkGe: res = c == 0 || c == 1; break;
-    case tkLe: res = c == 0 || c == -1; break;
-    case tkNe: res = c != 0; break;
-    case tkGt: res = c == 1; break;
-    default: res = c == -1; break;
+    case tkEq:
+        res = c == 0;
+        break;
+    case tkGe:
+        res = c == 0 || c == 1;
+        break;
+    case tkLe:
+        res = c == 0 || c == -1;
+        break;
+    case tkNe:
+        res = c != 0;
+        break;
+    case tkGt:
+        res = c == 1;
+        break;
+    default:
+        res = c == -1;
+        break;
     }
     out = TVariant(res);
     return 0;
@@ -172,22 +194,27 @@ std::int32_t BinaryOp(std::uint8_t code, const TVariant& left, const TVariant& r
     switch (code) {
     case tkPlus:
     case tkMinus:
-    case tkMul: return AddSubMul(code, left, right, out);
-    case tkSlash: return Divide(left, right, out);
+    case tkMul:
+        return AddSubMul(code, left, right, out);
+    case tkSlash:
+        return Divide(left, right, out);
     case tkDiv:
     case tkMod:
     case tkAnd:
     case tkShr:
     case tkShl:
     case tkOr:
-    case tkXor: return IntegerOp(code, left, right, out);
+    case tkXor:
+        return IntegerOp(code, left, right, out);
     case tkEq:
     case tkGe:
     case tkLe:
     case tkNe:
     case tkGt:
-    case tkLt: return Compare(code, left, right, out);
-    default: return 0;
+    case tkLt:
+        return Compare(code, left, right, out);
+    default:
+        return 0;
     }
 }
 
@@ -202,8 +229,12 @@ std::int32_t UnaryOp(std::uint8_t code, const TVariant& x, TVariant& out) noexce
         case TVarType::Int64:
             out = x.Int64() == INT64_MIN ? TVariant(kTwo63) : TVariant(-x.Int64());
             return 0;
-        case TVarType::Double: out = TVariant(-x.Double()); return 0;
-        default: out = TVariant(static_cast<std::int32_t>(-IntOf(x))); return 0;
+        case TVarType::Double:
+            out = TVariant(-x.Double());
+            return 0;
+        default:
+            out = TVariant(static_cast<std::int32_t>(-IntOf(x)));
+            return 0;
         }
     case tkNot: {
         if (x.Type() == TVarType::Boolean) {
@@ -216,8 +247,11 @@ std::int32_t UnaryOp(std::uint8_t code, const TVariant& x, TVariant& out) noexce
         out = wide ? TVariant(~v) : TVariant(static_cast<std::int32_t>(~v));
         return 0;
     }
-    case tkPercent: return CheckFloat(x.ToDouble() / 100, out);
-    default: out = x; return 0;
+    case tkPercent:
+        return CheckFloat(x.ToDouble() / 100, out);
+    default:
+        out = x;
+        return 0;
     }
 }
 
@@ -225,7 +259,7 @@ std::int32_t PowerOp(const TVariant& base, const TVariant& exponent, TVariant& o
 {
     long double b = base.Type() == TVarType::Int64 ? static_cast<long double>(base.Int64()) : base.ToDouble();
     long double e = exponent.Type() == TVarType::Int64 ? static_cast<long double>(exponent.Int64())
-                                                      : exponent.ToDouble();
+                                                       : exponent.ToDouble();
     long double r;
     if (e == 0) {
         r = 1;
@@ -236,9 +270,12 @@ std::int32_t PowerOp(const TVariant& base, const TVariant& exponent, TVariant& o
         auto n = static_cast<std::int64_t>(e);
         long double p = IntPower(b, n);
         if (n < 0) {
-            if (std::isinf(p)) r = 0; // the true value is below every double
-            else if (p == 0) return errFloatOverflow; // the true value is above every double
-            else r = 1 / p;
+            if (std::isinf(p))
+                r = 0; // the true value is below every double
+            else if (p == 0)
+                return errFloatOverflow; // the true value is above every double
+            else
+                r = 1 / p;
         } else {
             r = p;
         }

@@ -14,25 +14,44 @@ std::string_view DefaultMessageTemplate(std::int32_t code) noexcept
 {
     switch (code) {
     case errMissingOpen:
-    case errMissingClose: return "Unmatched (), missing '%s'.\r\nPos: %d";
-    case errInvalidNumber: return "'%s' is not an valid numeric const.\r\nPos: %d";
-    case errInvalidChar: return "Invalid character '%s'.\r\nPos: %d";
-    case errNotEnoughArgs: return "Not enough arguments for function '%s'.\r\nPos: %d";
-    case errTooManyArgs: return "Unwanted arguments for function '%s'.\r\nPos: %d";
-    case errInvalidIdentifier: return "Invalid identifier name '%s'.\r\nPos: %d";
-    case errFunctionNotDefined: return "Function '%s' was not defined.\r\nPos: %d";
-    case errEmptyExpression: return "Expression is empty.";
-    case errVariableNotAssigned: return "Variable '%s' was not assigned.";
-    case errFunctionNotImplemented: return "Function '%s' was not implemented.";
-    case errDivisionByZero: return "Division by zero";
-    case errIntOverflow: return "Integer overflow";
-    case errRangeCheck: return "Range check error";
-    case errInvalidFloatOp: return "Invalid floating point operation";
-    case errFloatDivisionByZero: return "Floating point division by zero";
-    case errFloatOverflow: return "Floating point overflow";
-    case errFloatUnderflow: return "Floating point underflow";
-    case errFunctionFailed: return "Execute funtion '%s' error.";
-    default: return "Unknow error.";
+    case errMissingClose:
+        return "Unmatched (), missing '%s'.\r\nPos: %d";
+    case errInvalidNumber:
+        return "'%s' is not an valid numeric const.\r\nPos: %d";
+    case errInvalidChar:
+        return "Invalid character '%s'.\r\nPos: %d";
+    case errNotEnoughArgs:
+        return "Not enough arguments for function '%s'.\r\nPos: %d";
+    case errTooManyArgs:
+        return "Unwanted arguments for function '%s'.\r\nPos: %d";
+    case errInvalidIdentifier:
+        return "Invalid identifier name '%s'.\r\nPos: %d";
+    case errFunctionNotDefined:
+        return "Function '%s' was not defined.\r\nPos: %d";
+    case errEmptyExpression:
+        return "Expression is empty.";
+    case errVariableNotAssigned:
+        return "Variable '%s' was not assigned.";
+    case errFunctionNotImplemented:
+        return "Function '%s' was not implemented.";
+    case errDivisionByZero:
+        return "Division by zero";
+    case errIntOverflow:
+        return "Integer overflow";
+    case errRangeCheck:
+        return "Range check error";
+    case errInvalidFloatOp:
+        return "Invalid floating point operation";
+    case errFloatDivisionByZero:
+        return "Floating point division by zero";
+    case errFloatOverflow:
+        return "Floating point overflow";
+    case errFloatUnderflow:
+        return "Floating point underflow";
+    case errFunctionFailed:
+        return "Execute funtion '%s' error.";
+    default:
+        return "Unknow error.";
     }
 }
 

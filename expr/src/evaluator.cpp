@@ -12,7 +12,8 @@ namespace {
 
 class TValueStack {
 public:
-    explicit TValueStack(std::vector<TVariant>& store, std::size_t need) : FStore(store)
+    explicit TValueStack(std::vector<TVariant>& store, std::size_t need)
+        : FStore(store)
     {
         if (FStore.size() < need) FStore.resize(need);
         FData = FStore.data();
@@ -56,13 +57,15 @@ TVariant TExpParser::Evaluate()
         }
         if (code == tkFunction) {
             const std::int32_t fi = item.Aux;
-            if (fi < 0 || fi >= FFunctions.Count()) RaiseError(errFunctionNotDefined, std::to_string(fi), -1, -1);
+            if (fi < 0 || fi >= FFunctions.Count())
+                RaiseError(errFunctionNotDefined, std::to_string(fi), -1, -1);
             std::size_t argc = static_cast<std::size_t>(item.Value.Int32());
             while (stack.Size() < argc) stack.Push(TVariant()); // never with a queue the compiler made
             TVariant* args = stack.At(stack.Size() - argc);
             if (!FEnableInt64)
                 for (std::size_t i = 0; i < argc; ++i)
-                    if (args[i].Type() == TVarType::Int64) args[i] = TVariant(static_cast<double>(args[i].Int64()));
+                    if (args[i].Type() == TVarType::Int64)
+                        args[i] = TVariant(static_cast<double>(args[i].Int64()));
             const std::span<const TVariant> argArray(args, argc);
             const TFunction& fn = FFunctions[fi];
             const std::string name = fn.Name(); // the handler may rename or delete the item
@@ -104,11 +107,14 @@ TVariant TExpParser::Evaluate()
                 stack.Push(FVariables[vi].Value());
                 continue;
             }
-            RaiseError(errVariableNotAssigned, vi >= 0 && vi < FVariables.Count() ? FVariables[vi].Name() : std::to_string(vi), -1, -1);
+            RaiseError(errVariableNotAssigned,
+                vi >= 0 && vi < FVariables.Count() ? FVariables[vi].Name() : std::to_string(vi), -1, -1);
         }
         case tkNeg:
         case tkNot:
-        case tkPercent: error = UnaryOp(code, stack.Pop(), out); break;
+        case tkPercent:
+            error = UnaryOp(code, stack.Pop(), out);
+            break;
         case tkPower: {
             TVariant exponent = stack.Pop();
             error = PowerOp(stack.Pop(), exponent, out);

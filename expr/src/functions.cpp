@@ -182,18 +182,30 @@ bool ComputeBuiltIn(std::int32_t id, std::span<const TVariant> args, TVariant& r
     }
     case bfRound:
     case bfTrunc:
-        if (x.Type() == TVarType::Int32 || x.Type() == TVarType::Int64) result = x;
-        else result = IntegerOf(id == bfRound ? std::nearbyint(d) : std::trunc(d));
+        if (x.Type() == TVarType::Int32 || x.Type() == TVarType::Int64)
+            result = x;
+        else
+            result = IntegerOf(id == bfRound ? std::nearbyint(d) : std::trunc(d));
         break;
-    case bfSin: result = Real(std::sin(d)); break;
-    case bfCos: result = Real(std::cos(d)); break;
-    case bfTan: result = Real(std::tan(d)); break;
-    case bfArcTan: result = Real(std::atan(d)); break;
+    case bfSin:
+        result = Real(std::sin(d));
+        break;
+    case bfCos:
+        result = Real(std::cos(d));
+        break;
+    case bfTan:
+        result = Real(std::tan(d));
+        break;
+    case bfArcTan:
+        result = Real(std::atan(d));
+        break;
     case bfLn:
         if (d <= 0) throw std::domain_error("logarithm of a number not above zero");
         result = Real(std::log(d));
         break;
-    case bfExp: result = Real(std::exp(d)); break;
+    case bfExp:
+        result = Real(std::exp(d));
+        break;
     }
     return true;
 }

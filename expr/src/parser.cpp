@@ -21,7 +21,8 @@ bool IsBlankText(const std::string& s) noexcept
 // they would pull the text or the stacks from under the running pass.
 class TBusyScope {
 public:
-    explicit TBusyScope(bool& busy) : FBusy(busy)
+    explicit TBusyScope(bool& busy)
+        : FBusy(busy)
     {
         if (busy) throw std::logic_error("TExpParser used from inside its own event");
         busy = true;
@@ -39,12 +40,15 @@ private:
 const char* TokenText(std::uint8_t code) noexcept
 {
     static constexpr const char* texts[] = {"Function", "Number", "@", ",", "NOT", "%", "^", "*", "DIV", "/",
-        "MOD", "AND", "SHR", "SHL", "+", "-", "OR", "XOR", "=", ">=", "<=", "<>", ">", "<", "(", ")", "Pi", "E",
-        "MaxInt", "True", "False", "EndOfPeriod", "StartOfPeriod"};
+        "MOD", "AND", "SHR", "SHL", "+", "-", "OR", "XOR", "=", ">=", "<=", "<>", ">", "<", "(", ")", "Pi",
+        "E", "MaxInt", "True", "False", "EndOfPeriod", "StartOfPeriod"};
     return code >= tkFunction && code <= tkStartOfPeriod ? texts[code - tkFunction] : "?";
 }
 
-TExpParser::TExpParser() : FWork(std::make_unique<TExpWorkspace>()) {}
+TExpParser::TExpParser()
+    : FWork(std::make_unique<TExpWorkspace>())
+{
+}
 
 TExpParser::~TExpParser() = default;
 
@@ -122,15 +126,21 @@ std::string TExpParser::PostfixText() const
     for (const TQueueItem& item : FWork->Queue) {
         if (!out.empty()) out += ' ';
         switch (item.Code) {
-        case 0: out += item.Value.ToString(); break;
+        case 0:
+            out += item.Value.ToString();
+            break;
         case tkNumber:
-            out += item.Aux < FVariables.Count() ? FVariables[item.Aux].Name() : "#" + std::to_string(item.Aux);
+            out += item.Aux < FVariables.Count() ? FVariables[item.Aux].Name()
+                                                 : "#" + std::to_string(item.Aux);
             break;
         case tkFunction:
-            out += item.Aux < FFunctions.Count() ? FFunctions[item.Aux].Name() : "#" + std::to_string(item.Aux);
+            out += item.Aux < FFunctions.Count() ? FFunctions[item.Aux].Name()
+                                                 : "#" + std::to_string(item.Aux);
             out += '/' + std::to_string(item.Value.Int32());
             break;
-        default: out += TokenText(item.Code); break;
+        default:
+            out += TokenText(item.Code);
+            break;
         }
     }
     return out;

@@ -59,7 +59,8 @@ std::uint8_t LookupWord(const char* s, std::int32_t len) noexcept
         {"STARTOFPERIOD", tkStartOfPeriod}};
     if (len > 13) return tkNumber;
     for (const Word& w : words)
-        if (std::char_traits<char>::length(w.Text) == static_cast<std::size_t>(len) && SameWord(s, w.Text, len))
+        if (std::char_traits<char>::length(w.Text) == static_cast<std::size_t>(len)
+            && SameWord(s, w.Text, len))
             return w.Code;
     return tkNumber;
 }
@@ -67,19 +68,32 @@ std::uint8_t LookupWord(const char* s, std::int32_t len) noexcept
 std::uint8_t LookupChar(char c) noexcept
 {
     switch (c) {
-    case ',': return tkComma;
-    case '%': return tkPercent;
-    case '^': return tkPower;
-    case '*': return tkMul;
-    case '/': return tkSlash;
-    case '+': return tkPlus;
-    case '-': return tkMinus;
-    case '=': return tkEq;
-    case '>': return tkGt;
-    case '<': return tkLt;
-    case '(': return tkOpen;
-    case ')': return tkClose;
-    default: return tkNumber; // "@" too: the unary minus is never typed
+    case ',':
+        return tkComma;
+    case '%':
+        return tkPercent;
+    case '^':
+        return tkPower;
+    case '*':
+        return tkMul;
+    case '/':
+        return tkSlash;
+    case '+':
+        return tkPlus;
+    case '-':
+        return tkMinus;
+    case '=':
+        return tkEq;
+    case '>':
+        return tkGt;
+    case '<':
+        return tkLt;
+    case '(':
+        return tkOpen;
+    case ')':
+        return tkClose;
+    default:
+        return tkNumber; // "@" too: the unary minus is never typed
     }
 }
 
@@ -125,8 +139,10 @@ bool AboveOne(std::string_view t) noexcept
     }
     if (i < t.size() && t[i] == '.') {
         for (++i; i < t.size() && IsDigit(t[i]); ++i) {
-            if (!seen && t[i] == '0') ++fracZeros;
-            else seen = true;
+            if (!seen && t[i] == '0')
+                ++fracZeros;
+            else
+                seen = true;
         }
     }
     std::int64_t exp10 = intDigits > 0 ? intDigits - 1 : -(fracZeros + 1);
@@ -143,9 +159,14 @@ bool AboveOne(std::string_view t) noexcept
 
 } // namespace
 
-TExpScanner::TExpScanner(TExpParser& parser) : P(parser), W(*parser.FWork) {}
+TExpScanner::TExpScanner(TExpParser& parser)
+    : P(parser)
+    , W(*parser.FWork)
+{
+}
 
-void TExpScanner::Fail(const TScanFrame& f, std::int32_t code, std::string_view text, std::int32_t local) const
+void TExpScanner::Fail(
+    const TScanFrame& f, std::int32_t code, std::string_view text, std::int32_t local) const
 {
     P.RaiseError(code, text, f.AbsStart + local, local);
 }
@@ -159,25 +180,25 @@ void TExpScanner::FailChar(const TScanFrame& f, std::int32_t local) const
 
 void TExpScanner::EmitValue(const TVariant& v)
 {
-    W.Queue.push_back(TQueueItem{0, 0, v});
+    W.Queue.push_back(TQueueItem {0, 0, v});
     if (++FDepth > W.MaxDepth) W.MaxDepth = FDepth;
 }
 
 void TExpScanner::EmitOp(std::uint8_t code)
 {
-    W.Queue.push_back(TQueueItem{code, 0, TVariant()});
+    W.Queue.push_back(TQueueItem {code, 0, TVariant()});
     if (code >= tkPower) --FDepth; // two operands in, one out
 }
 
 void TExpScanner::EmitVariable(std::int32_t index)
 {
-    W.Queue.push_back(TQueueItem{tkNumber, index, TVariant()});
+    W.Queue.push_back(TQueueItem {tkNumber, index, TVariant()});
     if (++FDepth > W.MaxDepth) W.MaxDepth = FDepth;
 }
 
 void TExpScanner::EmitCall(std::int32_t funcIndex, std::int32_t argc)
 {
-    W.Queue.push_back(TQueueItem{tkFunction, funcIndex, TVariant(argc)});
+    W.Queue.push_back(TQueueItem {tkFunction, funcIndex, TVariant(argc)});
     FDepth += 1 - argc;
     if (FDepth > W.MaxDepth) W.MaxDepth = FDepth;
 }
@@ -243,7 +264,7 @@ void TExpScanner::Run()
     W.Frames.clear();
     W.MatchBuilt = false;
     W.MaxDepth = FDepth = 1; // the evaluator's stack starts with one empty value
-    W.Frames.push_back(TScanFrame{e.data(), n, n, 0, -1});
+    W.Frames.push_back(TScanFrame {e.data(), n, n, 0, -1});
     W.Frames.back().OpBase = 0;
     Push(tkOpen); // bottom marker
     for (;;) {
@@ -270,8 +291,12 @@ void TExpScanner::Token(TScanFrame& f)
     if (IsComparison(c) && s + 1 < f.N && IsComparison(At(f, s + 1))) {
         len = 2;
         char d = At(f, s + 1);
-        code = c == '>' && d == '=' ? tkGe : c == '<' && d == '=' ? tkLe : c == '<' && d == '>' ? tkNe : tkNumber;
-    } else if (c == '.' && s + 2 < f.N && std::string_view("FNTYfnty").find(At(f, s + 1)) != std::string_view::npos) {
+        code = c == '>' && d == '=' ? tkGe
+            : c == '<' && d == '='  ? tkLe
+            : c == '<' && d == '>'  ? tkNe
+                                    : tkNumber;
+    } else if (c == '.' && s + 2 < f.N
+        && std::string_view("FNTYfnty").find(At(f, s + 1)) != std::string_view::npos) {
         len = 3;
         char u = Upper(At(f, s + 1));
         code = At(f, s + 2) != '.' ? tkNumber : (u == 'T' || u == 'Y') ? tkTrue : tkFalse;
@@ -282,7 +307,8 @@ void TExpScanner::Token(TScanFrame& f)
         while (s + len < f.N && IsIdentChar(At(f, s + len))) ++len;
         code = LookupWord(f.Text + s, len);
     } else {
-        len = s < f.Length && static_cast<unsigned char>(c) >= 0x80 ? CharLength(f.Text + s, f.Length - s) : 1;
+        len = s < f.Length && static_cast<unsigned char>(c) >= 0x80 ? CharLength(f.Text + s, f.Length - s)
+                                                                    : 1;
         code = len == 1 ? LookupChar(c) : std::uint8_t(tkNumber);
     }
     f.I = s + len;
@@ -381,7 +407,7 @@ void TExpScanner::Token(TScanFrame& f)
             : code == tkMaxInt    ? TVariant(2147483647)
             : code == tkTrue      ? TVariant(true)
             : code == tkFalse     ? TVariant(false)
-            : TVariant(code == tkEndOfPeriod ? 0 : 1);
+                                  : TVariant(code == tkEndOfPeriod ? 0 : 1);
         EmitValue(v);
         f.State = tkNumber;
         PendingUnary(f, code == tkTrue || code == tkFalse);
@@ -434,7 +460,7 @@ void TExpScanner::Identifier(TScanFrame& f, std::int32_t s, std::string_view nam
         return;
     }
     // Scan the argument text as a text of its own followed by ",".
-    TScanFrame child{f.Text + argStart, close - argStart, close - argStart + 1, f.AbsStart + argStart, 0};
+    TScanFrame child {f.Text + argStart, close - argStart, close - argStart + 1, f.AbsStart + argStart, 0};
     child.OpBase = static_cast<std::int32_t>(W.Ops.size());
     child.FuncIndex = fi;
     child.ArgPos = argStart;
@@ -487,7 +513,8 @@ void TExpScanner::Number(TScanFrame& f)
         const std::int32_t digits = k;
         std::uint64_t v = 0;
         // Stops at 2^59, so the 64 bits never overflow.
-        for (int d; k < f.N && v < (std::uint64_t(1) << 59) && (d = HexValue(At(f, k))) >= 0; ++k) v = v * 16 + d;
+        for (int d; k < f.N && v < (std::uint64_t(1) << 59) && (d = HexValue(At(f, k))) >= 0; ++k)
+            v = v * 16 + d;
         if (k == digits) Fail(f, errInvalidNumber, std::string_view(f.Text + s, k - s), s);
         value = TypedInteger(v);
     } else if (c == '0' && IsDigit(next)) {

@@ -18,7 +18,8 @@ public:
 
 private:
     static char At(const TScanFrame& f, std::int32_t k) noexcept { return k < f.Length ? f.Text[k] : ','; }
-    [[noreturn]] void Fail(const TScanFrame& f, std::int32_t code, std::string_view text, std::int32_t local) const;
+    [[noreturn]] void Fail(
+        const TScanFrame& f, std::int32_t code, std::string_view text, std::int32_t local) const;
     [[noreturn]] void FailChar(const TScanFrame& f, std::int32_t local) const;
 
     void Token(TScanFrame& f);

@@ -82,7 +82,8 @@ void TVariable::Assign(const TVariable& source)
 
 // --- TVariables ---
 
-TVariables::TVariables(const TVariables& other) : FOwner(nullptr)
+TVariables::TVariables(const TVariables& other)
+    : FOwner(nullptr)
 {
     *this = other;
 }

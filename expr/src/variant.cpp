@@ -10,11 +10,16 @@ namespace zx::expr {
 double TVariant::ToDouble() const noexcept
 {
     switch (FType) {
-    case TVarType::Int32: return FInt32;
-    case TVarType::Int64: return static_cast<double>(FInt64);
-    case TVarType::Double: return FDouble;
-    case TVarType::Boolean: return FBool ? -1.0 : 0.0;
-    default: return 0.0;
+    case TVarType::Int32:
+        return FInt32;
+    case TVarType::Int64:
+        return static_cast<double>(FInt64);
+    case TVarType::Double:
+        return FDouble;
+    case TVarType::Boolean:
+        return FBool ? -1.0 : 0.0;
+    default:
+        return 0.0;
     }
 }
 
@@ -28,13 +33,17 @@ bool operator==(const TVariant& a, const TVariant& b) noexcept
 {
     if (a.FType != b.FType) return false;
     switch (a.FType) {
-    case TVarType::Int32: return a.FInt32 == b.FInt32;
-    case TVarType::Int64: return a.FInt64 == b.FInt64;
+    case TVarType::Int32:
+        return a.FInt32 == b.FInt32;
+    case TVarType::Int64:
+        return a.FInt64 == b.FInt64;
     case TVarType::Double:
         return std::bit_cast<std::uint64_t>(a.FDouble) == std::bit_cast<std::uint64_t>(b.FDouble)
             || (std::isnan(a.FDouble) && std::isnan(b.FDouble));
-    case TVarType::Boolean: return a.FBool == b.FBool;
-    default: return true;
+    case TVarType::Boolean:
+        return a.FBool == b.FBool;
+    default:
+        return true;
     }
 }
 
@@ -71,8 +80,10 @@ std::size_t FormatDouble(double v, char* buf) noexcept
         }
         buf[n++] = 'E';
         ++p;
-        if (*p == '-') buf[n++] = *p++;
-        else if (*p == '+') ++p;
+        if (*p == '-')
+            buf[n++] = *p++;
+        else if (*p == '+')
+            ++p;
         while (p + 1 != end && *p == '0') ++p;
         while (p != end) buf[n++] = *p++;
         break;
@@ -86,9 +97,15 @@ std::string_view FormatValue(const TVariant& value, char (&buf)[kValueTextMax]) 
 {
     std::size_t n = 0;
     switch (value.Type()) {
-    case TVarType::Int32: n = std::to_chars(buf, buf + kValueTextMax, value.Int32()).ptr - buf; break;
-    case TVarType::Int64: n = std::to_chars(buf, buf + kValueTextMax, value.Int64()).ptr - buf; break;
-    case TVarType::Double: n = FormatDouble(value.Double(), buf); break;
+    case TVarType::Int32:
+        n = std::to_chars(buf, buf + kValueTextMax, value.Int32()).ptr - buf;
+        break;
+    case TVarType::Int64:
+        n = std::to_chars(buf, buf + kValueTextMax, value.Int64()).ptr - buf;
+        break;
+    case TVarType::Double:
+        n = FormatDouble(value.Double(), buf);
+        break;
     case TVarType::Boolean:
         if (value.Boolean()) {
             std::memcpy(buf, "True", 4);
@@ -98,7 +115,8 @@ std::string_view FormatValue(const TVariant& value, char (&buf)[kValueTextMax]) 
             n = 5;
         }
         break;
-    default: break;
+    default:
+        break;
     }
     return std::string_view(buf, n);
 }
@@ -106,11 +124,16 @@ std::string_view FormatValue(const TVariant& value, char (&buf)[kValueTextMax]) 
 std::string_view TypeName(TVarType type) noexcept
 {
     switch (type) {
-    case TVarType::Int32: return "int32";
-    case TVarType::Int64: return "int64";
-    case TVarType::Double: return "double";
-    case TVarType::Boolean: return "boolean";
-    default: return "empty";
+    case TVarType::Int32:
+        return "int32";
+    case TVarType::Int64:
+        return "int64";
+    case TVarType::Double:
+        return "double";
+    case TVarType::Boolean:
+        return "boolean";
+    default:
+        return "empty";
     }
 }
 

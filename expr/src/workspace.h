@@ -62,14 +62,14 @@ struct TQueueItem {
 // Where the scanner is inside one text: the whole expression, or the
 // argument text of a function call, which reads as if a "," followed it.
 struct TScanFrame {
-    const char* Text;         // first character of this text
-    std::int32_t Length;      // real characters
-    std::int32_t N;           // Length, plus 1 for the implied trailing ","
-    std::int32_t AbsStart;    // index of Text[0] in the expression
-    std::int32_t ArgCounter;  // -1 at the top level
-    std::int32_t Parens = 0;  // open-parenthesis counter
-    std::int32_t OpBase = 0;  // this text's part of the operator stack
-    std::int32_t I = 0;       // next character
+    const char* Text; // first character of this text
+    std::int32_t Length; // real characters
+    std::int32_t N; // Length, plus 1 for the implied trailing ","
+    std::int32_t AbsStart; // index of Text[0] in the expression
+    std::int32_t ArgCounter; // -1 at the top level
+    std::int32_t Parens = 0; // open-parenthesis counter
+    std::int32_t OpBase = 0; // this text's part of the operator stack
+    std::int32_t I = 0; // next character
     std::uint8_t State = tkOpen;
     // Used when an argument text is done: the function, where its arguments
     // start and where the calling text continues (indexes in the caller).
@@ -80,7 +80,7 @@ struct TScanFrame {
 
 struct TExpWorkspace {
     std::vector<TQueueItem> Queue; // empty: not compiled
-    std::int32_t MaxDepth = 0;     // deepest value stack the queue needs
+    std::int32_t MaxDepth = 0; // deepest value stack the queue needs
     std::vector<std::uint8_t> Ops; // operator stack
     std::vector<TScanFrame> Frames;
     std::vector<std::int32_t> Match; // matching ")" of each "(", lazily built

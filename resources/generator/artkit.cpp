@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPainterPath>
 
 #include <cmath>
@@ -18,12 +19,14 @@ QImage supersample(QSize size, int factor, const PaintFn& paint)
     big.fill(Qt::transparent);
     {
         QPainter p(&big);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+        p.setRenderHints(
+            QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
         p.scale(factor, factor);
         paint(p);
     }
     if (factor == 1) return big.convertToFormat(QImage::Format_ARGB32);
-    return big.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
+    return big.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32);
 }
 
 static QRgb blendOver(QRgb c, QRgb matte)
@@ -117,7 +120,11 @@ static void writeFile(const QString& path, const QByteArray& bytes)
     }
 }
 
-Output::Output(QString root, QString contactDir) : m_root(std::move(root)), m_contact(std::move(contactDir)) {}
+Output::Output(QString root, QString contactDir)
+    : m_root(std::move(root))
+    , m_contact(std::move(contactDir))
+{
+}
 
 void Output::bitmap(int id, const QImage& img) const
 {
@@ -180,7 +187,9 @@ QImage unkeyed(const QImage& img, QRgb key)
 }
 
 ContactSheet::ContactSheet(QString title, int columns, QRgb table)
-    : m_title(std::move(title)), m_columns(columns), m_table(table)
+    : m_title(std::move(title))
+    , m_columns(columns)
+    , m_table(table)
 {
 }
 
@@ -209,11 +218,12 @@ QImage ContactSheet::render(int scale) const
     int w = pad, h = 28;
     for (int c : colW) w += std::max(c, 60) + pad;
     for (int r : rowH) h += r + pad;
+    w = std::max(w, QFontMetrics(uiFont(14, QFont::Bold)).horizontalAdvance(m_title) + 2 * pad);
     QImage sheet(w, h, QImage::Format_ARGB32);
     sheet.fill(m_table);
     QPainter p(&sheet);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(Qt::white);
+    p.setPen(qGray(m_table) > 128 ? Qt::black : Qt::white);
     p.setFont(uiFont(14, QFont::Bold));
     p.drawText(QRect(pad, 4, w - 2 * pad, 22), Qt::AlignLeft | Qt::AlignVCenter, m_title);
     p.setFont(uiFont(10));
@@ -227,8 +237,8 @@ QImage ContactSheet::render(int scale) const
                 const QImage& img = m_items[i].img;
                 const QImage shown = scale == 1 ? img : img.scaled(img.size() * scale);
                 p.drawImage(x, y, shown);
-                p.drawText(QRect(x - 4, y + shown.height() + 1, cw + 8, captionH), Qt::AlignHCenter | Qt::AlignTop,
-                           m_items[i].caption);
+                p.drawText(QRect(x - 4, y + shown.height() + 1, cw + 8, captionH),
+                    Qt::AlignHCenter | Qt::AlignTop, m_items[i].caption);
             }
             x += cw + pad;
         }
@@ -249,13 +259,18 @@ static uint32_t hash3(uint32_t a, uint32_t b, uint32_t c)
     return h;
 }
 
-TileNoise::TileNoise(int period, uint32_t seed) : m_period(period), m_values{double(seed)} {}
+TileNoise::TileNoise(int period, uint32_t seed)
+    : m_period(period)
+    , m_values {double(seed)}
+{
+}
 
 double TileNoise::lattice(int x, int y, int p) const
 {
     const int mx = ((x % p) + p) % p;
     const int my = ((y % p) + p) % p;
-    return (hash3(uint32_t(mx), uint32_t(my), uint32_t(m_values[0]) + uint32_t(p) * 7919u) >> 8) / double(1u << 24);
+    return (hash3(uint32_t(mx), uint32_t(my), uint32_t(m_values[0]) + uint32_t(p) * 7919u) >> 8)
+        / double(1u << 24);
 }
 
 double TileNoise::at(double x, double y, int p) const
@@ -269,7 +284,10 @@ double TileNoise::at(double x, double y, int p) const
     return (a + (b - a) * fx) * (1 - fy) + (c + (d - c) * fx) * fy;
 }
 
-double TileNoise::at(double x, double y) const { return at(x, y, m_period); }
+double TileNoise::at(double x, double y) const
+{
+    return at(x, y, m_period);
+}
 
 double TileNoise::fbm(double x, double y, int octaves) const
 {
@@ -289,9 +307,9 @@ double TileNoise::fbm(double x, double y, int octaves) const
 QColor mix(const QColor& a, const QColor& b, double t)
 {
     t = std::clamp(t, 0.0, 1.0);
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t),
-                            float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
+        float(a.greenF() + (b.greenF() - a.greenF()) * t), float(a.blueF() + (b.blueF() - a.blueF()) * t),
+        float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
 
 QFont uiFont(double pixelSize, int weight, bool serif)
@@ -303,4 +321,4 @@ QFont uiFont(double pixelSize, int weight, bool serif)
     return f;
 }
 
-}  // namespace zxart
+} // namespace zxart

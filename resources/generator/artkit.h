@@ -94,7 +94,10 @@ QImage unkeyed(const QImage& img, QRgb key);
 // Deterministic small generator for scattered details.
 class Rng {
 public:
-    explicit Rng(uint32_t seed) : m_state(seed * 2654435761u + 0x9E3779B9u) {}
+    explicit Rng(uint32_t seed)
+        : m_state(seed * 2654435761u + 0x9E3779B9u)
+    {
+    }
     uint32_t next()
     {
         m_state ^= m_state << 13;
@@ -114,7 +117,7 @@ private:
 class TileNoise {
 public:
     TileNoise(int period, uint32_t seed);
-    double at(double x, double y) const;  // x, y in lattice units
+    double at(double x, double y) const; // x, y in lattice units
     double fbm(double x, double y, int octaves) const;
 
 private:
@@ -128,4 +131,4 @@ QColor mix(const QColor& a, const QColor& b, double t);
 
 QFont uiFont(double pixelSize, int weight = QFont::Normal, bool serif = false);
 
-}  // namespace zxart
+} // namespace zxart

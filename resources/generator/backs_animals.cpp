@@ -21,21 +21,21 @@ void horse(QPainter& p, const QRectF& r)
     // A horse's head and arched neck in profile, facing left.
     const QPointF o = r.topLeft();
     auto at = [&](double x, double y) { return o + QPointF(x, y); };
-    QPainterPath back;  // the crest of the neck, from the withers up to the poll
+    QPainterPath back; // the crest of the neck, from the withers up to the poll
     back.moveTo(at(56, 92));
     back.cubicTo(at(58, 62), at(54, 36), at(44, 22));
     QPainterPath head;
     head.moveTo(at(56, 92));
     head.cubicTo(at(58, 62), at(54, 36), at(44, 22));
-    head.lineTo(at(45, 10));  // far ear
+    head.lineTo(at(45, 10)); // far ear
     head.lineTo(at(40, 19));
-    head.lineTo(at(36, 11));  // near ear
+    head.lineTo(at(36, 11)); // near ear
     head.lineTo(at(34, 21));
-    head.cubicTo(at(26, 25), at(17, 36), at(11, 47));  // face down to the nose
-    head.cubicTo(at(7, 53), at(8, 60), at(14, 61));     // muzzle
-    head.cubicTo(at(18, 62), at(21, 60), at(23, 58));   // lips and chin
-    head.cubicTo(at(29, 61), at(36, 56), at(36, 47));   // round cheek
-    head.cubicTo(at(32, 62), at(26, 74), at(26, 92));   // throat
+    head.cubicTo(at(26, 25), at(17, 36), at(11, 47)); // face down to the nose
+    head.cubicTo(at(7, 53), at(8, 60), at(14, 61)); // muzzle
+    head.cubicTo(at(18, 62), at(21, 60), at(23, 58)); // lips and chin
+    head.cubicTo(at(29, 61), at(36, 56), at(36, 47)); // round cheek
+    head.cubicTo(at(32, 62), at(26, 74), at(26, 92)); // throat
     head.closeSubpath();
     QLinearGradient coat(at(10, 30), at(56, 80));
     coat.setColorAt(0, QColor(168, 92, 44));
@@ -152,12 +152,12 @@ void penguin(QPainter& p, const QRectF& r)
     const QPointF c = r.topLeft() + QPointF(26, 48);
     p.setPen(QPen(kLine, 0.6));
     p.setBrush(QColor(30, 34, 46));
-    p.drawEllipse(c, 12, 20);                    // body
-    p.drawEllipse(c + QPointF(0, -20), 8, 8);    // head
+    p.drawEllipse(c, 12, 20); // body
+    p.drawEllipse(c + QPointF(0, -20), 8, 8); // head
     p.save();
     p.translate(c + QPointF(-11, 0));
     p.rotate(20);
-    p.drawEllipse(QPointF(0, 0), 3, 10);  // flipper
+    p.drawEllipse(QPointF(0, 0), 3, 10); // flipper
     p.restore();
     p.save();
     p.translate(c + QPointF(11, 0));
@@ -165,7 +165,7 @@ void penguin(QPainter& p, const QRectF& r)
     p.drawEllipse(QPointF(0, 0), 3, 10);
     p.restore();
     p.setBrush(QColor(255, 255, 255));
-    p.drawEllipse(c + QPointF(0, 3), 8.5, 16);  // white front
+    p.drawEllipse(c + QPointF(0, 3), 8.5, 16); // white front
     QRadialGradient neck(c + QPointF(0, -12), 6);
     neck.setColorAt(0, QColor(255, 220, 90));
     neck.setColorAt(1, QColor(255, 255, 255, 0));
@@ -195,7 +195,8 @@ void seaFloor(QPainter& p, const QRectF& r, uint32_t seed)
     for (int i = 0; i < 4; ++i) {
         QPolygonF ray;
         const double x = r.left() + 6 + i * 16;
-        ray << QPointF(x, r.top()) << QPointF(x + 6, r.top()) << QPointF(x + 16, r.bottom()) << QPointF(x + 8, r.bottom());
+        ray << QPointF(x, r.top()) << QPointF(x + 6, r.top()) << QPointF(x + 16, r.bottom())
+            << QPointF(x + 8, r.bottom());
         p.drawPolygon(ray);
     }
     p.setBrush(QColor(230, 210, 160));
@@ -211,7 +212,9 @@ void seaFloor(QPainter& p, const QRectF& r, uint32_t seed)
     }
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 150));
-    for (int i = 0; i < 6; ++i) p.drawEllipse(QPointF(r.left() + 50 + rng.range(-3, 3), r.top() + 8 + i * 5), 1 + i * 0.15, 1 + i * 0.15);
+    for (int i = 0; i < 6; ++i)
+        p.drawEllipse(
+            QPointF(r.left() + 50 + rng.range(-3, 3), r.top() + 8 + i * 5), 1 + i * 0.15, 1 + i * 0.15);
 }
 
 // Clownfish: orange with white bands edged in black.
@@ -229,7 +232,7 @@ void clownfish(QPainter& p, QPointF c, double s)
     tail.cubicTo(20, 6, 17, 7, 11, 0);
     p.setBrush(QColor(250, 120, 20));
     p.drawPath(tail);
-    p.drawPath(blob(QPointF(0, -7), 6, 3, 0.15, 3));  // dorsal fin
+    p.drawPath(blob(QPointF(0, -7), 6, 3, 0.15, 3)); // dorsal fin
     p.drawPath(body);
     p.save();
     p.setClipPath(body);
@@ -325,12 +328,12 @@ void fish2(QPainter& p, const QRectF& r)
     p.restore();
 }
 
-}  // namespace
+} // namespace
 
 std::vector<BackDesign> animalBacks()
 {
-    return {{123, "Horse", horse}, {121, "Eagle", eagle}, {125, "Penguin", penguin}, {122, "Tropical fish 01", fish1},
-            {124, "Tropical fish 02", fish2}};
+    return {{123, "Horse", horse}, {121, "Eagle", eagle}, {125, "Penguin", penguin},
+        {122, "Tropical fish 01", fish1}, {124, "Tropical fish 02", fish2}};
 }
 
-}  // namespace zxart
+} // namespace zxart

@@ -12,7 +12,10 @@ namespace {
 
 const QColor kLine(40, 36, 44);
 
-void ink(QPainter& p, double w = 0.8) { p.setPen(QPen(kLine, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)); }
+void ink(QPainter& p, double w = 0.8)
+{
+    p.setPen(QPen(kLine, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
 
 void snowman(QPainter& p, const QRectF& r)
 {
@@ -59,7 +62,8 @@ void snowman(QPainter& p, const QRectF& r)
     Rng rng(106);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 220));
-    for (int i = 0; i < 40; ++i) p.drawEllipse(QPointF(rng.range(r.left(), r.right()), rng.range(r.top(), r.top() + 74)), 0.7, 0.7);
+    for (int i = 0; i < 40; ++i)
+        p.drawEllipse(QPointF(rng.range(r.left(), r.right()), rng.range(r.top(), r.top() + 74)), 0.7, 0.7);
 }
 
 void dragon(QPainter& p, const QRectF& r)
@@ -101,11 +105,12 @@ void dragon(QPainter& p, const QRectF& r)
     // Neck and head.
     p.drawRoundedRect(QRectF(o.x() + 20, o.y() + 34, 9, 18), 4, 4);
     p.drawEllipse(o + QPointF(22, 30), 11, 9);
-    p.drawEllipse(o + QPointF(13, 33), 6, 5);  // snout
+    p.drawEllipse(o + QPointF(13, 33), 6, 5); // snout
     p.setBrush(QColor(230, 80, 60));
     for (int i = 0; i < 3; ++i) {
         QPolygonF spike;
-        spike << o + QPointF(24 + i * 5, 22 - i) << o + QPointF(27 + i * 5, 15 - i) << o + QPointF(29 + i * 5, 23 - i);
+        spike << o + QPointF(24 + i * 5, 22 - i) << o + QPointF(27 + i * 5, 15 - i)
+              << o + QPointF(29 + i * 5, 23 - i);
         p.drawPolygon(spike);
     }
     p.setBrush(QColor(255, 255, 255));
@@ -147,8 +152,9 @@ void flowers(QPainter& p, const QRectF& r)
     const struct {
         double x, top, size;
         QColor c;
-    } fl[] = {{12, 40, 9, QColor(240, 80, 110)}, {30, 26, 11, QColor(250, 160, 40)}, {50, 44, 9, QColor(160, 90, 220)},
-              {22, 58, 7, QColor(90, 140, 250)}, {44, 64, 7, QColor(250, 250, 250)}};
+    } fl[] = {{12, 40, 9, QColor(240, 80, 110)}, {30, 26, 11, QColor(250, 160, 40)},
+        {50, 44, 9, QColor(160, 90, 220)}, {22, 58, 7, QColor(90, 140, 250)},
+        {44, 64, 7, QColor(250, 250, 250)}};
     for (const auto& f : fl) {
         ink(p, 0.6);
         p.setPen(QPen(QColor(40, 110, 40), 1.4));
@@ -270,7 +276,8 @@ void teddy(QPainter& p, const QRectF& r)
     fillGradientV(p, r, QColor(250, 210, 220), QColor(240, 170, 190));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 90));
-    for (int i = 0; i < 6; ++i) starShape(p, r.topLeft() + QPointF(8 + (i * 23) % 50, 8 + (i * 37) % 80), 3, 1.3, 5);
+    for (int i = 0; i < 6; ++i)
+        starShape(p, r.topLeft() + QPointF(8 + (i * 23) % 50, 8 + (i * 37) % 80), 3, 1.3, 5);
     const QPointF o = r.topLeft();
     const QColor fur(170, 110, 60), light(230, 190, 140);
     ink(p);
@@ -312,12 +319,12 @@ void teddy(QPainter& p, const QRectF& r)
     p.drawEllipse(o + QPointF(31, 48), 1.6, 1.6);
 }
 
-}  // namespace
+} // namespace
 
 std::vector<BackDesign> childrenBacks()
 {
     return {{106, "Snowman", snowman}, {107, "Dragon", dragon}, {108, "Flowers", flowers},
-            {111, "Cars", cars},       {110, "Frog", frog},     {109, "Teddy bear", teddy}};
+        {111, "Cars", cars}, {110, "Frog", frog}, {109, "Teddy bear", teddy}};
 }
 
-}  // namespace zxart
+} // namespace zxart

@@ -41,15 +41,21 @@ void lattice(QPainter& p, const QRectF& r, QColor ground, QColor line, QColor ac
     p.drawEllipse(c, 4.2, 5.2);
     p.setBrush(ground);
     p.drawEllipse(c, 2.0, 2.5);
-    for (QPointF corner : {r.topLeft() + QPointF(8, 8), r.topRight() + QPointF(-8, 8), r.bottomLeft() + QPointF(8, -8),
-                           r.bottomRight() + QPointF(-8, -8)}) {
+    for (QPointF corner : {r.topLeft() + QPointF(8, 8), r.topRight() + QPointF(-8, 8),
+             r.bottomLeft() + QPointF(8, -8), r.bottomRight() + QPointF(-8, -8)}) {
         p.setBrush(accent);
         starShape(p, corner, 3.6, 1.4, 4, 0);
     }
 }
 
-void classicBlue(QPainter& p, const QRectF& r) { lattice(p, r, QColor(22, 56, 140), QColor(170, 200, 250), QColor(240, 246, 255)); }
-void classicRed(QPainter& p, const QRectF& r) { lattice(p, r, QColor(150, 20, 30), QColor(250, 180, 170), QColor(255, 240, 230)); }
+void classicBlue(QPainter& p, const QRectF& r)
+{
+    lattice(p, r, QColor(22, 56, 140), QColor(170, 200, 250), QColor(240, 246, 255));
+}
+void classicRed(QPainter& p, const QRectF& r)
+{
+    lattice(p, r, QColor(150, 20, 30), QColor(250, 180, 170), QColor(255, 240, 230));
+}
 
 void classicOrange(QPainter& p, const QRectF& r)
 {
@@ -64,7 +70,8 @@ void classicOrange(QPainter& p, const QRectF& r)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(120, 40, 0));
     for (double y = r.top(); y <= r.bottom(); y += s / 2)
-        for (double x = r.left() + (int(std::lround((y - r.top()) / (s / 2))) % 2 ? s / 2 : 0); x <= r.right(); x += s)
+        for (double x = r.left() + (int(std::lround((y - r.top()) / (s / 2))) % 2 ? s / 2 : 0);
+             x <= r.right(); x += s)
             p.drawEllipse(QPointF(x, y), 0.9, 0.9);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(255, 240, 210), 1.2));
@@ -117,12 +124,12 @@ void sun(QPainter& p, const QRectF& r)
     p.drawEllipse(c + QPointF(8, 3), 2.6, 1.8);
 }
 
-}  // namespace
+} // namespace
 
 std::vector<BackDesign> classicBacks()
 {
-    return {{115, "Classic blue", classicBlue}, {116, "Classic red", classicRed}, {117, "Classic orange", classicOrange},
-            {118, "Sun", sun}};
+    return {{115, "Classic blue", classicBlue}, {116, "Classic red", classicRed},
+        {117, "Classic orange", classicOrange}, {118, "Sun", sun}};
 }
 
-}  // namespace zxart
+} // namespace zxart

@@ -38,12 +38,14 @@ void seurat(QPainter& p, const QRectF& r)
     auto colourAt = [&](double x, double y) -> QColor {
         // A tree (trunk and crown), grass, a river, sky.
         const double tx = 18, ty = 34;
-        if (std::hypot((x - tx) / 14, (y - ty) / 17) < 1) return rng.uniform() < 0.5 ? QColor(30, 110, 50) : QColor(80, 150, 40);
+        if (std::hypot((x - tx) / 14, (y - ty) / 17) < 1)
+            return rng.uniform() < 0.5 ? QColor(30, 110, 50) : QColor(80, 150, 40);
         if (std::abs(x - tx) < 1.8 && y > ty && y < 66) return QColor(100, 60, 30);
         if (y > 62 && y < 70) return rng.uniform() < 0.6 ? QColor(60, 130, 200) : QColor(240, 240, 250);
         if (y >= 70) return rng.uniform() < 0.55 ? QColor(70, 160, 40) : QColor(220, 200, 60);
         if (y > 50) return rng.uniform() < 0.5 ? QColor(90, 170, 60) : QColor(250, 220, 90);
-        return rng.uniform() < 0.6 ? QColor(130, 190, 240) : (rng.uniform() < 0.5 ? QColor(255, 240, 200) : QColor(250, 190, 160));
+        return rng.uniform() < 0.6 ? QColor(130, 190, 240)
+                                   : (rng.uniform() < 0.5 ? QColor(255, 240, 200) : QColor(250, 190, 160));
     };
     for (int i = 0; i < 2600; ++i) {
         const double x = rng.range(0, 62), y = rng.range(0, 87);
@@ -58,7 +60,8 @@ void seurat(QPainter& p, const QRectF& r)
         const bool head = std::hypot(x - 47, y - 46) < 1.8;
         if (!parasol && !body && !head) continue;
         p.setBrush(parasol ? (rng.uniform() < 0.5 ? QColor(200, 60, 60) : QColor(240, 140, 120))
-                           : head ? QColor(240, 190, 160) : (rng.uniform() < 0.6 ? QColor(30, 30, 60) : QColor(80, 50, 90)));
+                : head     ? QColor(240, 190, 160)
+                           : (rng.uniform() < 0.6 ? QColor(30, 30, 60) : QColor(80, 50, 90)));
         p.drawEllipse(QPointF(r.left() + x, r.top() + y), 0.7, 0.7);
     }
 }
@@ -71,8 +74,11 @@ void vanGogh(QPainter& p, const QRectF& r)
     // Short brush strokes following a swirling flow.
     for (int i = 0; i < 900; ++i) {
         const double x = rng.range(-2, 64), y = rng.range(-2, 62);
-        const double a = std::sin(x * 0.09 + y * 0.05) * 1.4 + std::cos(y * 0.12 - x * 0.03) + (y - 30) * 0.02;
-        const QColor c = rng.uniform() < 0.4 ? QColor(60, 100, 190) : (rng.uniform() < 0.5 ? QColor(110, 160, 220) : QColor(30, 60, 150));
+        const double a
+            = std::sin(x * 0.09 + y * 0.05) * 1.4 + std::cos(y * 0.12 - x * 0.03) + (y - 30) * 0.02;
+        const QColor c = rng.uniform() < 0.4
+            ? QColor(60, 100, 190)
+            : (rng.uniform() < 0.5 ? QColor(110, 160, 220) : QColor(30, 60, 150));
         p.setPen(QPen(c, 1.0, Qt::SolidLine, Qt::RoundCap));
         const QPointF s(r.left() + x, r.top() + y);
         p.drawLine(s, s + QPointF(3 * std::cos(a), 3 * std::sin(a)));
@@ -80,8 +86,10 @@ void vanGogh(QPainter& p, const QRectF& r)
     // The great swirl.
     p.setBrush(Qt::NoBrush);
     for (int k = 0; k < 4; ++k) {
-        p.setPen(QPen(k % 2 ? QColor(200, 220, 240) : QColor(140, 180, 230), 1.1, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(QRectF(r.left() + 16 - k * 3, r.top() + 18 - k * 2, 20 + k * 6, 14 + k * 4), (30 + k * 20) * 16, 250 * 16);
+        p.setPen(
+            QPen(k % 2 ? QColor(200, 220, 240) : QColor(140, 180, 230), 1.1, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(r.left() + 16 - k * 3, r.top() + 18 - k * 2, 20 + k * 6, 14 + k * 4),
+            (30 + k * 20) * 16, 250 * 16);
     }
     // Stars with glowing rings, and the moon.
     auto glow = [&](QPointF c, double rad, QColor core) {
@@ -124,7 +132,8 @@ void vanGogh(QPainter& p, const QRectF& r)
     p.drawPath(cypress);
     p.setPen(QPen(QColor(40, 80, 40), 0.7));
     for (int i = 0; i < 8; ++i)
-        p.drawLine(QPointF(cx - 2 + (i % 3), r.top() + 30 + i * 7), QPointF(cx + 1 + (i % 2), r.top() + 26 + i * 7));
+        p.drawLine(
+            QPointF(cx - 2 + (i % 3), r.top() + 30 + i * 7), QPointF(cx + 1 + (i % 2), r.top() + 26 + i * 7));
 }
 
 // Circles in circles, lines and a checker on warm paper.
@@ -142,7 +151,8 @@ void kandinsky(QPainter& p, const QRectF& r)
         }
     };
     const QPointF o = r.topLeft();
-    rings(o + QPointF(20, 22), 15, {QColor(30, 40, 110), QColor(230, 120, 40), QColor(250, 210, 60), QColor(180, 30, 50)});
+    rings(o + QPointF(20, 22), 15,
+        {QColor(30, 40, 110), QColor(230, 120, 40), QColor(250, 210, 60), QColor(180, 30, 50)});
     rings(o + QPointF(46, 56), 11, {QColor(200, 40, 60), QColor(40, 120, 90), QColor(250, 240, 220)});
     rings(o + QPointF(16, 70), 7, {QColor(250, 200, 40), QColor(40, 60, 160)});
     p.setBrush(QColor(20, 20, 20));
@@ -202,8 +212,10 @@ void klimt(QPainter& p, const QRectF& r)
         for (int k = 0; k < 40; ++k) {
             const double a = k * 0.45, rad = 0.15 * k;
             const QPointF pt = c + QPointF(rad * std::cos(a), rad * std::sin(a));
-            if (k == 0) spiral.moveTo(pt);
-            else spiral.lineTo(pt);
+            if (k == 0)
+                spiral.moveTo(pt);
+            else
+                spiral.lineTo(pt);
         }
         p.drawPath(spiral);
     }
@@ -227,16 +239,17 @@ void klimt(QPainter& p, const QRectF& r)
     const QColor flowers[3] = {QColor(220, 60, 90), QColor(90, 120, 220), QColor(250, 250, 250)};
     for (int i = 0; i < 22; ++i) {
         p.setBrush(flowers[i % 3]);
-        p.drawEllipse(QPointF(rng.range(r.left(), r.right()), rng.range(r.bottom() - 8, r.bottom())), 1.5, 1.5);
+        p.drawEllipse(
+            QPointF(rng.range(r.left(), r.right()), rng.range(r.bottom() - 8, r.bottom())), 1.5, 1.5);
     }
 }
 
-}  // namespace
+} // namespace
 
 std::vector<BackDesign> famousBacks()
 {
-    return {{101, "Mondrian", mondrian}, {102, "Seurat", seurat}, {103, "Van Gogh", vanGogh}, {104, "Kandinsky", kandinsky},
-            {105, "Klimt", klimt}};
+    return {{101, "Mondrian", mondrian}, {102, "Seurat", seurat}, {103, "Van Gogh", vanGogh},
+        {104, "Kandinsky", kandinsky}, {105, "Klimt", klimt}};
 }
 
-}  // namespace zxart
+} // namespace zxart

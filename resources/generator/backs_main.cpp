@@ -20,8 +20,10 @@ QPainterPath blob(QPointF c, double rx, double ry, double wobble, int lobes, dou
         const double a = i * 2 * M_PI / steps;
         const double k = 1 + wobble * std::sin(lobes * a + phase);
         const QPointF pt = c + QPointF(rx * k * std::cos(a), ry * k * std::sin(a));
-        if (i == 0) path.moveTo(pt);
-        else path.lineTo(pt);
+        if (i == 0)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
     }
     path.closeSubpath();
     return path;
@@ -60,7 +62,7 @@ void cloud(QPainter& p, QPointF c, double w, const QColor& light, const QColor& 
     p.drawPath(base);
 }
 
-}  // namespace zxart
+} // namespace zxart
 
 namespace {
 
@@ -89,7 +91,7 @@ QImage renderBack(const BackDesign& d)
     return flattenWithMask(argb, shape, kKey, qRgb(40, 48, 44));
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -97,7 +99,8 @@ int main(int argc, char** argv)
     const Args args = parseArgs(argc, argv);
     const Output out(args.out, args.contact);
     std::map<int, BackDesign> all;
-    for (const auto& group : {classicBacks(), natureBacks(), famousBacks(), childrenBacks(), patternBacks(), animalBacks()})
+    for (const auto& group :
+        {classicBacks(), natureBacks(), famousBacks(), childrenBacks(), patternBacks(), animalBacks()})
         for (const BackDesign& d : group) all[d.id] = d;
     ContactSheet sheet(QStringLiteral("Card backs 101..135"), 7);
     for (int id = 101; id <= 135; ++id) {

@@ -81,7 +81,8 @@ void lake(QPainter& p, const QRectF& r)
 {
     fillGradientV(p, r, QColor(120, 180, 240), QColor(220, 235, 250));
     p.setPen(Qt::NoPen);
-    const QPainterPath mountains = ridge(r, r.top() + 52, {{0, 50}, {16, 26}, {26, 36}, {40, 18}, {54, 40}, {62, 34}});
+    const QPainterPath mountains
+        = ridge(r, r.top() + 52, {{0, 50}, {16, 26}, {26, 36}, {40, 18}, {54, 40}, {62, 34}});
     p.setBrush(QColor(90, 110, 150));
     p.drawPath(mountains);
     p.setBrush(QColor(250, 252, 255));
@@ -94,7 +95,8 @@ void lake(QPainter& p, const QRectF& r)
     for (int i = 0; i < 12; ++i) {
         const double x = r.left() + 2 + i * 5.3, h = 8 + (i * 37 % 7);
         QPolygonF tree;
-        tree << QPointF(x - 2.8, r.top() + 54) << QPointF(x, r.top() + 54 - h) << QPointF(x + 2.8, r.top() + 54);
+        tree << QPointF(x - 2.8, r.top() + 54) << QPointF(x, r.top() + 54 - h)
+             << QPointF(x + 2.8, r.top() + 54);
         p.drawPolygon(tree);
     }
     // The water and a softened reflection.
@@ -120,7 +122,8 @@ void mountains1(QPainter& p, const QRectF& r)
 {
     fillGradientV(p, r, QColor(30, 90, 190), QColor(170, 210, 245));
     p.setPen(Qt::NoPen);
-    const QPainterPath peaks = ridge(r, r.top() + 70, {{0, 62}, {14, 34}, {22, 42}, {34, 14}, {48, 40}, {56, 30}, {62, 38}});
+    const QPainterPath peaks
+        = ridge(r, r.top() + 70, {{0, 62}, {14, 34}, {22, 42}, {34, 14}, {48, 40}, {56, 30}, {62, 38}});
     QLinearGradient rock(r.left(), r.top() + 14, r.left(), r.bottom());
     rock.setColorAt(0, QColor(120, 120, 140));
     rock.setColorAt(1, QColor(60, 60, 80));
@@ -130,9 +133,9 @@ void mountains1(QPainter& p, const QRectF& r)
     p.setBrush(QColor(255, 255, 255));
     auto cap = [&](double x, double y, double w, double h) {
         QPolygonF s;
-        s << r.topLeft() + QPointF(x, y) << r.topLeft() + QPointF(x - w, y + h) << r.topLeft() + QPointF(x - w / 3, y + h * 0.7)
-          << r.topLeft() + QPointF(x, y + h) << r.topLeft() + QPointF(x + w / 3, y + h * 0.7)
-          << r.topLeft() + QPointF(x + w * 0.9, y + h);
+        s << r.topLeft() + QPointF(x, y) << r.topLeft() + QPointF(x - w, y + h)
+          << r.topLeft() + QPointF(x - w / 3, y + h * 0.7) << r.topLeft() + QPointF(x, y + h)
+          << r.topLeft() + QPointF(x + w / 3, y + h * 0.7) << r.topLeft() + QPointF(x + w * 0.9, y + h);
         p.drawPolygon(s);
     };
     cap(34, 14, 8, 11);
@@ -148,14 +151,15 @@ void mountains2(QPainter& p, const QRectF& r)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 250, 220));
     p.drawEllipse(r.topLeft() + QPointF(44, 22), 7, 7);
-    const QColor layers[4] = {QColor(190, 140, 170), QColor(140, 100, 150), QColor(90, 64, 120), QColor(50, 36, 80)};
+    const QColor layers[4]
+        = {QColor(190, 140, 170), QColor(140, 100, 150), QColor(90, 64, 120), QColor(50, 36, 80)};
     const double bases[4] = {34, 48, 62, 76};
     for (int i = 0; i < 4; ++i) {
         QPainterPath path;
         path.moveTo(r.left() - 1, r.bottom() + 1);
         for (int x = -1; x <= 64; x += 2) {
-            const double y = bases[i] - 7 * std::sin(x * 0.11 + i * 1.7) - 4 * std::sin(x * 0.31 + i) -
-                             (i == 1 ? 10 * std::exp(-std::pow((x - 20) / 8.0, 2)) : 0);
+            const double y = bases[i] - 7 * std::sin(x * 0.11 + i * 1.7) - 4 * std::sin(x * 0.31 + i)
+                - (i == 1 ? 10 * std::exp(-std::pow((x - 20) / 8.0, 2)) : 0);
             path.lineTo(r.left() + x, r.top() + y);
         }
         path.lineTo(r.right() + 1, r.bottom() + 1);
@@ -176,7 +180,8 @@ void sea(QPainter& p, const QRectF& r)
         const double a = 0.6 + row * 0.35;
         QPainterPath wave;
         wave.moveTo(r.left() - 2, y);
-        for (double x = -2; x <= 66; x += 1) wave.lineTo(r.left() + x, y - a * std::max(0.0, std::sin(x * (0.5 - row * 0.03) + row)));
+        for (double x = -2; x <= 66; x += 1)
+            wave.lineTo(r.left() + x, y - a * std::max(0.0, std::sin(x * (0.5 - row * 0.03) + row)));
         p.setPen(QPen(QColor(200, 235, 255, 200), 0.5 + row * 0.12));
         p.setBrush(Qt::NoBrush);
         p.drawPath(wave);
@@ -205,7 +210,8 @@ void beach(QPainter& p, const QRectF& r)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 240, 120));
     p.drawEllipse(r.topLeft() + QPointF(48, 14), 7, 7);
-    fillGradientV(p, QRectF(r.left(), r.top() + 46, r.width(), 20), QColor(20, 170, 200), QColor(60, 200, 210));
+    fillGradientV(
+        p, QRectF(r.left(), r.top() + 46, r.width(), 20), QColor(20, 170, 200), QColor(60, 200, 210));
     QPainterPath sand;
     sand.moveTo(r.left() - 1, r.top() + 70);
     sand.cubicTo(r.left() + 20, r.top() + 62, r.left() + 40, r.top() + 66, r.right() + 1, r.top() + 60);
@@ -258,7 +264,8 @@ void redMoonDesert(QPainter& p, const QRectF& r)
     p.setPen(Qt::NoPen);
     Rng rng(133);
     p.setBrush(QColor(255, 240, 220));
-    for (int i = 0; i < 26; ++i) p.drawEllipse(QPointF(rng.range(r.left(), r.right()), rng.range(r.top(), r.top() + 45)), 0.4, 0.4);
+    for (int i = 0; i < 26; ++i)
+        p.drawEllipse(QPointF(rng.range(r.left(), r.right()), rng.range(r.top(), r.top() + 45)), 0.4, 0.4);
     QRadialGradient moon(r.topLeft() + QPointF(38, 26), 16);
     moon.setColorAt(0, QColor(255, 120, 80));
     moon.setColorAt(0.7, QColor(220, 50, 40));
@@ -274,8 +281,8 @@ void redMoonDesert(QPainter& p, const QRectF& r)
         QPainterPath d;
         d.moveTo(r.left() - 1, r.bottom() + 1);
         d.lineTo(r.left() - 1, r.top() + base[i] + 4);
-        d.cubicTo(r.left() + 15 + i * 8, r.top() + base[i] - 10, r.left() + 35, r.top() + base[i] + 8, r.right() + 1,
-                  r.top() + base[i] - 2);
+        d.cubicTo(r.left() + 15 + i * 8, r.top() + base[i] - 10, r.left() + 35, r.top() + base[i] + 8,
+            r.right() + 1, r.top() + base[i] - 2);
         d.lineTo(r.right() + 1, r.bottom() + 1);
         p.setBrush(dunes[i]);
         p.drawPath(d);
@@ -322,18 +329,18 @@ void spaceWalker(QPainter& p, const QRectF& r)
     const QColor suit(240, 240, 244), shade(170, 172, 185), line(60, 62, 80);
     p.setPen(QPen(line, 0.7));
     p.setBrush(shade);
-    p.drawRoundedRect(QRectF(-10, -9, 6, 16), 2, 2);  // back pack
+    p.drawRoundedRect(QRectF(-10, -9, 6, 16), 2, 2); // back pack
     p.setBrush(suit);
-    p.drawRoundedRect(QRectF(-6, -8, 13, 17), 4, 4);  // body
-    p.drawRoundedRect(QRectF(-11, -6, 6, 4), 2, 2);   // arm, left, reaching out
-    p.drawRoundedRect(QRectF(5, -7, 9, 4), 2, 2);     // arm, right
-    p.drawRoundedRect(QRectF(-5, 7, 5, 11), 2.2, 2.2);  // legs
+    p.drawRoundedRect(QRectF(-6, -8, 13, 17), 4, 4); // body
+    p.drawRoundedRect(QRectF(-11, -6, 6, 4), 2, 2); // arm, left, reaching out
+    p.drawRoundedRect(QRectF(5, -7, 9, 4), 2, 2); // arm, right
+    p.drawRoundedRect(QRectF(-5, 7, 5, 11), 2.2, 2.2); // legs
     p.drawRoundedRect(QRectF(1.5, 7, 5, 10), 2.2, 2.2);
     p.setBrush(shade);
     p.drawRoundedRect(QRectF(-5.5, 16, 6, 3), 1.2, 1.2);
     p.drawRoundedRect(QRectF(1, 15, 6, 3), 1.2, 1.2);
     p.setBrush(suit);
-    p.drawEllipse(QPointF(0.5, -13), 7, 7);  // helmet
+    p.drawEllipse(QPointF(0.5, -13), 7, 7); // helmet
     QLinearGradient visor(QPointF(-3, -17), QPointF(4, -9));
     visor.setColorAt(0, QColor(255, 210, 120));
     visor.setColorAt(1, QColor(120, 70, 20));
@@ -349,14 +356,14 @@ void spaceWalker(QPainter& p, const QRectF& r)
     p.restore();
 }
 
-}  // namespace
+} // namespace
 
 std::vector<BackDesign> natureBacks()
 {
-    return {{127, "Clouds 01", clouds1}, {128, "Clouds 02", clouds2},          {132, "Hill", hill},
-            {126, "Lake", lake},         {130, "Mountains 01", mountains1},    {131, "Mountains 02", mountains2},
-            {129, "Sea", sea},           {134, "Beach", beach},                {133, "Red moon desert", redMoonDesert},
-            {135, "Space walker", spaceWalker}};
+    return {{127, "Clouds 01", clouds1}, {128, "Clouds 02", clouds2}, {132, "Hill", hill},
+        {126, "Lake", lake}, {130, "Mountains 01", mountains1}, {131, "Mountains 02", mountains2},
+        {129, "Sea", sea}, {134, "Beach", beach}, {133, "Red moon desert", redMoonDesert},
+        {135, "Space walker", spaceWalker}};
 }
 
-}  // namespace zxart
+} // namespace zxart

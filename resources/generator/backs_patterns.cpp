@@ -14,7 +14,8 @@ namespace {
 void marigoldHead(QPainter& p, QPointF c, double rad)
 {
     // Layers of ruffled petals, darker outside, lighter and smaller inside.
-    const QColor rings[4] = {QColor(220, 90, 10), QColor(245, 130, 20), QColor(255, 170, 30), QColor(255, 200, 60)};
+    const QColor rings[4]
+        = {QColor(220, 90, 10), QColor(245, 130, 20), QColor(255, 170, 30), QColor(255, 200, 60)};
     for (int k = 0; k < 4; ++k) {
         const double rr = rad * (1 - k * 0.22);
         p.setPen(QPen(QColor(150, 50, 0), 0.4));
@@ -91,8 +92,9 @@ void roses(QPainter& p, const QRectF& r)
         p.drawLine(QPointF(r.left() + k, r.bottom()), QPointF(r.left() + k + 90, r.top()));
     }
     const QPointF o = r.topLeft();
-    for (auto [pt, a] : {std::pair{QPointF(14, 36), 200.0}, {QPointF(36, 20), -30.0}, {QPointF(48, 58), 20.0}, {QPointF(16, 70), 160.0},
-                         {QPointF(40, 76), -60.0}, {QPointF(28, 46), 100.0}})
+    for (auto [pt, a] :
+        {std::pair {QPointF(14, 36), 200.0}, {QPointF(36, 20), -30.0}, {QPointF(48, 58), 20.0},
+            {QPointF(16, 70), 160.0}, {QPointF(40, 76), -60.0}, {QPointF(28, 46), 100.0}})
         roseLeaf(p, o + pt, a);
     rose(p, o + QPointF(22, 28), 10);
     rose(p, o + QPointF(42, 48), 11);
@@ -135,8 +137,14 @@ void weave(QPainter& p, const QRectF& r, double band, double angle, QColor a, QC
     p.restore();
 }
 
-void plaiting1(QPainter& p, const QRectF& r) { weave(p, r, 5.2, 45, QColor(30, 90, 170), QColor(220, 230, 245), QColor(10, 30, 70)); }
-void plaiting2(QPainter& p, const QRectF& r) { weave(p, r, 6.5, 0, QColor(190, 140, 70), QColor(150, 40, 40), QColor(60, 30, 10)); }
+void plaiting1(QPainter& p, const QRectF& r)
+{
+    weave(p, r, 5.2, 45, QColor(30, 90, 170), QColor(220, 230, 245), QColor(10, 30, 70));
+}
+void plaiting2(QPainter& p, const QRectF& r)
+{
+    weave(p, r, 6.5, 0, QColor(190, 140, 70), QColor(150, 40, 40), QColor(60, 30, 10));
+}
 
 void stars(QPainter& p, const QRectF& r)
 {
@@ -151,12 +159,12 @@ void stars(QPainter& p, const QRectF& r)
         }
 }
 
-}  // namespace
+} // namespace
 
 std::vector<BackDesign> patternBacks()
 {
-    return {{120, "Marigold", marigold}, {119, "Roses", roses}, {112, "Plaiting 01", plaiting1}, {113, "Plaiting 02", plaiting2},
-            {114, "Stars", stars}};
+    return {{120, "Marigold", marigold}, {119, "Roses", roses}, {112, "Plaiting 01", plaiting1},
+        {113, "Plaiting 02", plaiting2}, {114, "Stars", stars}};
 }
 
-}  // namespace zxart
+} // namespace zxart

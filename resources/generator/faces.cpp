@@ -16,7 +16,7 @@ namespace {
 constexpr int kCellW = 71;
 constexpr int kCellH = 96;
 
-enum class Naming { RankSuit, SuitRank };  // KDE "queen_heart", aisleriot "heart_queen"
+enum class Naming { RankSuit, SuitRank }; // KDE "queen_heart", aisleriot "heart_queen"
 
 struct FaceSet {
     int firstId;
@@ -47,7 +47,8 @@ QImage renderCard(QSvgRenderer& svg, const QString& id)
     const double scale = std::min((kCellW - 0.0) / b.width(), (kCellH - 0.0) / b.height());
     const QSizeF sz(b.width() * scale, b.height() * scale);
     const QRectF target((kCellW - sz.width()) / 2, (kCellH - sz.height()) / 2, sz.width(), sz.height());
-    const QImage argb = supersample(QSize(kCellW, kCellH), 4, [&](QPainter& p) { svg.render(&p, id, target); });
+    const QImage argb
+        = supersample(QSize(kCellW, kCellH), 4, [&](QPainter& p) { svg.render(&p, id, target); });
     // The deck draws its own rounded outline; the mask only guarantees that
     // the corner pixels are the key even for a square-cornered deck.
     QPainterPath shape;
@@ -72,7 +73,7 @@ QImage suitSheet(QSvgRenderer& svg, Naming naming, int suit)
     return sheet;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -85,30 +86,32 @@ int main(int argc, char** argv)
         ContactSheet sheet(QStringLiteral("Deck candidates"), 6);
         for (const QString& file : args.rest[1].split(QLatin1Char(','))) {
             QSvgRenderer svg(file);
-            const Naming n = svg.elementExists(QStringLiteral("queen_heart")) ? Naming::RankSuit : Naming::SuitRank;
+            const Naming n
+                = svg.elementExists(QStringLiteral("queen_heart")) ? Naming::RankSuit : Naming::SuitRank;
             const int ranks[6] = {1, 7, 10, 11, 12, 13};
             for (int i = 0; i < 6; ++i)
                 sheet.add(renderCard(svg, elementId(n, i % 2 ? 3 : 2, ranks[i])),
-                          i == 0 ? QFileInfo(file).baseName() : QString());
+                    i == 0 ? QFileInfo(file).baseName() : QString());
         }
         out.contact(QStringLiteral("deck-candidates"), sheet.render(2));
         return 0;
     }
 
     if (args.rest.size() != 3) {
-        std::fprintf(stderr, "usage: zxartgen_faces --out DIR --contact DIR CLASSIC1.svgz DEFAULT.svgz CLASSIC2.svgz\n");
+        std::fprintf(stderr,
+            "usage: zxartgen_faces --out DIR --contact DIR CLASSIC1.svgz DEFAULT.svgz CLASSIC2.svgz\n");
         return 2;
     }
     const FaceSet sets[3] = {{101, "Classic 1", nullptr, Naming::RankSuit},
-                             {105, "Default", nullptr, Naming::RankSuit},
-                             {109, "Classic 2", nullptr, Naming::RankSuit}};
+        {105, "Default", nullptr, Naming::RankSuit}, {109, "Classic 2", nullptr, Naming::RankSuit}};
     for (int s = 0; s < 3; ++s) {
         QSvgRenderer svg(args.rest[s]);
         if (!svg.isValid()) {
             std::fprintf(stderr, "zxartgen_faces: cannot read %s\n", qPrintable(args.rest[s]));
             return 1;
         }
-        const Naming naming = svg.elementExists(QStringLiteral("queen_heart")) ? Naming::RankSuit : Naming::SuitRank;
+        const Naming naming
+            = svg.elementExists(QStringLiteral("queen_heart")) ? Naming::RankSuit : Naming::SuitRank;
         QImage all(5 * kCellW, 12 * kCellH, QImage::Format_RGB32);
         QPainter p(&all);
         for (int suit = 0; suit < 4; ++suit) {
@@ -122,7 +125,7 @@ int main(int argc, char** argv)
                             .arg(sets[s].firstId)
                             .arg(sets[s].firstId + 3)
                             .arg(QFileInfo(args.rest[s]).fileName()),
-                        1);
+            1);
         cs.add(all, QString());
         out.contact(QStringLiteral("faces-%1").arg(sets[s].firstId), cs.render());
     }

@@ -20,7 +20,10 @@ constexpr double kPi = std::numbers::pi;
 constexpr QRgb kLightMatte = 0xFFF2F0E8;
 const QColor kOutline(40, 44, 56);
 
-void outlinePen(QPainter& p, double w = 1.0) { p.setPen(QPen(kOutline, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)); }
+void outlinePen(QPainter& p, double w = 1.0)
+{
+    p.setPen(QPen(kOutline, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
 
 // Each picture is drawn in a 24 x 24 box.
 void start(QPainter& p)
@@ -86,12 +89,17 @@ void folder(QPainter& p, bool open)
     p.drawPath(back);
     p.setBrush(g);
     QPolygonF front;
-    if (open) front << QPointF(2.5, 19.5) << QPointF(6, 10.5) << QPointF(22.5, 10.5) << QPointF(19.5, 19.5);
-    else front << QPointF(2.5, 19.5) << QPointF(2.5, 9.5) << QPointF(19.5, 9.5) << QPointF(19.5, 19.5);
+    if (open)
+        front << QPointF(2.5, 19.5) << QPointF(6, 10.5) << QPointF(22.5, 10.5) << QPointF(19.5, 19.5);
+    else
+        front << QPointF(2.5, 19.5) << QPointF(2.5, 9.5) << QPointF(19.5, 9.5) << QPointF(19.5, 19.5);
     p.drawPolygon(front);
 }
 
-void openFile(QPainter& p) { folder(p, true); }
+void openFile(QPainter& p)
+{
+    folder(p, true);
+}
 
 void save(QPainter& p)
 {
@@ -174,8 +182,10 @@ void gear(QPainter& p)
         const double a = i * 2 * kPi / (teeth * 4);
         const double r = (i % 4 < 2) ? 10 : 7.4;
         const QPointF pt = c + QPointF(r * std::cos(a), r * std::sin(a));
-        if (i == 0) path.moveTo(pt);
-        else path.lineTo(pt);
+        if (i == 0)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
     }
     path.closeSubpath();
     path.addEllipse(c, 3.2, 3.2);
@@ -225,8 +235,10 @@ void navTriangle(QPainter& p, double x, bool left)
     outlinePen(p);
     p.setBrush(g);
     QPolygonF t;
-    if (left) t << QPointF(x + 7, 3.5) << QPointF(x, 10) << QPointF(x + 7, 16.5);
-    else t << QPointF(x, 3.5) << QPointF(x + 7, 10) << QPointF(x, 16.5);
+    if (left)
+        t << QPointF(x + 7, 3.5) << QPointF(x, 10) << QPointF(x + 7, 16.5);
+    else
+        t << QPointF(x, 3.5) << QPointF(x + 7, 10) << QPointF(x, 16.5);
     p.drawPolygon(t);
 }
 
@@ -243,8 +255,14 @@ void first(QPainter& p)
     navTriangle(p, 6.5, true);
     navTriangle(p, 11.5, true);
 }
-void prev(QPainter& p) { navTriangle(p, 6.5, true); }
-void next(QPainter& p) { navTriangle(p, 6.5, false); }
+void prev(QPainter& p)
+{
+    navTriangle(p, 6.5, true);
+}
+void next(QPainter& p)
+{
+    navTriangle(p, 6.5, false);
+}
 void last(QPainter& p)
 {
     navTriangle(p, 1.5, false);
@@ -328,8 +346,11 @@ QImage iconImage(Draw d, int size, double unit, bool hardEdges)
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x) {
                 const QColor c = QColor::fromRgba(img.pixel(x, y));
-                if (c.alpha() < 128) img.setPixel(x, y, 0);
-                else img.setPixel(x, y, mix(QColor(255, 255, 255), QColor(c.red(), c.green(), c.blue()), c.alphaF()).rgb());
+                if (c.alpha() < 128)
+                    img.setPixel(x, y, 0);
+                else
+                    img.setPixel(x, y,
+                        mix(QColor(255, 255, 255), QColor(c.red(), c.green(), c.blue()), c.alphaF()).rgb());
             }
     }
     return img;
@@ -457,7 +478,7 @@ QImage mark(bool won)
     return flattenKeyed(argb, kKey, 0xFFFFFFFF);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -467,11 +488,12 @@ int main(int argc, char** argv)
 
     // Start 0, New Game 1, Open 2, Save 3, Stop 4, Review 5, Hi-Scores 6,
     // Preferences 7, Rules 8, Tutorial 9.
-    const std::vector<Draw> large = {start, newGame, openFile, save, stop, review, trophy, gear, rules, tutorial};
+    const std::vector<Draw> large
+        = {start, newGame, openFile, save, stop, review, trophy, gear, rules, tutorial};
     // First, Previous, Next, Last, Replay, Close.
     const std::vector<Draw> learn = {first, prev, next, last, replay, closeX};
 
-    ContactSheet sheet(QStringLiteral("Toolbar strips, image lists and icons"), 1, 0xFFECE9D8);
+    ContactSheet sheet(QStringLiteral("Toolbar strips, image lists and icons"), 2, 0xFFECE9D8);
     const struct {
         int id;
         const char* what;
@@ -479,9 +501,10 @@ int main(int argc, char** argv)
         int cell;
         double unit;
         Tone tone;
-    } strips[] = {{113, "large", &large, 24, 24, Tone::Normal}, {114, "large light", &large, 24, 24, Tone::Light},
-                  {115, "large gray", &large, 24, 24, Tone::Gray},  {116, "learn", &learn, 20, 20, Tone::Normal},
-                  {117, "learn light", &learn, 20, 20, Tone::Light}, {118, "learn gray", &learn, 20, 20, Tone::Gray}};
+    } strips[] = {{113, "large", &large, 24, 24, Tone::Normal},
+        {114, "large light", &large, 24, 24, Tone::Light}, {115, "large gray", &large, 24, 24, Tone::Gray},
+        {116, "learn", &learn, 20, 20, Tone::Normal}, {117, "learn light", &learn, 20, 20, Tone::Light},
+        {118, "learn gray", &learn, 20, 20, Tone::Gray}};
     for (const auto& s : strips) {
         const QImage img = strip(*s.pics, s.cell, s.unit, s.tone, kLightMatte);
         out.binary(s.id, img);
@@ -502,8 +525,8 @@ int main(int argc, char** argv)
         int id;
         Draw draw;
         int size;
-    } icons[] = {{101, soundOff, 16}, {102, soundOn, 16},    {103, item, 16},   {104, folderClosed, 16},
-                 {105, folderOpen, 16}, {107, playSound, 48}, {108, ribbon, 48}, {109, applied, 16}};
+    } icons[] = {{101, soundOff, 16}, {102, soundOn, 16}, {103, item, 16}, {104, folderClosed, 16},
+        {105, folderOpen, 16}, {107, playSound, 48}, {108, ribbon, 48}, {109, applied, 16}};
     for (const auto& ic : icons) {
         const QImage modern = iconImage(ic.draw, ic.size, 16, false);
         const QImage older = iconImage(ic.draw, ic.size, 16, true);

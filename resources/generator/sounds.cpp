@@ -20,9 +20,17 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kLead = 0.030;
 constexpr double kMinLength = 0.25;
 
+// One sine partial of a struck sound: frequency ratio, amplitude, decay rate.
+struct Partial {
+    double ratio, amp, decay;
+};
+
 class Track {
 public:
-    explicit Track(double seconds) : m_s(size_t(seconds * kSampleRate), 0.0) {}
+    explicit Track(double seconds)
+        : m_s(size_t(seconds * kSampleRate), 0.0)
+    {
+    }
     double& at(size_t i) { return m_s[i]; }
     size_t size() const { return m_s.size(); }
     void add(size_t i, double v)
@@ -32,8 +40,8 @@ public:
 
     // Sum of sine partials (frequency ratio, amplitude, decay rate) with an
     // attack of `attack` seconds, starting at `t0`.
-    void bell(double t0, double f0, std::initializer_list<std::array<double, 3>> partials, double length,
-              double gain, double attack = 0.002)
+    void bell(double t0, double f0, std::initializer_list<Partial> partials, double length, double gain,
+        double attack = 0.002)
     {
         const size_t start = size_t(t0 * kSampleRate);
         const size_t n = size_t(length * kSampleRate);
@@ -41,7 +49,8 @@ public:
             const double t = double(i) / kSampleRate;
             const double a = std::min(1.0, t / attack);
             double v = 0;
-            for (const auto& p : partials) v += p[1] * std::exp(-p[2] * t) * std::sin(2 * kPi * f0 * p[0] * t);
+            for (const Partial& p : partials)
+                v += p.amp * std::exp(-p.decay * t) * std::sin(2 * kPi * f0 * p.ratio * t);
             add(start + i, gain * a * v);
         }
     }
@@ -81,7 +90,7 @@ public:
         const size_t lead = size_t(kLead * kSampleRate);
         std::vector<double> out(lead, 0.0);
         out.insert(out.end(), m_s.begin(), m_s.end());
-        const size_t fade = std::min<size_t>(size_t(0.01 * kSampleRate), m_s.size());
+        const size_t fade = std::min<size_t>(size_t(0.04 * kSampleRate), m_s.size());
         for (size_t i = 0; i < fade; ++i) out[out.size() - 1 - i] *= double(i) / fade;
         out.resize(std::max(out.size(), size_t(kMinLength * kSampleRate) + 1), 0.0);
         return out;
@@ -143,8 +152,8 @@ Track win()
     Track t(1.3);
     const double notes[4] = {1046.5, 1318.5, 1568.0, 2093.0};
     for (int i = 0; i < 4; ++i)
-        t.bell(i * 0.09, notes[i], {{{1.0, 1.0, 3.2}, {2.0, 0.35, 5.0}, {3.01, 0.12, 8.0}, {4.2, 0.05, 12.0}}},
-               1.3 - i * 0.09, i == 3 ? 1.0 : 0.8);
+        t.bell(i * 0.09, notes[i], {{1.0, 1.0, 3.2}, {2.0, 0.35, 5.0}, {3.01, 0.12, 8.0}, {4.2, 0.05, 12.0}},
+            1.3 - i * 0.09, i == 3 ? 1.0 : 0.8);
     t.normalise(0.6);
     return t;
 }
@@ -156,9 +165,11 @@ Track lose()
     double phase = 0;
     for (size_t i = 0; i < t.size(); ++i) {
         const double s = double(i) / kSampleRate;
-        const double f = 392.0 * std::pow(2.0, -7.0 / 12.0 * std::min(1.0, s / 0.55)) * (1 + 0.004 * std::sin(2 * kPi * 5 * s));
+        const double f = 392.0 * std::pow(2.0, -7.0 / 12.0 * std::min(1.0, s / 0.55))
+            * (1 + 0.004 * std::sin(2 * kPi * 5 * s));
         phase += 2 * kPi * f / kSampleRate;
-        const double env = std::min(1.0, s / 0.02) * std::exp(-2.2 * s);
+        const double tail = std::clamp((0.85 - s) / 0.35, 0.0, 1.0); // a gentle end, no click
+        const double env = std::min(1.0, s / 0.02) * std::exp(-1.8 * s) * tail * tail;
         t.at(i) = env * (std::sin(phase) + 0.25 * std::sin(2 * phase) + 0.08 * std::sin(3 * phase));
     }
     t.normalise(0.5);
@@ -169,8 +180,8 @@ Track lose()
 Track hiscore()
 {
     Track t(1.1);
-    t.bell(0.0, 784.0, {{{1.0, 1.0, 3.0}, {2.0, 0.3, 4.5}, {2.76, 0.1, 7.0}}}, 1.1, 1.0);
-    t.bell(0.22, 622.3, {{{1.0, 1.0, 2.6}, {2.0, 0.3, 4.0}, {2.76, 0.1, 7.0}}}, 0.88, 1.0);
+    t.bell(0.0, 784.0, {{1.0, 1.0, 3.0}, {2.0, 0.3, 4.5}, {2.76, 0.1, 7.0}}, 1.1, 1.0);
+    t.bell(0.22, 622.3, {{1.0, 1.0, 2.6}, {2.0, 0.3, 4.0}, {2.76, 0.1, 7.0}}, 0.88, 1.0);
     t.normalise(0.55);
     return t;
 }
@@ -183,7 +194,7 @@ Track fanfare()
         double start, length, freq;
     };
     const Note notes[] = {{0.00, 0.13, 523.25}, {0.15, 0.13, 523.25}, {0.30, 0.13, 523.25},
-                          {0.45, 0.30, 659.25}, {0.78, 0.62, 783.99}};
+        {0.45, 0.30, 659.25}, {0.78, 0.62, 783.99}};
     for (const Note& n : notes) {
         const size_t start = size_t(n.start * kSampleRate);
         const size_t len = size_t(n.length * kSampleRate);
@@ -193,9 +204,10 @@ Track fanfare()
             const double bright = 0.5 + 0.5 * std::min(1.0, s / 0.06);
             double v = 0;
             for (int h = 1; h <= 8; ++h)
-                v += std::pow(bright, h - 1) / h * std::sin(2 * kPi * n.freq * h * s * (1 + 0.002 * std::sin(2 * kPi * 6 * s)));
+                v += std::pow(bright, h - 1) / h
+                    * std::sin(2 * kPi * n.freq * h * s * (1 + 0.002 * std::sin(2 * kPi * 6 * s)));
             t.add(start + i, env * v);
-            t.add(start + i, 0.5 * env * std::sin(2 * kPi * n.freq / 2 * s));  // a lower voice
+            t.add(start + i, 0.5 * env * std::sin(2 * kPi * n.freq / 2 * s)); // a lower voice
         }
     }
     t.normalise(0.6);
@@ -207,7 +219,7 @@ Track tick()
 {
     Track t(0.1);
     Rng rng(112);
-    t.bell(0.0, 1800.0, {{{1.0, 1.0, 70.0}, {2.3, 0.4, 110.0}}}, 0.1, 1.0, 0.0005);
+    t.bell(0.0, 1800.0, {{1.0, 1.0, 70.0}, {2.3, 0.4, 110.0}}, 0.1, 1.0, 0.0005);
     t.burst(0.0, 0.02, 4000, 1.2, 0.5, 300, rng);
     t.normalise(0.55);
     return t;
@@ -218,16 +230,16 @@ Track gong()
 {
     Track t(2.6);
     t.bell(0.0, 98.0,
-           {{{1.0, 1.0, 1.1}, {1.52, 0.7, 1.4}, {1.98, 0.45, 1.8}, {2.44, 0.35, 2.2}, {3.17, 0.25, 2.8}, {4.13, 0.15, 3.6},
-             {1.006, 0.6, 1.0}}},
-           2.6, 1.0, 0.004);
+        {{1.0, 1.0, 1.1}, {1.52, 0.7, 1.4}, {1.98, 0.45, 1.8}, {2.44, 0.35, 2.2}, {3.17, 0.25, 2.8},
+            {4.13, 0.15, 3.6}, {1.006, 0.6, 1.0}},
+        2.6, 1.0, 0.004);
     Rng rng(113);
     t.burst(0.0, 0.06, 600, 0.8, 0.6, 60, rng);
     t.normalise(0.7);
     return t;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -237,8 +249,8 @@ int main(int argc, char** argv)
         int id;
         Track (*make)();
     };
-    const Sound sounds[] = {{101, shuffle}, {106, deal}, {107, swish}, {102, win},   {103, lose},
-                            {104, hiscore}, {105, fanfare}, {112, tick}, {113, gong}};
+    const Sound sounds[] = {{101, shuffle}, {106, deal}, {107, swish}, {102, win}, {103, lose},
+        {104, hiscore}, {105, fanfare}, {112, tick}, {113, gong}};
     QDir().mkpath(args.out);
     for (const Sound& s : sounds) {
         QFile f(QStringLiteral("%1/%2.wav").arg(args.out).arg(s.id));

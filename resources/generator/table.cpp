@@ -27,7 +27,7 @@ const QColor kBoxFace(250, 245, 228);
 const QColor kInk(150, 28, 36);
 constexpr QRgb kTableMatte = 0xFF28402F;
 
-QImage boxBackgrounds()  // 144: operator box 0..46, parenthesis box 47..66
+QImage boxBackgrounds() // 144: operator box 0..46, parenthesis box 47..66
 {
     QImage img(67, 47, QImage::Format_RGB32);
     img.fill(Qt::black);
@@ -51,7 +51,7 @@ QImage boxBackgrounds()  // 144: operator box 0..46, parenthesis box 47..66
     return img;
 }
 
-QImage glyphStrip()  // 143: + - * / in 47-wide cells, then ( and ) 20 wide
+QImage glyphStrip() // 143: + - * / in 47-wide cells, then ( and ) 20 wide
 {
     const QImage argb = supersample(QSize(228, 47), 4, [](QPainter& p) {
         p.fillRect(QRectF(0, 0, 228, 47), kBoxFace);
@@ -73,15 +73,15 @@ QImage glyphStrip()  // 143: + - * / in 47-wide cells, then ( and ) 20 wide
         p.setBrush(kInk);
         p.drawEllipse(QPointF(141 + c, c - 8.5), 3.4, 3.4);
         p.drawEllipse(QPointF(141 + c, c + 8.5), 3.4, 3.4);
-        // parentheses: crescent shapes, thick in the middle
+        // parentheses: curved strokes as heavy as the signs
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(kInk, 4.6, Qt::SolidLine, Qt::RoundCap));
         for (int k = 0; k < 2; ++k) {
-            const double x0 = 188 + 20 * k;
             const double s = k == 0 ? 1 : -1;
-            const double cx = x0 + 10;
+            const double cx = 188 + 20 * k + 10;
             QPainterPath path;
-            path.moveTo(cx + s * 4.5, 7);
-            path.quadTo(cx - s * 9.5, 23.5, cx + s * 4.5, 40);
-            path.quadTo(cx - s * 4.0, 23.5, cx + s * 4.5, 7);
+            path.moveTo(cx + s * 4, 9);
+            path.quadTo(cx - s * 9, 23.5, cx + s * 4, 38);
             p.drawPath(path);
         }
     });
@@ -91,39 +91,38 @@ QImage glyphStrip()  // 143: + - * / in 47-wide cells, then ( and ) 20 wide
     for (int y = 0; y < out.height(); ++y)
         for (int x = 0; x < out.width(); ++x) {
             const QColor px = out.pixelColor(x, y);
-            if (std::abs(px.red() - kBoxFace.red()) + std::abs(px.green() - kBoxFace.green()) +
-                    std::abs(px.blue() - kBoxFace.blue()) <=
-                3)
+            if (std::abs(px.red() - kBoxFace.red()) + std::abs(px.green() - kBoxFace.green())
+                    + std::abs(px.blue() - kBoxFace.blue())
+                <= 3)
                 out.setPixel(x, y, face);
         }
     return out;
 }
 
 // A plain lattice back for a face-down card: opaque, square-cornered.
-QImage faceDown()  // 145
+QImage faceDown() // 145
 {
     return supersample(QSize(71, 96), 4, [](QPainter& p) {
-               p.fillRect(QRectF(0, 0, 71, 96), QColor(70, 70, 80));
-               p.fillRect(QRectF(0.7, 0.7, 69.6, 94.6), QColor(250, 250, 250));
-               const QRectF in(4, 4, 63, 88);
-               p.fillRect(in, QColor(24, 58, 128));
-               p.save();
-               p.setClipRect(in);
-               p.setPen(QPen(QColor(120, 160, 230), 0.7));
-               for (double k = -100; k < 100; k += 5) {
-                   p.drawLine(QPointF(in.left() + k, in.top()), QPointF(in.left() + k + 88, in.bottom()));
-                   p.drawLine(QPointF(in.left() + k, in.bottom()), QPointF(in.left() + k + 88, in.top()));
-               }
-               p.restore();
-               p.setPen(QPen(QColor(220, 230, 250), 0.8));
-               p.setBrush(Qt::NoBrush);
-               p.drawRect(in.adjusted(2.5, 2.5, -2.5, -2.5));
-               p.setBrush(QColor(24, 58, 128));
-               p.drawEllipse(QPointF(35.5, 48), 11, 11);
-               p.setFont(uiFont(11, QFont::Bold, true));
-               p.drawText(QRectF(24.5, 37, 22, 22), Qt::AlignCenter, QStringLiteral("24"));
-           })
-        .convertToFormat(QImage::Format_RGB32);
+        p.fillRect(QRectF(0, 0, 71, 96), QColor(70, 70, 80));
+        p.fillRect(QRectF(0.7, 0.7, 69.6, 94.6), QColor(250, 250, 250));
+        const QRectF in(4, 4, 63, 88);
+        p.fillRect(in, QColor(24, 58, 128));
+        p.save();
+        p.setClipRect(in);
+        p.setPen(QPen(QColor(120, 160, 230), 0.7));
+        for (double k = -100; k < 100; k += 5) {
+            p.drawLine(QPointF(in.left() + k, in.top()), QPointF(in.left() + k + 88, in.bottom()));
+            p.drawLine(QPointF(in.left() + k, in.bottom()), QPointF(in.left() + k + 88, in.top()));
+        }
+        p.restore();
+        p.setPen(QPen(QColor(220, 230, 250), 0.8));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(in.adjusted(2.5, 2.5, -2.5, -2.5));
+        p.setBrush(QColor(24, 58, 128));
+        p.drawEllipse(QPointF(35.5, 48), 11, 11);
+        p.setFont(uiFont(11, QFont::Bold, true));
+        p.drawText(QRectF(24.5, 37, 22, 22), Qt::AlignCenter, QStringLiteral("24"));
+    }).convertToFormat(QImage::Format_RGB32);
 }
 
 // The shoe's stack seen from above: every card below the top one shows one
@@ -139,7 +138,7 @@ QColor edgeColour(int layer, bool outer)
     return QColor(dim, dim, dim - 6);
 }
 
-QImage rightEdge()  // 146: 13 x 109, transparent at top right
+QImage rightEdge() // 146: 13 x 109, transparent at top right
 {
     QImage img(kEdge, 96 + kEdge, QImage::Format_RGB32);
     for (int y = 0; y < img.height(); ++y)
@@ -154,7 +153,7 @@ QImage rightEdge()  // 146: 13 x 109, transparent at top right
     return img;
 }
 
-QImage bottomEdge()  // 147: 80 x 13, transparent at bottom left
+QImage bottomEdge() // 147: 80 x 13, transparent at bottom left
 {
     QImage img(67 + kEdge, kEdge, QImage::Format_RGB32);
     for (int r = 0; r < kEdge; ++r)
@@ -169,30 +168,29 @@ QImage bottomEdge()  // 147: 80 x 13, transparent at bottom left
     return img;
 }
 
-QImage emptyShoe()  // 149: opaque
+QImage emptyShoe() // 149: opaque
 {
     return supersample(QSize(71, 96), 4, [](QPainter& p) {
-               p.fillRect(QRectF(0, 0, 71, 96), QColor(34, 52, 42));
-               QRadialGradient g(QPointF(35.5, 48), 60);
-               g.setColorAt(0, QColor(46, 84, 62));
-               g.setColorAt(1, QColor(24, 40, 32));
-               p.setBrush(g);
-               p.setPen(QPen(QColor(150, 190, 160), 1.2, Qt::DashLine));
-               p.drawRoundedRect(QRectF(3, 3, 65, 90), 6, 6);
-               // A faint circular arrow: the shoe refills on the next deal.
-               p.setPen(QPen(QColor(150, 190, 160, 150), 3, Qt::SolidLine, Qt::RoundCap));
-               p.setBrush(Qt::NoBrush);
-               p.drawArc(QRectF(21, 34, 29, 29), 60 * 16, 280 * 16);
-               p.setPen(Qt::NoPen);
-               p.setBrush(QColor(150, 190, 160, 150));
-               QPolygonF head;
-               head << QPointF(44, 31) << QPointF(52, 38) << QPointF(42, 40);
-               p.drawPolygon(head);
-           })
-        .convertToFormat(QImage::Format_RGB32);
+        p.fillRect(QRectF(0, 0, 71, 96), QColor(34, 52, 42));
+        QRadialGradient g(QPointF(35.5, 48), 60);
+        g.setColorAt(0, QColor(46, 84, 62));
+        g.setColorAt(1, QColor(24, 40, 32));
+        p.setBrush(g);
+        p.setPen(QPen(QColor(150, 190, 160), 1.2, Qt::DashLine));
+        p.drawRoundedRect(QRectF(3, 3, 65, 90), 6, 6);
+        // A faint circular arrow: the shoe refills on the next deal.
+        p.setPen(QPen(QColor(150, 190, 160, 150), 3, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(21, 34, 29, 29), 60 * 16, 280 * 16);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(150, 190, 160, 150));
+        QPolygonF head;
+        head << QPointF(44, 31) << QPointF(52, 38) << QPointF(42, 40);
+        p.drawPolygon(head);
+    }).convertToFormat(QImage::Format_RGB32);
 }
 
-QImage highlightFrame()  // 151: a card-sized golden frame
+QImage highlightFrame() // 151: a card-sized golden frame
 {
     const QImage argb = supersample(QSize(71, 96), 4, [](QPainter& p) {
         p.setPen(QPen(QColor(255, 210, 60), 3));
@@ -213,7 +211,7 @@ void star(QPainter& p, QPointF c, double outer, double inner, int points, double
     p.drawPolygon(poly);
 }
 
-QImage winPicture()  // 152: a golden rosette with a check mark
+QImage winPicture() // 152: a golden rosette with a check mark
 {
     const QImage argb = supersample(QSize(96, 96), 4, [](QPainter& p) {
         const QPointF c(48, 48);
@@ -236,7 +234,7 @@ QImage winPicture()  // 152: a golden rosette with a check mark
     return flattenKeyed(argb, kKey, kTableMatte);
 }
 
-QImage losePicture()  // 153: a quiet grey-blue disc with a cross
+QImage losePicture() // 153: a quiet grey-blue disc with a cross
 {
     const QImage argb = supersample(QSize(96, 96), 4, [](QPainter& p) {
         const QPointF c(48, 48);
@@ -256,12 +254,12 @@ QImage losePicture()  // 153: a quiet grey-blue disc with a cross
     return flattenKeyed(argb, kKey, kTableMatte);
 }
 
-QImage pauseUpper()  // 158: a steaming cup, slides to and fro above 159
+QImage pauseUpper() // 158: a steaming cup, slides to and fro above 159
 {
     const QImage argb = supersample(QSize(64, 60), 4, [](QPainter& p) {
         p.setPen(QPen(QColor(40, 30, 24), 1.4));
         p.setBrush(QColor(255, 255, 255));
-        p.drawEllipse(QPointF(30, 55), 24, 4);  // saucer
+        p.drawEllipse(QPointF(30, 55), 24, 4); // saucer
         QPainterPath cup;
         cup.moveTo(12, 28);
         cup.lineTo(48, 28);
@@ -295,7 +293,7 @@ QImage pauseUpper()  // 158: a steaming cup, slides to and fro above 159
     return flattenKeyed(argb, kKey, kTableMatte);
 }
 
-QImage pauseLower()  // 159: a plaque with the pause sign, blinks
+QImage pauseLower() // 159: a plaque with the pause sign, blinks
 {
     const QImage argb = supersample(QSize(200, 44), 4, [](QPainter& p) {
         QLinearGradient g(0, 0, 0, 44);
@@ -319,40 +317,39 @@ QImage pauseLower()  // 159: a plaque with the pause sign, blinks
 
 const QColor kParchment(250, 246, 232);
 
-QImage aboutBack()  // 155: 430 x 300, light where the texts are printed
+QImage aboutBack() // 155: 430 x 300, light where the texts are printed
 {
     return supersample(QSize(430, 300), 2, [](QPainter& p) {
-               QLinearGradient g(0, 0, 0, 300);
-               g.setColorAt(0, QColor(255, 252, 242));
-               g.setColorAt(1, kParchment);
-               p.fillRect(QRectF(0, 0, 430, 300), g);
-               // A felt-green header with the name.
-               QLinearGradient felt(0, 0, 0, 104);
-               felt.setColorAt(0, QColor(26, 104, 64));
-               felt.setColorAt(1, QColor(14, 70, 42));
-               p.fillRect(QRectF(0, 0, 430, 104), felt);
-               p.fillRect(QRectF(0, 104, 430, 3), QColor(212, 170, 60));
-               p.setPen(QColor(255, 226, 130));
-               p.setFont(uiFont(54, QFont::Bold, true));
-               p.drawText(QRectF(0, 4, 430, 70), Qt::AlignCenter, QStringLiteral("Zentorix"));
-               p.setPen(QColor(220, 236, 222));
-               p.setFont(uiFont(15, QFont::Normal, true));
-               p.drawText(QRectF(0, 68, 430, 28), Qt::AlignCenter, QStringLiteral("The 24 card puzzle"));
-               // Faint suit marks in the header.
-               p.setFont(uiFont(26));
-               p.setPen(QColor(255, 255, 255, 28));
-               const QString suits = QStringLiteral("\u2663\u2666\u2665\u2660");
-               for (int i = 0; i < 4; ++i) {
-                   p.drawText(QPointF(14 + i * 8, 34 + i * 18), suits.mid(i, 1));
-                   p.drawText(QPointF(392 - i * 8, 34 + i * 18), suits.mid(3 - i, 1));
-               }
-               p.setPen(QPen(QColor(212, 170, 60), 1));
-               p.drawLine(QPointF(20, 252), QPointF(410, 252));
-               p.setPen(QPen(QColor(26, 104, 64), 3));
-               p.setBrush(Qt::NoBrush);
-               p.drawRect(QRectF(1.5, 1.5, 427, 297));
-           })
-        .convertToFormat(QImage::Format_RGB32);
+        QLinearGradient g(0, 0, 0, 300);
+        g.setColorAt(0, QColor(255, 252, 242));
+        g.setColorAt(1, kParchment);
+        p.fillRect(QRectF(0, 0, 430, 300), g);
+        // A felt-green header with the name.
+        QLinearGradient felt(0, 0, 0, 104);
+        felt.setColorAt(0, QColor(26, 104, 64));
+        felt.setColorAt(1, QColor(14, 70, 42));
+        p.fillRect(QRectF(0, 0, 430, 104), felt);
+        p.fillRect(QRectF(0, 104, 430, 3), QColor(212, 170, 60));
+        p.setPen(QColor(255, 226, 130));
+        p.setFont(uiFont(54, QFont::Bold, true));
+        p.drawText(QRectF(0, 4, 430, 70), Qt::AlignCenter, QStringLiteral("Zentorix"));
+        p.setPen(QColor(220, 236, 222));
+        p.setFont(uiFont(15, QFont::Normal, true));
+        p.drawText(QRectF(0, 68, 430, 28), Qt::AlignCenter, QStringLiteral("The 24 card puzzle"));
+        // Faint suit marks in the header.
+        p.setFont(uiFont(26));
+        p.setPen(QColor(255, 255, 255, 28));
+        const QString suits = QStringLiteral("\u2663\u2666\u2665\u2660");
+        for (int i = 0; i < 4; ++i) {
+            p.drawText(QPointF(14 + i * 8, 34 + i * 18), suits.mid(i, 1));
+            p.drawText(QPointF(392 - i * 8, 34 + i * 18), suits.mid(3 - i, 1));
+        }
+        p.setPen(QPen(QColor(212, 170, 60), 1));
+        p.drawLine(QPointF(20, 252), QPointF(410, 252));
+        p.setPen(QPen(QColor(26, 104, 64), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(1.5, 1.5, 427, 297));
+    }).convertToFormat(QImage::Format_RGB32);
 }
 
 // 156: the tutorial hand (ace of hearts, two of clubs, three of diamonds,
@@ -373,11 +370,11 @@ QImage aboutFan(const QString& deckFile)
     const QImage argb = supersample(QSize(236, 122), 3, [&](QPainter& p) {
         for (int i = 0; i < 4; ++i) {
             p.save();
-            p.translate(56 + i * 32, 124);
+            p.translate(56 + i * 32, 112);
             p.rotate(-15 + i * 10);
             const QRectF b = svg.boundsOnElement(cards[i]);
-            const double h = 84, w = b.width() * h / b.height();
-            const QRectF r(-w / 2, -h - 6, w, h);
+            const double h = 80, w = b.width() * h / b.height();
+            const QRectF r(-w / 2, -h, w, h);
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(0, 0, 0, 40));
             p.drawRoundedRect(r.translated(2, 2), 5, 5);
@@ -400,8 +397,6 @@ QImage shadow()
         for (int x = 0; x < 8; ++x) img.setPixel(x, y, (x + y) % 2 ? qRgb(40, 40, 40) : qRgb(128, 128, 128));
     return img;
 }
-
-
 
 // How the shoe looks on the table: the top card over its edge strips, as the
 // table paints it for one pack (full and thinned) and for two packs.
@@ -445,7 +440,29 @@ QImage shoePreview(const QImage& top, const QImage& right, const QImage& bottom)
     return img;
 }
 
-QImage unkeyedCopy(const QImage& img) { return unkeyed(img, img.pixel(0, 0)); }
+// The About box as the program composes it: the product picture, the fan at
+// (175, 125) and sample texts where the box prints them.
+QImage aboutPreview(const QImage& back, const QImage& fan)
+{
+    QImage img = back.convertToFormat(QImage::Format_ARGB32);
+    QPainter p(&img);
+    p.drawImage(175, 125, unkeyed(fan, fan.pixel(0, 0)));
+    p.setFont(uiFont(12));
+    p.setPen(Qt::black);
+    p.drawText(QPointF(30, 130 + 12), QStringLiteral("Version 1.0"));
+    p.drawText(QPointF(20, 260 + 12), QStringLiteral("Copyright \u00A9 2026 QK"));
+    p.drawText(QPointF(20, 280 + 12), QStringLiteral("All rights reserved."));
+    p.fillRect(QRect(328, 256, 75, 25), QColor(225, 225, 225));
+    p.setPen(QColor(120, 120, 120));
+    p.drawRect(QRect(328, 256, 74, 24));
+    p.drawText(QRect(328, 256, 75, 25), Qt::AlignCenter, QStringLiteral("Close"));
+    return img;
+}
+
+QImage unkeyedCopy(const QImage& img)
+{
+    return unkeyed(img, img.pixel(0, 0));
+}
 
 // The help pages' picture of the board: 6 * (2 - (1 - 3)) = 24, laid out as
 // the table lays out its 17 places, on a green table.
@@ -465,9 +482,9 @@ QImage helpBoard(const QString& deckFile, const QImage& glyphs, const QImage& bo
     p.setRenderHint(QPainter::Antialiasing);
     // Places left to right: 'o' opening, 'c' closing, 'k' card, 'x' operator.
     const char* kinds = "ookxookcxokccxkcc";
-    const bool parenOn[17] = {false, false, false, false, true, false, false, false, false, true,
-                              false, false, false, false, false, true,  true};
-    const int ops[3] = {2, 1, 1};  // *, -, -
+    const bool parenOn[17] = {false, false, false, false, true, false, false, false, false, true, false,
+        false, false, false, false, true, true};
+    const int ops[3] = {2, 1, 1}; // *, -, -
     const QString cards[4] = {id("spade", 6), id("club", 2), id("heart", 1), id("diamond", 3)};
     int x = 0, card = 0, op = 0;
     for (int i = 0; i < 17; ++i) {
@@ -475,7 +492,8 @@ QImage helpBoard(const QString& deckFile, const QImage& glyphs, const QImage& bo
         if (k == 'k') {
             const QRectF b = svg.boundsOnElement(cards[card]);
             const double sc = std::min(71 / b.width(), 96 / b.height());
-            const QRectF t(x + (71 - b.width() * sc) / 2, (96 - b.height() * sc) / 2, b.width() * sc, b.height() * sc);
+            const QRectF t(
+                x + (71 - b.width() * sc) / 2, (96 - b.height() * sc) / 2, b.width() * sc, b.height() * sc);
             svg.render(&p, cards[card++], t);
             x += 72;
         } else if (k == 'x') {
@@ -491,7 +509,7 @@ QImage helpBoard(const QString& deckFile, const QImage& glyphs, const QImage& bo
     return img;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -506,31 +524,29 @@ int main(int argc, char** argv)
         int id;
         const char* what;
         QImage img;
-        QPoint key;  // transparent pixel, or (-1, -1) for an opaque picture
+        QPoint key; // transparent pixel, or (-1, -1) for an opaque picture
     };
     const QPoint tl(0, 0), none(-1, -1);
     const QImage edgeR = rightEdge(), edgeB = bottomEdge();
-    const Pic pics[] = {{143, "glyphs", glyphStrip(), tl},
-                        {144, "box faces", boxBackgrounds(), none},
-                        {145, "face down", faceDown(), none},
-                        {146, "shoe right", edgeR, QPoint(edgeR.width() - 1, 0)},
-                        {147, "shoe bottom", edgeB, QPoint(0, edgeB.height() - 1)},
-                        {149, "empty shoe", emptyShoe(), none},
-                        {151, "frame", highlightFrame(), tl},
-                        {152, "win", winPicture(), tl},
-                        {153, "lose", losePicture(), tl},
-                        {155, "about", aboutBack(), none},
-                        {156, "about fan", aboutFan(args.rest[0]), tl},
-                        {158, "pause top", pauseUpper(), tl},
-                        {159, "pause", pauseLower(), tl},
-                        {167, "shadow", shadow(), tl}};
+    const Pic pics[] = {{143, "glyphs", glyphStrip(), tl}, {144, "box faces", boxBackgrounds(), none},
+        {145, "face down", faceDown(), none}, {146, "shoe right", edgeR, QPoint(edgeR.width() - 1, 0)},
+        {147, "shoe bottom", edgeB, QPoint(0, edgeB.height() - 1)}, {149, "empty shoe", emptyShoe(), none},
+        {151, "frame", highlightFrame(), tl}, {152, "win", winPicture(), tl},
+        {153, "lose", losePicture(), tl}, {155, "about", aboutBack(), none},
+        {156, "about fan", aboutFan(args.rest[0]), tl}, {158, "pause top", pauseUpper(), tl},
+        {159, "pause", pauseLower(), tl}, {167, "shadow", shadow(), tl}};
     ContactSheet sheet(QStringLiteral("Table pictures (transparent colours applied)"), 5);
     for (const Pic& pic : pics) {
         out.bitmap(pic.id, pic.img);
-        if (pic.key.x() >= 0) sheet.addKeyedAt(pic.img, QStringLiteral("%1 %2").arg(pic.id).arg(QLatin1String(pic.what)), pic.key);
-        else sheet.add(pic.img, QStringLiteral("%1 %2").arg(pic.id).arg(QLatin1String(pic.what)), false);
+        if (pic.key.x() >= 0)
+            sheet.addKeyedAt(
+                pic.img, QStringLiteral("%1 %2").arg(pic.id).arg(QLatin1String(pic.what)), pic.key);
+        else
+            sheet.add(pic.img, QStringLiteral("%1 %2").arg(pic.id).arg(QLatin1String(pic.what)), false);
     }
-    sheet.add(shoePreview(pics[2].img, edgeR, edgeB), QStringLiteral("shoe: 52 cards, 20 cards, two packs"), false);
+    sheet.add(aboutPreview(pics[9].img, pics[10].img), QStringLiteral("About box as composed"), false);
+    sheet.add(
+        shoePreview(pics[2].img, edgeR, edgeB), QStringLiteral("shoe: 52 cards, 20 cards, two packs"), false);
     out.contact(QStringLiteral("table"), sheet.render(2));
     const QImage board = helpBoard(args.rest[0], pics[0].img, pics[1].img);
     QDir().mkpath(args.out + QStringLiteral("/help"));

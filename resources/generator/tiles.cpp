@@ -22,8 +22,7 @@ double smooth(double e0, double e1, double x)
     return t * t * (3 - 2 * t);
 }
 
-template <typename F>
-QImage perPixel(F colourAt)
+template <typename F> QImage perPixel(F colourAt)
 {
     QImage img(kSize, kSize, QImage::Format_RGB32);
     for (int y = 0; y < kSize; ++y)
@@ -51,8 +50,8 @@ QImage clouds()
     const TileNoise n(4, 136), m(2, 1360);
     return perPixel([&](int x, int y) {
         const double u = x / 64.0, v = y / 64.0;
-        const double c = n.fbm(u, v, 5);
-        const double cover = smooth(0.45, 0.72, c + 0.12 * (m.fbm(u / 2, v / 2, 2) - 0.5));
+        const double c = n.fbm(u, v, 6);
+        const double cover = 0.92 * smooth(0.42, 0.78, c + 0.15 * (m.fbm(u / 2, v / 2, 2) - 0.5));
         const double shade = n.fbm(u + 0.37, v + 0.21, 4);
         const QColor sky = mix(QColor(58, 118, 196), QColor(96, 156, 220), m.fbm(u / 2, v / 2, 3));
         const QColor cloud = mix(QColor(255, 255, 255), QColor(196, 208, 226), smooth(0.35, 0.7, shade));
@@ -82,13 +81,14 @@ QImage meadow()
     });
     Rng rng(1380);
     wrapped(img, [&](QPainter& p) {
-        Rng r = rng;  // the same blades on every copy
+        Rng r = rng; // the same blades on every copy
         for (int i = 0; i < 1400; ++i) {
             const QPointF base(r.range(0, kSize), r.range(0, kSize));
             const double len = r.range(5, 13), lean = r.range(-4, 4);
             const int g = int(r.range(90, 190));
             QColor c(int(g * 0.45), g, int(g * 0.25), 150);
-            if (r.uniform() < 0.04) c = r.uniform() < 0.5 ? QColor(250, 240, 120, 220) : QColor(255, 255, 255, 220);
+            if (r.uniform() < 0.04)
+                c = r.uniform() < 0.5 ? QColor(250, 240, 120, 220) : QColor(255, 255, 255, 220);
             p.setPen(QPen(c, r.range(0.7, 1.4), Qt::SolidLine, Qt::RoundCap));
             QPainterPath blade(base);
             blade.quadTo(base + QPointF(lean * 0.2, -len * 0.6), base + QPointF(lean, -len));
@@ -118,13 +118,17 @@ QImage wood(QColor dark, QColor light, uint32_t seed)
         const int piece = (x >= endAt[row][0] && x < endAt[row][1]) ? 1 : 0;
         const double u = x / 64.0, v = y / 64.0;
         const double warp = 10 * n.fbm(u, v * 4, 3);
-        const double grain = 0.5 + 0.5 * std::sin(kTau * (y + warp + offset[row] + piece * 7) * 6 / kSize * 4);
-        double t = 0.35 + 0.35 * std::pow(grain, 3) + 0.25 * fine.fbm(x / 8.0, y / 2.0, 2) + tint[(row + piece * 3) % 8];
+        const double grain
+            = 0.5 + 0.5 * std::sin(kTau * (y + warp + offset[row] + piece * 7) * 6 / kSize * 4);
+        double t = 0.35 + 0.35 * std::pow(grain, 3) + 0.25 * fine.fbm(x / 8.0, y / 2.0, 2)
+            + tint[(row + piece * 3) % 8];
         QColor c = mix(dark, light, t);
         // Joints: a dark line between planks and at the staggered plank ends.
         const bool joint = yy == 0 || x == int(endAt[row][0]) || x == int(endAt[row][1]);
-        if (joint) c = c.darker(185);
-        else if (yy == 1) c = c.lighter(112);
+        if (joint)
+            c = c.darker(185);
+        else if (yy == 1)
+            c = c.lighter(112);
         return c;
     });
 }
@@ -151,13 +155,15 @@ QImage parquet()
         const double f = across ? fine.fbm(x / 16.0, y / 2.0, 2) : fine.fbm(x / 2.0, y / 16.0, 2);
         const double t = 0.45 + 0.25 * grain * grain + 0.25 * f + tint[(sy % 4) * 4 + sx % 4][strip];
         QColor c = mix(QColor(128, 72, 32), QColor(214, 160, 98), t);
-        if (acrossPos == 0 || along == 0) c = c.darker(170);
-        else if (acrossPos == 1 || along == 1) c = c.lighter(110);
+        if (acrossPos == 0 || along == 0)
+            c = c.darker(170);
+        else if (acrossPos == 1 || along == 1)
+            c = c.lighter(110);
         return c;
     });
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -169,12 +175,10 @@ int main(int argc, char** argv)
         const char* name;
         QImage img;
     };
-    const Tile tiles[] = {{136, "Clouds", clouds()},
-                          {137, "Water", water()},
-                          {138, "Meadow", meadow()},
-                          {139, "Dark brown", wood(QColor(52, 26, 12), QColor(120, 66, 32), 139)},
-                          {140, "Light brown", wood(QColor(168, 112, 62), QColor(232, 188, 130), 140)},
-                          {141, "Parquet", parquet()}};
+    const Tile tiles[] = {{136, "Clouds", clouds()}, {137, "Water", water()}, {138, "Meadow", meadow()},
+        {139, "Dark brown", wood(QColor(52, 26, 12), QColor(120, 66, 32), 139)},
+        {140, "Light brown", wood(QColor(168, 112, 62), QColor(232, 188, 130), 140)},
+        {141, "Parquet", parquet()}};
     ContactSheet sheet(QStringLiteral("Background tiles, each tiled 2 x 2"), 3);
     for (const Tile& t : tiles) {
         out.bitmap(t.id, t.img);

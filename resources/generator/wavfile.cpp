@@ -18,7 +18,7 @@ void put32(QByteArray& out, uint32_t v)
     for (int i = 0; i < 4; ++i) out.append(char((v >> (8 * i)) & 0xFF));
 }
 
-}  // namespace
+} // namespace
 
 QByteArray encodeWav(const std::vector<double>& samples, int sampleRate)
 {
@@ -31,7 +31,7 @@ QByteArray encodeWav(const std::vector<double>& samples, int sampleRate)
     out.append("WAVE", 4);
     out.append("fmt ", 4);
     put32(out, 16);
-    put16(out, 1);  // PCM
+    put16(out, 1); // PCM
     put16(out, channels);
     put32(out, uint32_t(sampleRate));
     put32(out, uint32_t(sampleRate) * channels * (bits / 8));
@@ -46,4 +46,4 @@ QByteArray encodeWav(const std::vector<double>& samples, int sampleRate)
     return out;
 }
 
-}  // namespace zxart
+} // namespace zxart

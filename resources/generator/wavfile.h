@@ -13,4 +13,4 @@ constexpr int kSampleRate = 44100;
 // Samples in [-1, 1] (clipped) as a complete mono 16-bit PCM WAV file.
 QByteArray encodeWav(const std::vector<double>& samples, int sampleRate = kSampleRate);
 
-}  // namespace zxart
+} // namespace zxart

@@ -34,7 +34,9 @@ ComPtr<ICardBanker> NewBanker()
     ComPtr<IClassFactory> factory;
     EXPECT_EQ(s.getClassObject(CLSID_CardBanker, IID_IClassFactory, factory.putVoid()), S_OK);
     ComPtr<ICardBanker> banker;
-    if (factory) EXPECT_EQ(factory->CreateInstance(nullptr, IID_ICardBanker, banker.putVoid()), S_OK);
+    if (factory) {
+        EXPECT_EQ(factory->CreateInstance(nullptr, IID_ICardBanker, banker.putVoid()), S_OK);
+    }
     return banker;
 }
 

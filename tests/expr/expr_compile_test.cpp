@@ -31,7 +31,7 @@ TEST(ExprNumbers, ReadAsTheirKindAndValue)
         {"0X1F", "int32 31"},
         {"0$1f", "int32 31"},
         {"017", "int32 15"},
-        {"09", "int32 9"},           // the digit after the 0 counts at its decimal value
+        {"09", "int32 9"}, // the digit after the 0 counts at its decimal value
         {"097", "int32 79"},
         {"0", "int32 0"},
         {"00", "int32 0"},
@@ -205,7 +205,7 @@ TEST(ExprCompileErrors, FunctionCalls)
     struct Case {
         const char* Expr;
         int Code;
-        int Pos;     // in the whole expression
+        int Pos; // in the whole expression
         const char* Message; // "Pos:" counts inside the argument text that failed
     };
     const Case cases[] = {
@@ -258,7 +258,7 @@ TEST(ExprCompile, AutoCompileOffWaitsForCompile)
     EXPECT_TRUE(p.Result().IsEmpty());
     EXPECT_TRUE(p.Compile());
     EXPECT_EQ(p.Result().AsString(), "24");
-    p.SetExpression("1+");          // no AutoCompile: no error yet
+    p.SetExpression("1+"); // no AutoCompile: no error yet
     EXPECT_TRUE(p.Result().IsEmpty()); // and the old result is gone
 }
 

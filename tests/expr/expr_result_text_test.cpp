@@ -73,8 +73,12 @@ TEST(ExprResultText, AgreesWithPrintfOnRandomDoubles)
             do v = std::bit_cast<double>(rng());
             while (!std::isfinite(v));
             break;
-        case 1: v = unit(rng) * std::pow(10.0, exponent(rng)); break; // around the format's thresholds
-        default: v = std::round(unit(rng) * 1e6) / 64; break; // short exact fractions
+        case 1:
+            v = unit(rng) * std::pow(10.0, exponent(rng));
+            break; // around the format's thresholds
+        default:
+            v = std::round(unit(rng) * 1e6) / 64;
+            break; // short exact fractions
         }
         char buf[kValueTextMax];
         ASSERT_EQ(FormatValue(TVariant(v), buf), Reference(v)) << std::hexfloat << v;

@@ -12,7 +12,7 @@ using zx::expr::test::Describe;
 using zx::expr::test::Evaluate;
 
 namespace {
-std::atomic<long> gAllocations{0};
+std::atomic<long> gAllocations {0};
 }
 
 void* operator new(std::size_t size)
@@ -71,7 +71,7 @@ TEST(ExprRobustness, DeeplyNestedFunctionCalls)
     TExpParser p;
     p.Functions().Add("f", 1, true);
     p.OnCustomFunction = [](TExpParser&, std::int32_t, const std::string&, std::span<const TVariant> args,
-                            TVariant& result) { result = args[0]; };
+                             TVariant& result) { result = args[0]; };
     const int n = 100000;
     EXPECT_EQ(Describe(Evaluate(Repeat("f(", n) + "7" + Repeat(")", n), &p)), "int32 7");
     EXPECT_EQ(Describe(Evaluate(Repeat("f(1+", n) + "1" + Repeat(")", n), &p)), "int32 100001");

@@ -38,8 +38,8 @@ inline TEvaluated Evaluate(const std::string& text, TExpParser* parser = nullptr
 inline std::string Describe(const TEvaluated& e)
 {
     if (e.Error)
-        return "error " + std::to_string(e.Error->ErrorCode()) + " at " + std::to_string(e.Error->Position()) + ": "
-            + e.Error->what();
+        return "error " + std::to_string(e.Error->ErrorCode()) + " at " + std::to_string(e.Error->Position())
+            + ": " + e.Error->what();
     return std::string(TypeName(e.Type)) + " " + e.Text;
 }
 

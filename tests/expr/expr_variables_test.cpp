@@ -144,10 +144,10 @@ TEST(ExprFunctions, CustomFunctionsReceiveTheirArgumentsInOrder)
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0].Index, 1);
     EXPECT_EQ(calls[0].Name, "Sum");
-    EXPECT_EQ(calls[0].Args, (std::vector<TVariant>{1, 5, 4}));
+    EXPECT_EQ(calls[0].Args, (std::vector<TVariant> {1, 5, 4}));
     EXPECT_EQ(calls[1].Name, "first");
     EXPECT_TRUE(calls[1].Args.empty());
-    EXPECT_EQ(calls[2].Args, (std::vector<TVariant>{0.0}));
+    EXPECT_EQ(calls[2].Args, (std::vector<TVariant> {0.0}));
 }
 
 TEST(ExprFunctions, ArgumentCounts)
@@ -163,8 +163,8 @@ TEST(ExprFunctions, ArgumentCounts)
         TExpParser p;
         p.Functions().Add("f");
         std::size_t last = 99;
-        p.OnCustomFunction = [&](TExpParser&, std::int32_t, const std::string&, std::span<const TVariant> args,
-                                 TVariant& result) {
+        p.OnCustomFunction = [&](TExpParser&, std::int32_t, const std::string&,
+                                 std::span<const TVariant> args, TVariant& result) {
             last = args.size();
             result = 1;
         };
@@ -184,19 +184,20 @@ TEST(ExprFunctions, FailuresOfCustomFunctions)
     EXPECT_EQ(r.Error->Position(), -1);
     EXPECT_STREQ(r.Error->what(), "Function 'f' was not defined.\r\nPos: -1");
 
-    p.OnCustomFunction = [](TExpParser&, std::int32_t, const std::string&, std::span<const TVariant>, TVariant&) {};
+    p.OnCustomFunction
+        = [](TExpParser&, std::int32_t, const std::string&, std::span<const TVariant>, TVariant&) {};
     r = Evaluate("f(2)", &p);
     ASSERT_TRUE(r.Error);
     EXPECT_STREQ(r.Error->what(), "Function 'f' was not implemented.");
 
     p.OnCustomFunction = [](TExpParser&, std::int32_t, const std::string&, std::span<const TVariant>,
-                            TVariant& result) { result = TVariant::Null(); };
+                             TVariant& result) { result = TVariant::Null(); };
     r = Evaluate("f(3)", &p);
     ASSERT_TRUE(r.Error);
     EXPECT_EQ(r.Error->ErrorCode(), 4098);
 
     p.OnCustomFunction = [](TExpParser&, std::int32_t, const std::string&, std::span<const TVariant>,
-                            TVariant&) { throw std::runtime_error("boom"); };
+                             TVariant&) { throw std::runtime_error("boom"); };
     r = Evaluate("f(4)", &p);
     ASSERT_TRUE(r.Error);
     EXPECT_EQ(r.Error->ErrorCode(), 4106);
@@ -204,7 +205,7 @@ TEST(ExprFunctions, FailuresOfCustomFunctions)
 
     // A handler that re-enters the parser is refused instead of corrupting it.
     p.OnCustomFunction = [](TExpParser& sender, std::int32_t, const std::string&, std::span<const TVariant>,
-                            TVariant& result) {
+                             TVariant& result) {
         sender.SetExpression("2+2");
         result = 1;
     };
@@ -233,7 +234,7 @@ TEST(ExprFunctions, Int64ArgumentsAsDoublesUnlessEnabled)
     TExpParser p;
     p.Functions().Add("kind", 1, true);
     p.OnCustomFunction = [](TExpParser&, std::int32_t, const std::string&, std::span<const TVariant> args,
-                            TVariant& result) { result = static_cast<std::int32_t>(args[0].Type()); };
+                             TVariant& result) { result = static_cast<std::int32_t>(args[0].Type()); };
     EXPECT_EQ(Evaluate("kind(4294967296)", &p).Text, std::to_string(static_cast<int>(TVarType::Double)));
     p.SetEnableInt64(true);
     EXPECT_EQ(Evaluate("kind(4294967297)", &p).Text, std::to_string(static_cast<int>(TVarType::Int64)));
@@ -304,5 +305,5 @@ TEST(ExprFunctions, PredefinedFunctionEventComesFirst)
         if (name == "Sqrt") result = args[0].ToDouble() * 100; // the host's own Sqrt
     };
     EXPECT_EQ(Describe(Evaluate("Sqrt(2) + Abs(-1)", &p)), "double 201");
-    EXPECT_EQ(ids, (std::vector<std::int32_t>{bfSqrt, bfAbs}));
+    EXPECT_EQ(ids, (std::vector<std::int32_t> {bfSqrt, bfAbs}));
 }

@@ -111,6 +111,8 @@ struct DamageCase {
     std::vector<std::pair<std::string, uint32_t>> readable; // DWORD values of kKey that must survive
 };
 
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.what; }
+
 class RegistryDamage : public RegistryFile, public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(RegistryDamage, WarnsWithFileAndLineAndKeepsWhatCouldBeRead)
@@ -132,13 +134,13 @@ const std::string kHead = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\QK\\Zentori
 INSTANTIATE_TEST_SUITE_P(
     Cases, RegistryDamage,
     ::testing::Values(
-        DamageCase{"cut inside a string", kHead + "\"B\"=dword:00000002\n\"Name\"=\"Taho", {5}, {{"A", 1}, {"B", 2}}},
-        DamageCase{"cut inside a dword", kHead + "\"B\"=dword:0000001", {4}, {{"A", 1}}},
+        DamageCase{"cut inside a string", kHead + "\"B\"=dword:00000002\n\"Name\"=\"Taho", {6}, {{"A", 1}, {"B", 2}}},
+        DamageCase{"cut inside a dword", kHead + "\"B\"=dword:0000001", {5}, {{"A", 1}}},
         DamageCase{"cut inside a key name", kHead + "[HKEY_CURRENT_USER\\Soft", {5}, {{"A", 1}}},
-        DamageCase{"cut inside hex", kHead + "\"H\"=hex:01,0", {4}, {{"A", 1}}},
-        DamageCase{"garbage lines", kHead + "%%garbage%%\n\"B\"=dword:00000002\n\"C\"=qword:1\n", {4, 6},
+        DamageCase{"cut inside hex", kHead + "\"H\"=hex:01,0", {5}, {{"A", 1}}},
+        DamageCase{"garbage lines", kHead + "%%garbage%%\n\"B\"=dword:00000002\n\"C\"=qword:1\n", {5, 7},
                    {{"A", 1}, {"B", 2}}},
-        DamageCase{"binary noise", kHead + std::string("\0\xff\xfe\x01", 4) + "\n\"B\"=dword:00000002\n", {4},
+        DamageCase{"binary noise", kHead + std::string("\0\xff\xfe\x01", 4) + "\n\"B\"=dword:00000002\n", {5},
                    {{"A", 1}, {"B", 2}}},
         DamageCase{"no header", "[HKEY_CURRENT_USER\\Software\\QK\\Zentorix]\n\"A\"=dword:00000001\n", {1},
                    {{"A", 1}}},

@@ -248,7 +248,8 @@ TEST_F(SolverCom, BadCardsAndPatternsFailWithErrorInfo)
         EXPECT_EQ(p, nullptr);
         EXPECT_TRUE(zx::com::takeErrorInfo().has_value());
     }
-    EXPECT_EQ(templateOf(solver.get(), kVtxPatternCount - 1), "  A/  B / C  /D  ");
+    EXPECT_EQ(templateOf(solver.get(), kVtxPatternCount - 1), "((A/((B)/(C))/D))");
+    EXPECT_EQ(templateOf(solver.get(), 0x7E0), "  A/  B / C  /D  ");
     EXPECT_EQ(solver->GetSetId(1, 2, 3, 4, nullptr), E_POINTER);
     EXPECT_EQ(solver->GetSolutions(nullptr), E_POINTER);
 }

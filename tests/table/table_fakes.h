@@ -4,6 +4,7 @@
 #pragma once
 
 #include <zx/table/com_services.h>
+#include <zx/settings/settings.h>
 #include <zx/table/table_model.h>
 
 #include <QCoreApplication>
@@ -183,10 +184,14 @@ private:
     bool FEnabled = false;
 };
 
-class TRecordingSound : public ISoundSink {
+class TRecordingSound : public zx::ISoundPlayer {
 public:
     std::vector<std::pair<TSoundEvent, bool>> Played;
-    void Play(TSoundEvent event, bool wait) override { Played.emplace_back(event, wait); }
+    void Play(TSoundEvent event, bool wait, bool force) override
+    {
+        EXPECT_FALSE(force) << "game events never force a sound";
+        Played.emplace_back(event, wait);
+    }
     int CountOf(TSoundEvent e) const
     {
         return static_cast<int>(std::count_if(Played.begin(), Played.end(), [e](auto& p) { return p.first == e; }));
@@ -245,6 +250,7 @@ protected:
     TTableFixture()
     {
         EnsureApp();
+        zx::ResetSettings();
         EXPECT_TRUE(Dir.isValid());
         Mng = std::make_unique<scores::TGameScoreMng>(Path("score.dat"));
         Evaluator = CreateExpressionEvaluator();
@@ -257,7 +263,6 @@ protected:
         s.Dialogs = &Dialogs;
         s.Timer = &Timer;
         s.Scores = Mng.get();
-        s.Settings = &Settings;
         Model = std::make_unique<TTableModel>(s, View);
         Model->Send(gcApplyOptions);
     }
@@ -314,7 +319,14 @@ protected:
     TManualTimer Timer;
     TRecordingSound Sound;
     TFakeTheme Theme;
-    TTableSettings Settings;
+    // The settings are the program's variables.
+    struct TSettingsAccess {
+        bool& AutoDeal = zx::gAutoDeal;
+        bool& ExpressionHint = zx::gExpressionHint;
+        std::int32_t& Decks = zx::gDeckCount;
+        bool& TutorialOffer = zx::gTutorialOffer;
+        double& TotalPuzzles = zx::gTotalPuzzles;
+    } Settings;
     TTestView View;
     std::unique_ptr<scores::TGameScoreMng> Mng;
     std::unique_ptr<IExpressionEvaluator> Evaluator;

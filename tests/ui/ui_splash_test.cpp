@@ -1,6 +1,5 @@
 #include "ui_test_support.h"
 
-#include "zx/ui/fileversion.h"
 #include "zx/ui/resmodule.h"
 #include "zx/ui/scripteddialogseam.h"
 #include "zx/ui/splash.h"

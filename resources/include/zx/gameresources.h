@@ -13,4 +13,4 @@ QString wavePath(int resourceId);
 QString helpIndexPath();
 QString helpRulesPath();
 
-}  // namespace zx::res
+} // namespace zx::res

@@ -5,6 +5,7 @@
 
 #include "scope_exit.h"
 
+#include <zx/settings/settings.h>
 #include <zx/ui/strings.h>
 
 namespace zx::table {
@@ -103,7 +104,7 @@ std::intptr_t TTableModel::StartGame(std::intptr_t arg)
     if (FRunning) return 0;
     ICardService& cards = *FServices.Cards;
     if (arg == 0) {
-        cards.SetDecks(FServices.Settings->Decks);
+        cards.SetDecks(gDeckCount);
         cards.InitDeck();
     }
     FShoeCount = cards.Capacity();
@@ -133,8 +134,8 @@ std::intptr_t TTableModel::StopGame(std::intptr_t arg)
     mng.EndGame(static_cast<std::int32_t>(arg & 0xFFFF), FClock.GameTime);
     const auto& header = mng.Header();
     if (header.GameType != scores::gtNet) {
-        FServices.Settings->TotalPuzzles += header.Puzzles;
-        FServices.Settings->TotalWins += header.Wins;
+        gTotalPuzzles += header.Puzzles;
+        gTotalWins += header.Wins;
     }
     if (FHandsAnswered > 0 && mng.HiScoreRank() > 0) {
         QString name = QString::fromStdString(mng.PlayerName());
@@ -297,7 +298,7 @@ void TTableModel::ActionNewGameType(int type)
     if (type < 0 || type >= scores::gtNet) return;
     FCheckedGameType = type;
     FView->NewGameHintChanged(NewGameHint(type));
-    if (Send(gcNewGame, type) == 1 && FServices.Settings->AutoDeal) Send(gcStartGame, type);
+    if (Send(gcNewGame, type) == 1 && gAutoDeal) Send(gcStartGame, type);
 }
 
 void TTableModel::ActionOpen()

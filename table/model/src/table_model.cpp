@@ -5,6 +5,7 @@
 #include "scope_exit.h"
 #include "table_log.h"
 
+#include <zx/settings/settings.h>
 #include <zx/ui/strings.h>
 
 #include <QCoreApplication>
@@ -33,7 +34,7 @@ TTableModel::TTableModel(const TTableServices& services, ITableView& view, QObje
     : QObject(parent), FServices(services), FView(&view), FClock(*services.Timer)
 {
     Q_ASSERT(services.Cards && services.Solver && services.Evaluator && services.Dialogs && services.Timer
-             && services.Scores && services.Settings);
+             && services.Scores);
     // As the form declares them: Pause and Stop off; the answer actions come
     // on at the end of a deal.
     FEnabled.fill(true);
@@ -130,9 +131,10 @@ void TTableModel::AutoAdvance()
     if (FServices.Tutorial) FServices.Tutorial->AutoAdvance();
 }
 
-void TTableModel::Play(TSoundEvent event, bool wait)
+void TTableModel::Play(zx::TSoundEvent event, bool wait)
 {
-    if (FServices.Sound) FServices.Sound->Play(event, wait);
+    // Game events never force a sound the player switched off.
+    (FServices.Sound ? *FServices.Sound : zx::SoundPlayer()).Play(event, wait, false);
 }
 
 bool TTableModel::CountsUp() const
@@ -210,7 +212,7 @@ std::intptr_t TTableModel::Deal()
         });
         ICardService& cards = *FServices.Cards;
         if (!TutorialRunning() && cards.Count() < 4) {
-            if (FServices.Settings->RandomDecks && FServices.Theme && FServices.Theme->ApplyDecks())
+            if (gRandomDecks && FServices.Theme && FServices.Theme->ApplyDecks())
                 Send(gcDeckChanged);
             cards.ResetDealer();
             cards.InitDeck();
@@ -308,7 +310,7 @@ std::intptr_t TTableModel::Answer(std::intptr_t arg)
     ++FHandsAnswered;
     UpdateReadout();
     if (outcome != 3) ShowOutcome(won);
-    const bool autoDeal = FServices.Settings->AutoDeal;
+    const bool autoDeal = gAutoDeal;
     if (autoDeal && FRunning) Post(gcDeal);
     if (outcome == 3 && !autoDeal) Send(gcDeal);
     return 1;
@@ -318,7 +320,7 @@ void TTableModel::ShowOutcome(bool won)
 {
     FView->ShowOutcomePicture(won);
     Play(won ? seWin : seLose, false);
-    if (FServices.Settings->AutoDeal) {
+    if (gAutoDeal) {
         TScopeExit hide([this] { FView->HideMove(); });
         FView->WaitPumping(500);
     }
@@ -357,7 +359,7 @@ std::intptr_t TTableModel::ApplyOptions()
     RefreshExpression(false);
     FView->ApplyOptions();
     ICardService& cards = *FServices.Cards;
-    cards.SetDecks(FServices.Settings->Decks);
+    cards.SetDecks(gDeckCount);
     cards.InitDeck();
     cards.ShuffleDeck();
     FView->LayoutShoe();
@@ -367,7 +369,7 @@ std::intptr_t TTableModel::ApplyOptions()
 std::intptr_t TTableModel::FirstRunPrompt()
 {
     FView->CloseSplash();
-    if (FServices.Settings->TutorialOffer
+    if (gTutorialOffer
         && FServices.Dialogs->Confirm(FormText("It seemed that this is the first time to run Zentorix; "
                                                "do you want to start the tutorial?"))
         && FServices.Tutorial)
@@ -427,7 +429,7 @@ void TTableModel::SetParenPair(int pair, bool on)
     if (FBoard.ParenOn[pair] == on) return;
     FBoard.ParenOn[pair] = on;
     FView->RepaintParenPair(pair);
-    RefreshExpression(FServices.Settings->AutoDeal);
+    RefreshExpression(gAutoDeal);
 }
 
 void TTableModel::SetOperator(int index, char sign)
@@ -435,7 +437,7 @@ void TTableModel::SetOperator(int index, char sign)
     if (FBoard.Operators[index] == sign) return;
     FBoard.Operators[index] = sign;
     FView->RepaintOperator(index);
-    RefreshExpression(FServices.Settings->AutoDeal);
+    RefreshExpression(gAutoDeal);
 }
 
 void TTableModel::SelectOrSwap(int tag)
@@ -466,14 +468,14 @@ void TTableModel::SelectOrSwap(int tag)
     std::swap(FBoard.CardOrder[i], FBoard.CardOrder[j]);
     FBoard.SelectedCard = -1;
     FView->RepaintCard(i);
-    RefreshExpression(FServices.Settings->AutoDeal);
+    RefreshExpression(gAutoDeal);
 }
 
 void TTableModel::RefreshExpression(bool autoSubmit)
 {
     if (FReviewMode) return;
     const TBoardTexts texts = FBoard.BuildExpression(*FServices.Evaluator, FSigns);
-    if (FServices.Settings->ExpressionHint && FRunning) {
+    if (gExpressionHint && FRunning) {
         FHintText = texts.Display + QStringLiteral(" = ") + QString::fromStdString(texts.Value);
         FView->SetHintText(FHintText);
         // An answered hand is not submitted again.

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace abi;
+using namespace qkabi;
 
 constexpr Hresult kOk = 0;
 constexpr Hresult kNoInterface = static_cast<Hresult>(0x80004002u);

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace abi {
+namespace qkabi {
 
 struct Guid {
     uint32_t d1;
@@ -130,4 +130,4 @@ struct CardBanker : Dispatch {
 using GetClassObjectFn = Hresult (*)(const Guid& clsid, const Guid& iid, void** object);
 using CanUnloadNowFn = Hresult (*)();
 
-} // namespace abi
+} // namespace qkabi

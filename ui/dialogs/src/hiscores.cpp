@@ -179,10 +179,14 @@ TFormScores::TFormScores(zx::scores::TGameScoreMng& scores, std::uint8_t gameTyp
     : QDialog(parent), FUi(std::make_unique<Ui::TFormScores>()), FScores(scores)
 {
     FUi->setupUi(this);
+    // All five tabs in view: the dialog grows to fit them.
+    FUi->PageControl1->setUsesScrollButtons(false);
     auto* grid = FUi->StringGrid1;
     grid->verticalHeader()->hide();
     grid->setItemDelegate(new TScoreCellDelegate(grid));
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Spare width (the tabs may make the page wider) goes to the last column.
+    grid->horizontalHeader()->setStretchLastSection(true);
     grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const QFontMetrics fm(grid->font());
     int total = 0;

@@ -9,6 +9,7 @@
 #include "zx/ui/sound.h"
 #include "zx/ui/strings.h"
 
+#include <QCompleter>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLoggingCategory>
@@ -91,6 +92,9 @@ TFormPlayer::TFormPlayer(const QString& name, bool congratulation, std::uint8_t 
     LoadPlayers(FNames, FStore);
     FUi->ComboBox1->addItems(FNames);
     FUi->ComboBox1->lineEdit()->setMaxLength(MaxNameLength);
+    // A case-insensitive completer would turn a typed "BOB" into the listed
+    // "bob" when the box loses focus; the typed form is the player's name.
+    if (QCompleter* completer = FUi->ComboBox1->completer()) completer->setCaseSensitivity(Qt::CaseSensitive);
     FUi->OKBtn->setText(PlatformButtonText(QDialogButtonBox::Ok));
     FUi->CancelBtn->setText(PlatformButtonText(QDialogButtonBox::Cancel));
     connect(FUi->OKBtn, &QPushButton::clicked, this, &QDialog::accept);

@@ -10,7 +10,7 @@
 #include <atomic>
 #include <mutex>
 
-Q_LOGGING_CATEGORY(lcResModule, "zx.ui.resmodule")
+Q_LOGGING_CATEGORY(lcResModule, "zx.ui.resmodule", QtInfoMsg)
 
 namespace zx::ui {
 

@@ -181,7 +181,7 @@ constexpr TStringEntry Table[] = {
     {65199, QT_TRANSLATE_NOOP3("StringTable", "Lose", "65199")},
     // About box: "_" becomes the copyright sign, %s the company name.
     {65200, QT_TRANSLATE_NOOP3("StringTable", "Copyright _ 2025 %s", "65200")},
-    {65202, QT_TRANSLATE_NOOP3("StringTable", "Free software under the GNU GPL 3.0 or later; all other rights reserved.", "65202")},
+    {65202, QT_TRANSLATE_NOOP3("StringTable", "Some rights reserved: GNU GPL 3.0 or later.", "65202")},
     // Game information.
     {65205, QT_TRANSLATE_NOOP3("StringTable", "Game type: %s", "65205")},
     {65206, QT_TRANSLATE_NOOP3("StringTable", "Player: %s", "65206")},

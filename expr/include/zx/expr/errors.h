@@ -13,32 +13,34 @@ namespace zx::expr {
 // Compile-time codes (1..9) carry the 0-based index of the offending
 // character; run-time codes (4097 and up) carry position -1.
 enum TExpErrorCode : std::int32_t {
-    errMissingOpen = 1,         // a ")" without its "("
-    errMissingClose = 2,        // a "(" without its ")"
-    errInvalidNumber = 3,       // a number ending after "E" or a hexadecimal prefix
-    errInvalidChar = 4,         // a token where the grammar forbids it
-    errNotEnoughArgs = 5,       // fewer arguments than Argc, or a function without "("
-    errTooManyArgs = 6,         // more arguments than a fixed Argc
-    errInvalidIdentifier = 7,   // unrecognised text that is no identifier
-    errFunctionNotDefined = 8,  // a name followed by "(" that is no function
-    errEmptyExpression = 9,     // a blank expression
+    errMissingOpen = 1, // a ")" without its "("
+    errMissingClose = 2, // a "(" without its ")"
+    errInvalidNumber = 3, // a number ending after "E" or a hexadecimal prefix
+    errInvalidChar = 4, // a token where the grammar forbids it
+    errNotEnoughArgs = 5, // fewer arguments than Argc, or a function without "("
+    errTooManyArgs = 6, // more arguments than a fixed Argc
+    errInvalidIdentifier = 7, // unrecognised text that is no identifier
+    errFunctionNotDefined = 8, // a name followed by "(" that is no function
+    errEmptyExpression = 9, // a blank expression
     errVariableNotAssigned = 4097,
     errFunctionNotImplemented = 4098,
-    errDivisionByZero = 4099,   // integer DIV or MOD by zero
+    errDivisionByZero = 4099, // integer DIV or MOD by zero
     errIntOverflow = 4100,
     errRangeCheck = 4101,
     errInvalidFloatOp = 4102,
     errFloatDivisionByZero = 4103,
     errFloatOverflow = 4104,
     errFloatUnderflow = 4105,
-    errFunctionFailed = 4106,   // an exception inside a function call
-    errException = 16384,       // any other exception; its text is the message
+    errFunctionFailed = 4106, // an exception inside a function call
+    errException = 16384, // any other exception; its text is the message
 };
 
 class EExpressionError : public std::runtime_error {
 public:
     EExpressionError(std::int32_t code, const std::string& message, std::int32_t position)
-        : std::runtime_error(message), FErrorCode(code), FPosition(position)
+        : std::runtime_error(message)
+        , FErrorCode(code)
+        , FPosition(position)
     {
     }
     std::int32_t ErrorCode() const noexcept { return FErrorCode; }

@@ -18,16 +18,16 @@ namespace zx::expr {
 // -1 or 0.
 enum TBuiltInFunction : std::int32_t {
     bfAbs = 0, // Abs(x): integers stay integers
-    bfSqrt,    // Sqrt(x), x >= 0
-    bfMin,     // Min(a, b, ...): at least one argument, returned as given
-    bfMax,     // Max(a, b, ...)
-    bfRound,   // Round(x): nearest integer, ties to even
-    bfTrunc,   // Trunc(x): toward zero
+    bfSqrt, // Sqrt(x), x >= 0
+    bfMin, // Min(a, b, ...): at least one argument, returned as given
+    bfMax, // Max(a, b, ...)
+    bfRound, // Round(x): nearest integer, ties to even
+    bfTrunc, // Trunc(x): toward zero
     bfSin,
     bfCos,
     bfTan,
     bfArcTan,
-    bfLn,      // Ln(x), x > 0
+    bfLn, // Ln(x), x > 0
     bfExp,
     bfCount
 };
@@ -54,7 +54,9 @@ public:
 private:
     friend class TFunctions;
     TFunction(TFunctions* collection, std::int32_t index, std::string name)
-        : FCollection(collection), FIndex(index), FName(std::move(name))
+        : FCollection(collection)
+        , FIndex(index)
+        , FName(std::move(name))
     {
     }
     TFunction& First() const;
@@ -83,7 +85,10 @@ public:
     std::int32_t IndexOf(std::string_view name) const noexcept;
     std::int32_t Count() const noexcept { return static_cast<std::int32_t>(FItems.size()); }
     TFunction& operator[](std::int32_t index) { return *FItems.at(static_cast<std::size_t>(index)); }
-    const TFunction& operator[](std::int32_t index) const { return *FItems.at(static_cast<std::size_t>(index)); }
+    const TFunction& operator[](std::int32_t index) const
+    {
+        return *FItems.at(static_cast<std::size_t>(index));
+    }
     void Delete(std::int32_t index);
     void Clear();
 

@@ -107,14 +107,14 @@ public:
     TOnSystemFunction OnPredefiendFunction;
     TNotifyEvent OnVariableChanged;
 
-    // Raises the error of `code` with its template expanded.
-    [[noreturn]] void RaiseError(std::int32_t code, std::string_view text, std::int32_t position,
-        std::int32_t messagePosition) const;
-
 private:
     friend class TVariables;
     friend class TExpScanner;
-    friend class TExpEvaluator;
+    // Raises the error of `code` with its template expanded; the message's
+    // "Pos:" may count inside an argument text while `position` counts in
+    // the whole expression.
+    [[noreturn]] void RaiseError(
+        std::int32_t code, std::string_view text, std::int32_t position, std::int32_t messagePosition) const;
     void VariableChanged();
     TVariant Evaluate();
 
@@ -122,7 +122,7 @@ private:
     bool FAutoCompile = false;
     bool FObliged = false;
     bool FEnableInt64 = false;
-    TVariables FVariables{this};
+    TVariables FVariables {this};
     TFunctions FFunctions;
     TResult FResult;
     TMessageProvider FMessageProvider;

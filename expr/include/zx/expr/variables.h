@@ -39,7 +39,9 @@ public:
 private:
     friend class TVariables;
     TVariable(TVariables* collection, std::int32_t index, std::string name)
-        : FCollection(collection), FIndex(index), FName(std::move(name))
+        : FCollection(collection)
+        , FIndex(index)
+        , FName(std::move(name))
     {
     }
     TVariable& First() const;
@@ -55,7 +57,10 @@ private:
 
 class TVariables {
 public:
-    explicit TVariables(TExpParser* owner = nullptr) : FOwner(owner) {}
+    explicit TVariables(TExpParser* owner = nullptr)
+        : FOwner(owner)
+    {
+    }
     TVariables(const TVariables& other);
     // Copies the items; the owner stays.
     TVariables& operator=(const TVariables& other);
@@ -67,7 +72,10 @@ public:
     std::int32_t IndexOf(std::string_view name) const;
     std::int32_t Count() const noexcept { return static_cast<std::int32_t>(FItems.size()); }
     TVariable& operator[](std::int32_t index) { return *FItems.at(static_cast<std::size_t>(index)); }
-    const TVariable& operator[](std::int32_t index) const { return *FItems.at(static_cast<std::size_t>(index)); }
+    const TVariable& operator[](std::int32_t index) const
+    {
+        return *FItems.at(static_cast<std::size_t>(index));
+    }
     void Delete(std::int32_t index);
     void Clear();
 

@@ -23,8 +23,7 @@ public:
     // integers, unsigned 32-bit and floating types to doubles, 64-bit
     // integers stay 64-bit (an unsigned one beyond the signed range becomes a
     // double).
-    template <std::integral T>
-    constexpr TVariant(T v) noexcept
+    template <std::integral T> constexpr TVariant(T v) noexcept
     {
         if constexpr (std::same_as<T, bool>) {
             FType = TVarType::Boolean;
@@ -47,7 +46,9 @@ public:
         }
     }
     template <std::floating_point T>
-    constexpr TVariant(T v) noexcept : FType(TVarType::Double), FDouble(static_cast<double>(v))
+    constexpr TVariant(T v) noexcept
+        : FType(TVarType::Double)
+        , FDouble(static_cast<double>(v))
     {
     }
 

@@ -1,6 +1,6 @@
 // The narrow interfaces through which the table reaches the rest of the
-// program: the card library, the solver, the expression parser, the sound
-// table, the theme store, the dialogs, the clock's timer and the optional
+// program: the card library, the solver, the expression parser, the theme
+// store, the dialogs, the clock's timer and the optional
 // tutorial and review features. The real ones wrap the COM objects and the
 // other subsystems; tests plug in their own.
 #pragma once
@@ -53,26 +53,6 @@ class IExpressionEvaluator {
 public:
     virtual ~IExpressionEvaluator() = default;
     virtual std::string Evaluate(const std::string& text) = 0;
-};
-
-enum TSoundEvent : int {
-    seShuffle = 0,
-    seDeal,
-    seSwitch,
-    seWin,
-    seLose,
-    seHiScore,
-    seNewRecord,
-    seCountDown,
-    seTimeOut,
-};
-inline constexpr int SoundEventCount = 9;
-
-class ISoundSink {
-public:
-    virtual ~ISoundSink() = default;
-    // Wait: return only when the sound has ended (at once when silent).
-    virtual void Play(TSoundEvent event, bool wait) = 0;
 };
 
 // The theme store. Each Apply makes its optional random choice and reports

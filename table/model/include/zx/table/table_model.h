@@ -8,11 +8,11 @@
 #include "zx/table/game_clock.h"
 #include "zx/table/game_cmd.h"
 #include "zx/table/services.h"
-#include "zx/table/table_settings.h"
 #include "zx/table/table_view.h"
 
 #include <zx/scores/game_record.h>
 #include <zx/scores/score_mng.h>
+#include <zx/ui/sound.h>
 
 #include <QObject>
 #include <QString>
@@ -26,12 +26,11 @@ struct TTableServices {
     ICardService* Cards = nullptr;
     ISolverService* Solver = nullptr;
     IExpressionEvaluator* Evaluator = nullptr;
-    ISoundSink* Sound = nullptr;
+    zx::ISoundPlayer* Sound = nullptr; // the program's player when null
     IThemeService* Theme = nullptr;
     IGameDialogs* Dialogs = nullptr;
     ITimerSource* Timer = nullptr;
     scores::TGameScoreMng* Scores = nullptr;
-    TTableSettings* Settings = nullptr;
     ITutorialHooks* Tutorial = nullptr; // optional
     IReviewHandler* Review = nullptr; // optional
 };
@@ -116,7 +115,6 @@ public:
     QString Title() const { return FTitle; }
     bool ActionEnabled(TAction action) const { return FEnabled[static_cast<int>(action)]; }
     int CheckedGameType() const { return FCheckedGameType; }
-    const TTableSettings& Settings() const { return *FServices.Settings; }
     scores::TGameScoreMng& Scores() const { return *FServices.Scores; }
 
     // ---- Operations other parts call ----------------------------------------
@@ -166,7 +164,7 @@ private:
     void SetEnabled(TAction action, bool enabled);
     void SetAnswerActionsEnabled(bool enabled);
     void AutoAdvance();
-    void Play(TSoundEvent event, bool wait);
+    void Play(zx::TSoundEvent event, bool wait);
     bool CountsUp() const;
 
     TTableServices FServices;

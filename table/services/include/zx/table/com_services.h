@@ -20,6 +20,10 @@ std::unique_ptr<ICardService> CreateCardService();
 // Wraps a banker the caller already holds (tests create it directly).
 std::unique_ptr<ICardService> CreateCardService(ICardBanker* banker);
 
+// Creates CoVorlatex (class {A4378577-...}) and holds its solution list;
+// throws ETableError when the class cannot be created.
+std::unique_ptr<ISolverService> CreateSolverService();
+
 // The expression parser with automatic compilation on.
 std::unique_ptr<IExpressionEvaluator> CreateExpressionEvaluator();
 

@@ -1,0 +1,54 @@
+// The solver module's CoVorlatex behind ISolverService.
+#include "zx/table/com_services.h"
+
+#include <vorlatex/vorlatex.h>
+#include <zx/com/ptr.h>
+#include <zx/com/runtime.h>
+
+namespace zx::table {
+
+namespace {
+
+using com::ComPtr;
+
+class TComSolverService final : public ISolverService {
+public:
+    explicit TComSolverService(ComPtr<IVtxSolver> solver) : FSolver(std::move(solver))
+    {
+        CheckResult(FSolver->GetSolutions(FSolutions.put()), "IVtxSolver::GetSolutions");
+    }
+
+    std::uint32_t GetSetId(const std::array<int, 4>& values) override
+    {
+        uint32_t id = kVtxNoSet;
+        CheckResult(FSolver->GetSetId(values[0], values[1], values[2], values[3], &id), "IVtxSolver::GetSetId");
+        return id;
+    }
+    int SolutionCount(std::uint16_t setId) override
+    {
+        CheckResult(FSolutions->SelectSet(setId), "IVtxSolutions::SelectSet");
+        uint32_t count = 0;
+        CheckResult(FSolutions->SolutionCount(&count), "IVtxSolutions::SolutionCount");
+        return static_cast<int>(count);
+    }
+
+private:
+    ComPtr<IVtxSolver> FSolver;
+    ComPtr<IVtxSolutions> FSolutions;
+};
+
+} // namespace
+
+std::unique_ptr<ISolverService> CreateSolverService()
+{
+    ComPtr<IUnknown> unknown;
+    CheckResult(CoCreateInstance(CLSID_CoVorlatex, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
+                                 IID_IUnknown, unknown.putVoid()),
+                "CoCreateInstance(CoVorlatex)");
+    HRESULT hr = S_OK;
+    ComPtr<IVtxSolver> solver = unknown.as<IVtxSolver>(&hr);
+    CheckResult(hr, "QueryInterface(IVtxSolver)");
+    return std::make_unique<TComSolverService>(std::move(solver));
+}
+
+} // namespace zx::table

@@ -1,0 +1,172 @@
+// TFormMain: the game table's window. It shows the table model's state
+// (cards, boxes, shoe, flights, outcome and pause pictures, the readout),
+// carries the menus, toolbar and shortcuts, and forwards every input to the
+// model, which runs the game through its command message.
+#pragma once
+
+#include "zx/table/game_objects.h"
+#include "zx/table/table_model.h"
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <QPointer>
+#include <QRect>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QToolBar;
+
+namespace zx::control {
+class THelpWindow;
+class THistMenu;
+} // namespace zx::control
+
+namespace zx::table {
+
+class TBoxWidget;
+class TReadoutWidget;
+class TTableWidget;
+class TWindowDialogs;
+
+class TFormMain : public QMainWindow, public ITableView {
+    Q_OBJECT
+
+public:
+    // Objects must have been started and outlive the window.
+    explicit TFormMain(TGameObjects& objects, QWidget* parent = nullptr);
+    ~TFormMain() override;
+
+    // The end of start-up: opens the command-line file, or posts the first
+    // new game of the marked type.
+    void StartTable(const QString& commandLineFile = {});
+
+    TTableModel& Model() { return *FModel; }
+    TGameObjects& Objects() { return FObjects; }
+    // An action of the window by its object name ("ActionGameGo").
+    QAction* Action(const QString& name) const;
+    control::THistMenu& History() { return *FHistory; }
+    control::THelpWindow* HelpWindow() const { return FHelp; }
+    // The clock's timer (tests drive a faster one).
+    void SetClockSource(ITimerSource& source);
+    ITimerSource& DefaultClockSource();
+
+    // Controls, for tests and the tutorial.
+    TTableWidget* Table() const { return FTable; }
+    TBoxWidget* CardBox(int slot) const { return FCardBoxes[slot]; }
+    TBoxWidget* OperatorBox(int index) const { return FOperatorBoxes[index]; }
+    // Opening boxes 0..4 then closing boxes 5..9, each group left to right.
+    TBoxWidget* ParenBox(int index) const { return FParenBoxes[index]; }
+    TBoxWidget* Shoe() const { return FShoeBox; }
+    TBoxWidget* MoveBox() const { return FMoveBox; }
+    QLabel* HintLabel() const { return FHintLabel; }
+    QLabel* SiteLabel() const { return FSiteLabel; }
+    TReadoutWidget* Readout() const { return FReadout; }
+    QPoint BoardOrigin() const { return FBoardOrigin; }
+    const std::array<QRect, 4>& SlotRects() const { return FSlotRects; }
+
+    // Painting, called by the box widgets.
+    void PaintBox(TBoxWidget& box, QPainter& painter);
+    void ClickBox(TBoxWidget& box);
+    void TableResized();
+    void PaintTable(QPainter& painter, const QRect& area);
+
+    // ---- ITableView --------------------------------------------------------
+    void ShowBoard(bool visible) override;
+    void RepaintCard(int slot) override;
+    void RepaintOperator(int index) override;
+    void RepaintParenPair(int pair) override;
+    void RenderFace(int dealtIndex, int code) override;
+    void SetHintText(const QString& text) override;
+    void RepaintShoe() override;
+    void LayoutShoe() override;
+    void RepaintAll() override;
+    void FlyFromShoe(int dealtIndex, int slot) override;
+    void FlyBetweenSlots(int dealtIndex, int fromSlot, int toSlot) override;
+    void ShowOutcomePicture(bool won) override;
+    void HideMove() override;
+    void ShowPausePicture() override;
+    void HidePausePicture() override;
+    void PauseStep() override;
+    void ReadoutChanged() override;
+    void TitleChanged(const QString& title) override;
+    void ActionsChanged() override;
+    void ApplyOptions() override;
+    void GameFileOpened(const QString& fileName) override;
+    void NewGameHintChanged(const QString& hint) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void LoadToolbarImages();
+    void CreateBoardControls();
+    void ApplyTexts();
+    void RunMainAction(void (TTableModel::*handler)());
+    void OnHelpRules();
+    void OnGameInfo();
+    void OnOpenWeb();
+    void OnSendMail();
+    void LoadHistory(QStringList& files);
+    void SaveHistory();
+
+    void LayoutBoard();
+    void MoveBoard(QPoint origin);
+    void PlaceControls();
+    void PlaceSiteLabel();
+    void UpdateShoeGeometry();
+    void FlyPicture(QPoint from, QPoint to, const QPixmap& picture, const QRect& source);
+    void PlacePausePictures();
+
+    TGameObjects& FObjects;
+    std::unique_ptr<TWindowDialogs> FDialogs;
+    std::unique_ptr<ITimerSource> FTimerSource;
+    std::unique_ptr<TTableModel> FModel;
+    control::THistMenu* FHistory = nullptr;
+    QPointer<control::THelpWindow> FHelp;
+
+    TTableWidget* FTable = nullptr;
+    std::array<TBoxWidget*, 4> FCardBoxes{};
+    std::array<TBoxWidget*, 3> FOperatorBoxes{};
+    std::array<TBoxWidget*, 10> FParenBoxes{};
+    TBoxWidget* FShoeBox = nullptr; // PB_Cards
+    TBoxWidget* FMoveBox = nullptr; // PB_Move
+    QLabel* FHintLabel = nullptr; // LabelExp_Local_Client
+    QLabel* FResultLabel = nullptr; // LabelResult
+    QLabel* FSiteLabel = nullptr; // LabelMySite
+    std::array<QPushButton*, 4> FAnswerButtons{}; // Btn_Deal, Btn_Calculate, Btn_NoAnswer, Btn_GiveUp
+    TReadoutWidget* FReadout = nullptr;
+    QToolBar* FToolBar = nullptr;
+    QMenu* FFileMenu = nullptr;
+    QMenu* FGameTypeMenu = nullptr; // PopupMenuGameType
+    QAction* FHistoryAfter = nullptr; // MenuItemHistoryAfter
+    QActionGroup* FTypeGroup = nullptr;
+    std::array<QAction*, 6> FTypeActions{};
+    std::array<QAction*, ActionCount> FModelActions{};
+
+    // Board geometry in table coordinates.
+    std::array<QRect, 4> FSlotRects;
+    std::array<QRect, 10> FParenRects;
+    std::array<QRect, 3> FOperatorRects;
+    QPoint FBoardOrigin{0, 0};
+    QRect FShoeRect;
+    int FShoeMaxShrink = 0;
+    std::array<QPixmap, 4> FFaces; // dealt order
+    std::array<QImage, 4> FFaceImages;
+    QPixmap FMoveBitmap;
+    QRect FMoveSource;
+    bool FOutcomeShown = false;
+};
+
+} // namespace zx::table

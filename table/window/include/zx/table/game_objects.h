@@ -1,0 +1,55 @@
+// The program's global objects, made at start-up in their fixed order and
+// freed at shutdown in theirs: the settings, the resource module, the shared
+// pictures, the solver, the card banker, the expression parser, the score
+// manager and the theme.
+#pragma once
+
+#include "zx/table/basic_theme.h"
+#include "zx/table/pictures.h"
+#include "zx/table/services.h"
+
+#include <zx/scores/score_mng.h>
+#include <zx/ui/resmodule.h>
+
+#include <QString>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+namespace zx::table {
+
+// The program cannot start; the message says why.
+class EStartUpError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct TGameObjects {
+    std::unique_ptr<ui::TResourceModule> Module;
+    TPictureTable Pictures;
+    int PauseBounce = 0;
+    std::unique_ptr<ISolverService> Solver;
+    std::unique_ptr<ICardService> Cards;
+    std::unique_ptr<IExpressionEvaluator> Parser;
+    std::unique_ptr<scores::TGameScoreMng> Scores;
+    std::unique_ptr<TBasicTheme> Theme;
+
+    // Start-up in order. Throws EStartUpError when the resource module is
+    // missing or a component cannot be created; nothing is left half made.
+    // ClientSize: the main window's client size, for the theme.
+    void StartUp(std::function<QSize()> clientSize);
+    // Shutdown in order; saves the settings. Safe to call twice.
+    void ShutDown();
+
+    bool Started() const { return static_cast<bool>(Scores); }
+};
+
+// Creates a COM class; when it is not registered, registers the library of
+// that name staged beside the program (lib/zentorix) and tries again.
+// Throws ETableError.
+std::unique_ptr<ICardService> CreateCardServiceRegistering();
+std::unique_ptr<ISolverService> CreateSolverServiceRegistering();
+
+} // namespace zx::table

@@ -1,0 +1,64 @@
+// The table's shared pictures (gPictures): nineteen slots loaded from the
+// resource module, each kept as the bitmap and its transparent colour plus a
+// ready-to-draw pixmap made once per change.
+#pragma once
+
+#include <zx/ui/picture.h>
+
+#include <QPixmap>
+
+#include <array>
+
+namespace zx::ui {
+class TResourceModule;
+}
+
+namespace zx::table {
+
+enum TPictureSlot : int {
+    picClubs = 0, // 0..3 suit sheets
+    picDeckBack = 4,
+    picCardBack = 5,
+    picShoeRight = 6,
+    picShoeBottom = 7,
+    picShoeEmpty = 8,
+    picWork = 9,
+    picWin = 10,
+    picLose = 11,
+    pic151 = 12,
+    picPauseUpper = 14,
+    picPauseLower = 15,
+    picGlyphs = 16,
+    picBoxes = 17,
+    picBackground = 18,
+};
+
+class TPictureTable {
+public:
+    static constexpr int Count = 19;
+
+    const ui::TPicture& Get(int slot) const { return FPictures[slot]; }
+    void Set(int slot, ui::TPicture picture);
+    // The picture with its transparent colour cut out, made on first use.
+    const QPixmap& Pixmap(int slot) const;
+    int Width(int slot) const { return FPictures[slot].Width(); }
+    int Height(int slot) const { return FPictures[slot].Height(); }
+
+private:
+    std::array<ui::TPicture, Count> FPictures;
+    mutable std::array<QPixmap, Count> FPixmaps;
+    mutable std::array<bool, Count> FValid{};
+};
+
+// Loads the eleven pictures of start-up; throws ui::EResourceError.
+void LoadStartupPictures(const ui::TResourceModule& module, TPictureTable& pictures);
+
+// Cuts the face of a card (design 0..3, point 1..13) out of its suit sheet;
+// the cell size is taken from the club sheet. Null when the sheets are not
+// loaded or the card has no face.
+QImage CardFaceImage(const TPictureTable& pictures, int design, int point);
+
+// An image with the colour of its pixel (0, 0) made transparent.
+QPixmap MaskedByCorner(const QImage& image);
+
+} // namespace zx::table

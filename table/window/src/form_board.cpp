@@ -1,0 +1,465 @@
+// TFormMain: the board's controls, their layout, painting, the card flights,
+// the outcome and pause pictures.
+#include "zx/table/form_main.h"
+
+#include "table_widgets.h"
+
+#include <zx/control/web_links.h>
+#include <zx/settings/settings.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace zx::table {
+
+namespace {
+
+// The right and bottom edges the way the board's geometry counts them
+// (one past the last pixel).
+int Right(const QRect& r)
+{
+    return r.x() + r.width();
+}
+int Bottom(const QRect& r)
+{
+    return r.y() + r.height();
+}
+
+constexpr int BoardWidth = 629;
+constexpr int BoardHeight = 96;
+constexpr int CardWidth = 71;
+constexpr int CardHeight = 96;
+
+} // namespace
+
+void TFormMain::CreateBoardControls()
+{
+    for (int s = 0; s < 4; ++s) {
+        FCardBoxes[s] = new TBoxWidget(*this, FTable, TBoxKind::Card, FirstCardTag + s);
+        FCardBoxes[s]->setObjectName(QStringLiteral("CardBox%1").arg(s));
+    }
+    for (int k = 0; k < 3; ++k) {
+        FOperatorBoxes[k] = new TBoxWidget(*this, FTable, TBoxKind::Operator, k);
+        FOperatorBoxes[k]->setObjectName(QStringLiteral("OperatorBox%1").arg(k));
+    }
+    for (int i = 0; i < 5; ++i) {
+        FParenBoxes[i] = new TBoxWidget(*this, FTable, TBoxKind::OpenParen, i);
+        FParenBoxes[i]->setObjectName(QStringLiteral("ParenBox%1").arg(i));
+        FParenBoxes[5 + i] = new TBoxWidget(*this, FTable, TBoxKind::CloseParen, ClosingBoxPair[i]);
+        FParenBoxes[5 + i]->setObjectName(QStringLiteral("ParenBox%1").arg(5 + i));
+    }
+    FShoeBox = new TBoxWidget(*this, FTable, TBoxKind::Shoe, 0);
+    FShoeBox->setObjectName(QStringLiteral("PB_Cards"));
+    FMoveBox = new TBoxWidget(*this, FTable, TBoxKind::Move, 0);
+    FMoveBox->setObjectName(QStringLiteral("PB_Move"));
+    FMoveBox->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+
+    FHintLabel = new QLabel(FTable);
+    FHintLabel->setObjectName(QStringLiteral("LabelExp_Local_Client"));
+    FHintLabel->setTextFormat(Qt::PlainText);
+    FHintLabel->hide();
+    FResultLabel = new QLabel(FTable);
+    FResultLabel->setObjectName(QStringLiteral("LabelResult"));
+    FResultLabel->setTextFormat(Qt::PlainText);
+    FResultLabel->hide();
+
+    FSiteLabel = new QLabel(FTable);
+    FSiteLabel->setObjectName(QStringLiteral("LabelMySite"));
+    FSiteLabel->setTextFormat(Qt::PlainText);
+    FSiteLabel->setText(control::WebSiteAddress());
+    QFont siteFont = font();
+    siteFont.setBold(true);
+    siteFont.setUnderline(true);
+    FSiteLabel->setFont(siteFont);
+    QPalette sitePalette = FSiteLabel->palette();
+    sitePalette.setColor(QPalette::WindowText, Qt::white);
+    FSiteLabel->setPalette(sitePalette);
+    FSiteLabel->setCursor(Qt::PointingHandCursor);
+    FSiteLabel->adjustSize();
+    // A click on the address opens the web site, as the Web action does.
+    FSiteLabel->installEventFilter(this);
+
+    static constexpr const char* Names[4] = {"Btn_Deal", "Btn_Calculate", "Btn_NoAnswer", "Btn_GiveUp"};
+    static constexpr const char* ActionNames[4] = {"Action_Deal", "Action_Ok", "Action_NoAnswer", "Action_GiveUp"};
+    for (int i = 0; i < 4; ++i) {
+        auto* button = new QPushButton(FTable);
+        button->setObjectName(QString::fromLatin1(Names[i]));
+        button->setFocusPolicy(Qt::NoFocus);
+        QAction* action = Action(QString::fromLatin1(ActionNames[i]));
+        connect(button, &QPushButton::clicked, action, &QAction::trigger);
+        connect(action, &QAction::changed, button, [button, action] { button->setEnabled(action->isEnabled()); });
+        button->setEnabled(action->isEnabled());
+        button->hide();
+        FAnswerButtons[i] = button;
+    }
+}
+
+// ---- Geometry -------------------------------------------------------------------
+
+void TFormMain::LayoutBoard()
+{
+    int x = 0;
+    int slot = 0, op = 0, open = 0, close = 5;
+    for (int place = 0; place < TemplateLength; ++place) {
+        const char c = BaseTemplate[place];
+        int w = 20, h = 47;
+        if (c >= 'A' && c <= 'D') {
+            w = CardWidth;
+            h = CardHeight;
+        } else if (c == '+') {
+            w = 47;
+        }
+        const QRect r(x, (BoardHeight - h) >> 1, w, h);
+        if (c >= 'A' && c <= 'D')
+            FSlotRects[slot++] = r;
+        else if (c == '+')
+            FOperatorRects[op++] = r;
+        else if (c == '(')
+            FParenRects[open++] = r;
+        else
+            FParenRects[close++] = r;
+        x += w + ((c >= 'A' && c <= 'D') ? 1 : 0);
+    }
+    FBoardOrigin = QPoint(0, 0);
+}
+
+void TFormMain::MoveBoard(QPoint origin)
+{
+    const QPoint delta = origin - FBoardOrigin;
+    for (QRect& r : FSlotRects) r.translate(delta);
+    for (QRect& r : FParenRects) r.translate(delta);
+    for (QRect& r : FOperatorRects) r.translate(delta);
+    FBoardOrigin = origin;
+    PlaceControls();
+    LayoutShoe();
+}
+
+void TFormMain::PlaceControls()
+{
+    if (!FCardBoxes[0]) return;
+    const int ox = FBoardOrigin.x(), oy = FBoardOrigin.y();
+    for (int s = 0; s < 4; ++s) FCardBoxes[s]->setGeometry(QRect(FSlotRects[s].topLeft(), QSize(CardWidth, CardHeight)));
+    for (int k = 0; k < 3; ++k) FOperatorBoxes[k]->setGeometry(QRect(FOperatorRects[k].topLeft(), QSize(47, 47)));
+    for (int i = 0; i < 10; ++i) FParenBoxes[i]->setGeometry(QRect(FParenRects[i].topLeft(), QSize(20, 47)));
+    FMoveBox->raise();
+    FHintLabel->move(ox + 10, oy + BoardHeight + 10);
+    FResultLabel->move(ox + 10, FHintLabel->y() + FHintLabel->height() + 5);
+    const int buttonWidth = FAnswerButtons[1]->sizeHint().width();
+    int top = oy + BoardHeight + 10;
+    for (QPushButton* button : FAnswerButtons) {
+        button->resize(buttonWidth, button->sizeHint().height());
+        button->move(Right(FParenRects[9]) - buttonWidth - 10, top);
+        top += button->height() + 2;
+    }
+}
+
+void TFormMain::PlaceSiteLabel()
+{
+    FSiteLabel->move(FTable->width() - FSiteLabel->width() - 2, FTable->height() - FSiteLabel->height() - 4);
+}
+
+void TFormMain::LayoutShoe()
+{
+    const TPictureTable& pics = FObjects.Pictures;
+    const int n = std::min(2, gDeckCount);
+    int w = pics.Width(picShoeBottom) + 2;
+    int h = pics.Height(picShoeRight);
+    if (n == 2) {
+        w += pics.Width(picShoeRight) + 2;
+        h += pics.Height(picShoeBottom);
+    }
+    FShoeRect = QRect(Right(FParenRects[9]) - w - 80, FBoardOrigin.y() - h - 20, w, h);
+    FShoeMaxShrink = std::max(w - CardWidth, h - CardHeight);
+    if (!FModel->Paused()) UpdateShoeGeometry();
+}
+
+void TFormMain::UpdateShoeGeometry()
+{
+    // The thicker the remaining shoe, the smaller the inset.
+    const int q = static_cast<int>(std::nearbyint(FModel->ShoeCount() / 4.0));
+    int s = std::max(FShoeMaxShrink - q, 0);
+    if (s % 2 == 1 && s < 13) ++s;
+    FShoeBox->setGeometry(FShoeRect.left() + s, FShoeRect.top() + s, FShoeRect.width() - s, FShoeRect.height() - s);
+}
+
+void TFormMain::TableResized()
+{
+    if (!isVisible()) return;
+    FObjects.Theme->Recompose(FTable->size());
+    FTable->update();
+    FModel->UpdateReadout();
+    MoveBoard(QPoint((FTable->width() - BoardWidth) / 2, (FTable->height() - BoardHeight) / 2));
+    PlaceSiteLabel();
+    if (FModel->Paused()) FModel->Send(gcPause);
+}
+
+// ---- Painting ---------------------------------------------------------------------
+
+void TFormMain::PaintTable(QPainter& painter, const QRect& area)
+{
+    const QPixmap& background = FObjects.Pictures.Pixmap(picBackground);
+    painter.fillRect(area, ColorFromRef(gBackgroundColor));
+    if (!background.isNull()) painter.drawPixmap(area, background, area);
+}
+
+void TFormMain::PaintBox(TBoxWidget& box, QPainter& painter)
+{
+    const TPictureTable& pics = FObjects.Pictures;
+    const TExpressionBoard& board = FModel->Board();
+    switch (box.Kind()) {
+    case TBoxKind::Card: {
+        const int slot = box.Tag() - FirstCardTag;
+        const int index = board.CardOrder[slot];
+        if (board.CardCodes[index] > 0) {
+            if (box.Tag() == board.SelectedCard && !FFaceImages[index].isNull()) {
+                QImage inverted = FFaceImages[index].convertToFormat(QImage::Format_RGB32);
+                inverted.invertPixels();
+                painter.drawPixmap(0, 0, MaskedByCorner(inverted));
+            } else {
+                painter.drawPixmap(0, 0, FFaces[index]);
+            }
+        } else if (board.CardCodes[index] < 0) {
+            painter.drawPixmap(0, 0, pics.Pixmap(picCardBack));
+        }
+        break;
+    }
+    case TBoxKind::Operator: {
+        painter.drawPixmap(0, 0, pics.Pixmap(picBoxes));
+        const int cell = QByteArrayView("+-*/").indexOf(board.Operators[box.Tag()]);
+        if (cell >= 0) painter.drawPixmap(-47 * cell, 0, pics.Pixmap(picGlyphs));
+        break;
+    }
+    case TBoxKind::OpenParen:
+    case TBoxKind::CloseParen:
+        painter.drawPixmap(-47, 0, pics.Pixmap(picBoxes));
+        if (board.ParenOn[box.Tag()])
+            painter.drawPixmap(box.Kind() == TBoxKind::OpenParen ? -188 : -208, 0, pics.Pixmap(picGlyphs));
+        break;
+    case TBoxKind::Shoe: {
+        if (FModel->Paused()) {
+            painter.drawPixmap(0, 0, pics.Pixmap(picPauseUpper));
+            break;
+        }
+        const int n = std::min(2, gDeckCount);
+        const int count = FModel->ShoeCount();
+        const int s = box.x() - FShoeRect.left();
+        const int W = box.width(), H = box.height();
+        const int w6 = pics.Width(picShoeRight), h7 = pics.Height(picShoeBottom);
+        if (count > 52) {
+            painter.drawPixmap(w6, H - h7 + s, pics.Pixmap(picShoeBottom));
+            painter.drawPixmap(W - w6 + s, h7, pics.Pixmap(picShoeRight));
+        }
+        painter.drawPixmap(0, H - n * h7 + s, pics.Pixmap(picShoeBottom));
+        painter.drawPixmap(W - n * w6 + s, 0, pics.Pixmap(picShoeRight));
+        painter.drawPixmap(0, 0, pics.Pixmap(count == 0 ? picShoeEmpty : picDeckBack));
+        break;
+    }
+    case TBoxKind::Move:
+        if (FModel->Paused()) {
+            painter.drawPixmap(0, 0, pics.Pixmap(picPauseLower));
+            FModel->ResetPauseTicks();
+        } else if (FMoveSource.isNull()) {
+            painter.drawPixmap(0, 0, FMoveBitmap);
+        } else {
+            painter.drawPixmap(box.rect(), FMoveBitmap, FMoveSource);
+        }
+        break;
+    }
+}
+
+void TFormMain::ClickBox(TBoxWidget& box)
+{
+    switch (box.Kind()) {
+    case TBoxKind::Card:
+        FModel->ClickCard(box.Tag());
+        break;
+    case TBoxKind::Operator:
+        FModel->ClickOperator(box.Tag());
+        break;
+    case TBoxKind::OpenParen:
+        FModel->ClickOpenParen(box.Tag());
+        break;
+    case TBoxKind::CloseParen:
+        FModel->ClickCloseParen(box.Tag());
+        break;
+    case TBoxKind::Shoe:
+    case TBoxKind::Move:
+        FModel->ResumeIfPaused();
+        break;
+    }
+}
+
+// ---- The view: the board ------------------------------------------------------------
+
+void TFormMain::ShowBoard(bool visible)
+{
+    for (TBoxWidget* box : FCardBoxes) box->setVisible(visible);
+    for (TBoxWidget* box : FOperatorBoxes) box->setVisible(visible);
+    for (TBoxWidget* box : FParenBoxes) box->setVisible(visible);
+    FShoeBox->setVisible(visible && !FModel->TutorialRunning());
+    if (!visible) FMoveBox->hide();
+    for (int i = 0; i < 3; ++i) FAnswerButtons[i]->setVisible(visible);
+    FAnswerButtons[3]->hide(); // Give up works by its key only
+    FHintLabel->setVisible((visible && gExpressionHint) || FModel->ReviewMode());
+}
+
+void TFormMain::RepaintCard(int slot)
+{
+    if (slot >= 0 && slot < 4) FCardBoxes[slot]->update();
+}
+
+void TFormMain::RepaintOperator(int index)
+{
+    FOperatorBoxes[index]->update();
+}
+
+void TFormMain::RepaintParenPair(int pair)
+{
+    FParenBoxes[pair]->update();
+    for (int i = 0; i < 5; ++i)
+        if (ClosingBoxPair[i] == pair) FParenBoxes[5 + i]->update();
+}
+
+void TFormMain::RenderFace(int dealtIndex, int code)
+{
+    ICardService& cards = *FObjects.Cards;
+    FFaceImages[dealtIndex] = CardFaceImage(FObjects.Pictures, cards.DesignOf(code), cards.PointOf(code));
+    FFaces[dealtIndex] = MaskedByCorner(FFaceImages[dealtIndex]);
+}
+
+void TFormMain::SetHintText(const QString& text)
+{
+    FHintLabel->setText(text);
+    FHintLabel->adjustSize();
+}
+
+void TFormMain::RepaintShoe()
+{
+    if (FModel->Paused()) return;
+    UpdateShoeGeometry();
+    FShoeBox->update();
+}
+
+void TFormMain::RepaintAll()
+{
+    FTable->update();
+}
+
+// ---- Flights and pictures ----------------------------------------------------------
+
+void TFormMain::FlyPicture(QPoint from, QPoint to, const QPixmap& picture, const QRect& source)
+{
+    FMoveBitmap = picture;
+    FMoveSource = source == QRect(QPoint(0, 0), picture.size()) ? QRect() : source;
+    FOutcomeShown = false;
+    struct THide {
+        TFormMain* form;
+        ~THide()
+        {
+            form->FMoveBox->hide();
+            form->FMoveBitmap = QPixmap();
+        }
+    } hide{this};
+    FMoveBox->move(from);
+    const int dx = to.x() - from.x(), dy = to.y() - from.y();
+    const int steps = static_cast<int>(std::max(std::abs(dx) / 40.0, std::abs(dy) / 40.0)) + 1;
+    int stepX = static_cast<int>(std::nearbyint(static_cast<double>(dx) / steps));
+    int stepY = static_cast<int>(std::nearbyint(static_cast<double>(dy) / steps));
+    FMoveBox->resize(source.size());
+    FMoveBox->show();
+    FMoveBox->raise();
+    QPoint at = from;
+    while (at != to) {
+        // A step rounded to 0 on an axis with distance left still gets there.
+        if (stepX == 0 && at.x() != to.x()) stepX = at.x() < to.x() ? 1 : -1;
+        if (stepY == 0 && at.y() != to.y()) stepY = at.y() < to.y() ? 1 : -1;
+        if (stepX != 0) {
+            at.rx() += stepX;
+            if ((stepX > 0 && at.x() >= to.x()) || (stepX < 0 && at.x() <= to.x())) {
+                at.setX(to.x());
+                stepX = 0;
+            }
+        }
+        if (stepY != 0) {
+            at.ry() += stepY;
+            if ((stepY > 0 && at.y() >= to.y()) || (stepY < 0 && at.y() <= to.y())) {
+                at.setY(to.y());
+                stepY = 0;
+            }
+        }
+        FMoveBox->move(at);
+        FMoveBox->update();
+        WaitPumping(10);
+    }
+}
+
+void TFormMain::FlyFromShoe(int dealtIndex, int slot)
+{
+    FlyPicture(FShoeBox->pos(), FSlotRects[slot].topLeft(), FFaces[dealtIndex], QRect(0, 0, CardWidth, CardHeight));
+}
+
+void TFormMain::FlyBetweenSlots(int dealtIndex, int fromSlot, int toSlot)
+{
+    const QPixmap& face = FFaces[dealtIndex];
+    FlyPicture(FSlotRects[fromSlot].topLeft(), FSlotRects[toSlot].topLeft(), face, QRect(QPoint(0, 0), face.size()));
+}
+
+void TFormMain::ShowOutcomePicture(bool won)
+{
+    FMoveBox->hide();
+    FMoveBitmap = FObjects.Pictures.Pixmap(won ? picWin : picLose);
+    FMoveSource = QRect();
+    FMoveBox->resize(FMoveBitmap.size());
+    FMoveBox->move((FTable->width() - FMoveBox->width()) >> 1, Bottom(FSlotRects[0]) + 40);
+    FMoveBox->show();
+    FMoveBox->raise();
+    FOutcomeShown = true;
+}
+
+void TFormMain::HideMove()
+{
+    FMoveBox->hide();
+    FMoveBitmap = QPixmap();
+    FOutcomeShown = false;
+}
+
+void TFormMain::PlacePausePictures()
+{
+    const TPictureTable& pics = FObjects.Pictures;
+    FShoeBox->resize(pics.Width(picPauseUpper), pics.Height(picPauseUpper));
+    FMoveBox->resize(pics.Width(picPauseLower), pics.Height(picPauseLower));
+    const int left = (FTable->width() - FMoveBox->width()) / 2;
+    const int top = (FTable->height() - FShoeBox->height() - FMoveBox->height()) / 2;
+    FShoeBox->move(left + FModel->PauseOffset(), top);
+    FMoveBox->move(left, top + FShoeBox->height());
+}
+
+void TFormMain::ShowPausePicture()
+{
+    PlacePausePictures();
+    FShoeBox->show();
+    FShoeBox->update();
+    FMoveBox->show();
+    FMoveBox->update();
+}
+
+void TFormMain::HidePausePicture()
+{
+    FMoveBox->hide();
+    UpdateShoeGeometry();
+    FShoeBox->show();
+    FShoeBox->update();
+}
+
+void TFormMain::PauseStep()
+{
+    FShoeBox->move(FMoveBox->x() + FModel->PauseOffset(), FShoeBox->y());
+    // The lower picture blinks every 0.8 s.
+    if (FModel->PauseTicks() % 8 == 0) FMoveBox->setVisible(!FMoveBox->isVisible());
+}
+
+} // namespace zx::table

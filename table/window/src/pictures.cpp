@@ -1,0 +1,59 @@
+#include "zx/table/pictures.h"
+
+#include <zx/ui/resmodule.h>
+
+namespace zx::table {
+
+void TPictureTable::Set(int slot, ui::TPicture picture)
+{
+    FPictures[slot] = std::move(picture);
+    FValid[slot] = false;
+    FPixmaps[slot] = QPixmap();
+}
+
+const QPixmap& TPictureTable::Pixmap(int slot) const
+{
+    if (!FValid[slot]) {
+        FPixmaps[slot] = FPictures[slot].IsEmpty() ? QPixmap() : FPictures[slot].ToPixmap();
+        FValid[slot] = true;
+    }
+    return FPixmaps[slot];
+}
+
+void LoadStartupPictures(const ui::TResourceModule& module, TPictureTable& pictures)
+{
+    struct TEntry {
+        int slot, id, corner;
+    };
+    static constexpr TEntry Entries[] = {{picCardBack, 145, 0}, {picShoeRight, 146, 2},
+        {picShoeBottom, 147, 3}, {picShoeEmpty, 149, 0}, {picWin, 152, 1}, {picLose, 153, 1},
+        {picPauseUpper, 158, 1}, {picPauseLower, 159, 1}, {pic151, 151, 1}, {picGlyphs, 143, 1},
+        {picBoxes, 144, 0}};
+    for (const TEntry& e : Entries) {
+        ui::TPicture picture;
+        ui::LoadPicture(module, picture, e.id, e.corner);
+        pictures.Set(e.slot, std::move(picture));
+    }
+}
+
+QImage CardFaceImage(const TPictureTable& pictures, int design, int point)
+{
+    if (design < 0 || design > 3 || point < 1 || point > 13) return {};
+    const ui::TPicture& clubs = pictures.Get(picClubs);
+    const ui::TPicture& sheet = pictures.Get(picClubs + design);
+    if (clubs.IsEmpty() || sheet.IsEmpty()) return {};
+    const int w = clubs.Width() / 5;
+    const int h = clubs.Height() / 3;
+    return sheet.Image.copy(((point - 1) % 5) * w, ((point - 1) / 5) * h, w, h);
+}
+
+QPixmap MaskedByCorner(const QImage& image)
+{
+    if (image.isNull()) return {};
+    ui::TPicture picture;
+    picture.Image = image;
+    picture.SetTransparentPixel(0, 0);
+    return picture.ToPixmap();
+}
+
+} // namespace zx::table

@@ -1,0 +1,210 @@
+#include "table_widgets.h"
+
+#include <zx/ui/dialogseam.h>
+#include <zx/ui/hiscores.h>
+#include <zx/ui/players.h>
+#include <zx/ui/strings.h>
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QStyle>
+
+namespace zx::table {
+
+TTableWidget::TTableWidget(TFormMain& form) : QWidget(&form), FForm(form)
+{
+    setObjectName(QStringLiteral("Table"));
+    // The background picture covers everything: no erase by the style.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TTableWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    FForm.PaintTable(painter, event->rect());
+}
+
+void TTableWidget::resizeEvent(QResizeEvent*)
+{
+    FForm.TableResized();
+}
+
+void TTableWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) FForm.Model().ResumeIfPaused();
+}
+
+TBoxWidget::TBoxWidget(TFormMain& form, QWidget* parent, TBoxKind kind, int tag)
+    : QWidget(parent), FForm(form), FKind(kind), FTag(tag)
+{
+    hide();
+}
+
+void TBoxWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    FForm.PaintBox(*this, painter);
+}
+
+void TBoxWidget::mousePressEvent(QMouseEvent* event)
+{
+    FPressed = event->button() == Qt::LeftButton;
+}
+
+void TBoxWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A click: pressed and released over the box.
+    const bool click = FPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    FPressed = false;
+    if (click) FForm.ClickBox(*this);
+}
+
+TReadoutWidget::TReadoutWidget(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Readout"));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+}
+
+void TReadoutWidget::SetTexts(const QString& time, const QString& winLose)
+{
+    if (time == FTime && winLose == FWinLose) return;
+    const bool wider = time.size() != FTime.size();
+    FTime = time;
+    FWinLose = winLose;
+    if (wider) updateGeometry();
+    update();
+}
+
+namespace {
+
+struct TReadoutMetrics {
+    QFont Bold, Regular;
+    int wT, wW, h, vT, vW;
+};
+
+TReadoutMetrics Measure(const QFont& base, const QString& time, const QString& winLose)
+{
+    TReadoutMetrics m;
+    m.Bold = base;
+    m.Bold.setBold(true);
+    m.Regular = base;
+    m.Regular.setBold(false);
+    const QFontMetrics bold(m.Bold), regular(m.Regular);
+    m.wT = bold.horizontalAdvance(ui::LoadStr(ui::sid::Times));
+    m.h = bold.height();
+    m.wW = bold.horizontalAdvance(ui::LoadStr(ui::sid::WinLose));
+    m.vT = regular.horizontalAdvance(time);
+    // Never narrower than " 99/99", so the box does not jump.
+    m.vW = std::max(regular.horizontalAdvance(winLose), regular.horizontalAdvance(QStringLiteral(" 99/99")));
+    return m;
+}
+
+} // namespace
+
+QSize TReadoutWidget::sizeHint() const
+{
+    const auto m = Measure(font(), FTime.isEmpty() ? QStringLiteral(" 00:00:00") : FTime, FWinLose);
+    return QSize(m.wT + m.vT + 10 + 8 + m.wW + m.vW + 10 + 8, m.h + 4);
+}
+
+void TReadoutWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const auto m = Measure(font(), FTime, FWinLose);
+    QRect boxT(0, 0, m.wT + m.vT + 10, m.h + 4);
+    QRect boxW(0, 0, m.wW + m.vW + 10, m.h + 4);
+    const int yo = (height() - (m.h + 4)) / 2;
+    boxW.moveTo(width() - boxW.width() - 8, yo);
+    boxT.moveTo(boxW.left() - boxT.width() - 8, yo);
+    const QPalette& pal = palette();
+    for (QRect box : {boxT, boxW}) {
+        // A sunken frame one pixel wide.
+        painter.setPen(pal.color(QPalette::Dark));
+        painter.drawLine(box.topLeft(), box.topRight());
+        painter.drawLine(box.topLeft(), box.bottomLeft());
+        painter.setPen(pal.color(QPalette::Light));
+        painter.drawLine(box.bottomLeft(), box.bottomRight());
+        painter.drawLine(box.topRight(), box.bottomRight());
+    }
+    boxT.adjust(1, 1, -1, -1);
+    boxW.adjust(1, 1, -1, -1);
+    const int ty = (boxT.top() + boxT.bottom() + 1 - m.h) / 2 - 1;
+    painter.setPen(pal.color(QPalette::WindowText));
+    const QFontMetrics bold(m.Bold);
+    painter.setFont(m.Bold);
+    painter.drawText(boxT.left() + 5, ty + bold.ascent(), ui::LoadStr(ui::sid::Times));
+    painter.drawText(boxW.left() + 5, ty + bold.ascent(), ui::LoadStr(ui::sid::WinLose));
+    painter.setFont(m.Regular);
+    const QFontMetrics regular(m.Regular);
+    painter.drawText(boxT.left() + m.wT + 5, ty + regular.ascent(), FTime);
+    painter.drawText(boxW.left() + m.wW + 5, ty + regular.ascent(), FWinLose);
+}
+
+TQtTimerSource::TQtTimerSource(std::function<void()> onTimer)
+{
+    FTimer.setInterval(100);
+    FTimer.setTimerType(Qt::CoarseTimer);
+    connect(&FTimer, &QTimer::timeout, this, std::move(onTimer));
+}
+
+void TQtTimerSource::SetEnabled(bool enabled)
+{
+    if (enabled == FTimer.isActive()) return;
+    if (enabled)
+        FTimer.start();
+    else
+        FTimer.stop();
+}
+
+bool TWindowDialogs::Confirm(const QString& text)
+{
+    return ui::Ask(FParent, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+TAnswer TWindowDialogs::AskYesNoCancel(const QString& text)
+{
+    switch (ui::Ask(FParent, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+        return TAnswer::Yes;
+    case QMessageBox::No:
+        return TAnswer::No;
+    default:
+        return TAnswer::Cancel;
+    }
+}
+
+void TWindowDialogs::ShowError(const QString& text)
+{
+    ui::ShowError(FParent, text);
+}
+
+QString TWindowDialogs::OpenFileName(const QString& filter, const QString& defaultExt)
+{
+    ui::TFileRequest request;
+    request.Filter = filter;
+    request.DefaultSuffix = defaultExt;
+    request.MustExist = true;
+    return ui::DialogSeam().OpenFileName(FParent, request);
+}
+
+QString TWindowDialogs::SaveFileName(const QString& filter, const QString& defaultExt)
+{
+    ui::TFileRequest request;
+    request.Filter = filter;
+    request.DefaultSuffix = defaultExt;
+    request.ConfirmOverwrite = true;
+    return ui::DialogSeam().SaveFileName(FParent, request);
+}
+
+bool TWindowDialogs::AskPlayerName(QString& name, bool congratulation, int gameType)
+{
+    return ui::AskPlayerName(name, congratulation, static_cast<std::uint8_t>(gameType), FParent);
+}
+
+void TWindowDialogs::ShowHiScores(int gameType, int rank)
+{
+    ui::ShowHiScores(FScores, static_cast<std::uint8_t>(gameType), rank, FParent);
+}
+
+} // namespace zx::table

@@ -1,0 +1,95 @@
+// The small widgets of the table window: the table itself, the paint boxes
+// of the board, the toolbar readout, the clock's Qt timer and the dialogs of
+// the game commands on the dialog seam.
+#pragma once
+
+#include "zx/table/form_main.h"
+
+#include <QTimer>
+#include <QWidget>
+
+namespace zx::table {
+
+class TTableWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit TTableWidget(TFormMain& form);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    TFormMain& FForm;
+};
+
+enum class TBoxKind { Card, Operator, OpenParen, CloseParen, Shoe, Move };
+
+// A paint box: drawn and clicked through the form.
+class TBoxWidget : public QWidget {
+    Q_OBJECT
+public:
+    TBoxWidget(TFormMain& form, QWidget* parent, TBoxKind kind, int tag);
+    TBoxKind Kind() const { return FKind; }
+    int Tag() const { return FTag; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    TFormMain& FForm;
+    TBoxKind FKind;
+    int FTag;
+    bool FPressed = false;
+};
+
+// The clock and win/lose boxes at the right end of the main toolbar.
+class TReadoutWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit TReadoutWidget(QWidget* parent);
+    void SetTexts(const QString& time, const QString& winLose);
+    const QString& TimeText() const { return FTime; }
+    const QString& WinLoseText() const { return FWinLose; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString FTime;
+    QString FWinLose;
+};
+
+// The clock's 100 ms timer.
+class TQtTimerSource : public QObject, public ITimerSource {
+    Q_OBJECT
+public:
+    explicit TQtTimerSource(std::function<void()> onTimer);
+    void SetEnabled(bool enabled) override;
+    bool Enabled() const override { return FTimer.isActive(); }
+
+private:
+    QTimer FTimer;
+};
+
+class TWindowDialogs : public IGameDialogs {
+public:
+    TWindowDialogs(QWidget* parent, scores::TGameScoreMng& scores) : FParent(parent), FScores(scores) { }
+    bool Confirm(const QString& text) override;
+    TAnswer AskYesNoCancel(const QString& text) override;
+    void ShowError(const QString& text) override;
+    QString OpenFileName(const QString& filter, const QString& defaultExt) override;
+    QString SaveFileName(const QString& filter, const QString& defaultExt) override;
+    bool AskPlayerName(QString& name, bool congratulation, int gameType) override;
+    void ShowHiScores(int gameType, int rank) override;
+
+private:
+    QWidget* FParent;
+    scores::TGameScoreMng& FScores;
+};
+
+} // namespace zx::table

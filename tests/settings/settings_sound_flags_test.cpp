@@ -1,0 +1,44 @@
+// The sound flags in their subkey.
+#include "settings_test_util.h"
+
+#include "zx/settings/sound_flags.h"
+
+using namespace zx;
+
+namespace {
+
+const std::string Sounds = "Software\\QK\\Zentorix\\Sounds";
+
+using SoundFlags = test::SettingsStoreTest;
+
+} // namespace
+
+TEST_F(SoundFlags, MissingKeyEnablesEverySoundWithoutCreatingTheKey)
+{
+    EXPECT_EQ(LoadSoundFlags(Store), TSoundFlags{});
+    EXPECT_FALSE(Store->keyExists(Sounds));
+}
+
+TEST_F(SoundFlags, StoredFlagsAndWrongTypes)
+{
+    Store->setDword(Sounds, "Win", 0);
+    Store->setDword(Sounds, "Disabled All Sounds", 2);
+    Store->setString(Sounds, "Lose", "0"); // another type: default
+    const TSoundFlags flags = LoadSoundFlags(Store);
+    EXPECT_TRUE(flags.DisableAll);
+    for (int i = 0; i < SoundEventCount; ++i) EXPECT_EQ(flags.Enabled[i], i != 3) << SoundFlagNames[i];
+}
+
+TEST_F(SoundFlags, SaveWritesTenValues)
+{
+    TSoundFlags flags;
+    flags.Enabled[7] = false; // "Count Down"
+    ASSERT_TRUE(SaveSoundFlags(flags, Store));
+    auto next = Reopen();
+    EXPECT_EQ(next->valueNames(Sounds).size(), 10u);
+    EXPECT_EQ(next->getDword(Sounds, "Count Down"), 0u);
+    EXPECT_EQ(next->getDword(Sounds, "Time Out"), 1u);
+    EXPECT_EQ(next->getDword(Sounds, "Disabled All Sounds"), 0u);
+    EXPECT_EQ(LoadSoundFlags(next), flags);
+}
+
