@@ -5,8 +5,7 @@ namespace qkcards::server {
 namespace {
 
 // A new reference to part for the caller.
-template <class I>
-void HandOut(I* part, I** out)
+template <class I> void HandOut(I* part, I** out)
 {
     Require(out);
     part->AddRef();
@@ -16,8 +15,9 @@ void HandOut(I* part, I** out)
 } // namespace
 
 CardBankerObject::CardBankerObject()
-    : FDeck(zx::com::makeObject<DeckObject>()), FBonus(zx::com::makeObject<BonusDeckObject>()),
-      FShuffle(zx::com::makeObject<ShuffleObject>())
+    : FDeck(zx::com::makeObject<DeckObject>())
+    , FBonus(zx::com::makeObject<BonusDeckObject>())
+    , FShuffle(zx::com::makeObject<ShuffleObject>())
 {
 }
 

@@ -40,7 +40,8 @@ std::span<std::uint8_t> LockBytes(SAFEARRAY* array)
         total *= static_cast<std::uint64_t>(std::max<std::int64_t>(std::int64_t {hi} - lo + 1, 0));
         if (total == 0) break;
     }
-    if (static_cast<std::uint64_t>(n) > total) throw ComError(E_INVALIDARG, "The array holds fewer bytes than elements");
+    if (static_cast<std::uint64_t>(n) > total)
+        throw ComError(E_INVALIDARG, "The array holds fewer bytes than elements");
     void* data = nullptr;
     zx::com::check(SafeArrayAccessData(array, &data), "Locking the array's data");
     if (n > 0 && !data) {
@@ -50,7 +51,10 @@ std::span<std::uint8_t> LockBytes(SAFEARRAY* array)
     return {static_cast<std::uint8_t*>(data), static_cast<std::size_t>(n)};
 }
 
-void UnlockBytes(SAFEARRAY* array) noexcept { SafeArrayUnaccessData(array); }
+void UnlockBytes(SAFEARRAY* array) noexcept
+{
+    SafeArrayUnaccessData(array);
+}
 
 } // namespace detail
 

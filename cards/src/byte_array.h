@@ -23,10 +23,8 @@ std::optional<std::vector<std::uint8_t>> ReadBytes(const VARIANT& value);
 
 // Runs fn on the array's first n bytes in place, with the data locked.
 // Throws ComError when there is no array or it cannot be read.
-template <class F>
-void UpdateBytes(SAFEARRAY* array, F&& fn);
-template <class F>
-void UpdateBytes(const VARIANT& value, F&& fn);
+template <class F> void UpdateBytes(SAFEARRAY* array, F&& fn);
+template <class F> void UpdateBytes(const VARIANT& value, F&& fn);
 
 struct ArrayDestroyer {
     void operator()(SAFEARRAY* array) const noexcept { SafeArrayDestroy(array); }
@@ -42,8 +40,7 @@ std::span<std::uint8_t> LockBytes(SAFEARRAY* array);
 void UnlockBytes(SAFEARRAY* array) noexcept;
 } // namespace detail
 
-template <class F>
-void UpdateBytes(SAFEARRAY* array, F&& fn)
+template <class F> void UpdateBytes(SAFEARRAY* array, F&& fn)
 {
     const std::span<std::uint8_t> bytes = detail::LockBytes(array);
     struct Unlock {
@@ -53,8 +50,7 @@ void UpdateBytes(SAFEARRAY* array, F&& fn)
     fn(bytes);
 }
 
-template <class F>
-void UpdateBytes(const VARIANT& value, F&& fn)
+template <class F> void UpdateBytes(const VARIANT& value, F&& fn)
 {
     UpdateBytes(ArrayOf(value), std::forward<F>(fn));
 }

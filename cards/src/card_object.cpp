@@ -4,7 +4,10 @@ namespace qkcards::server {
 
 using zx::com::check;
 
-CardObject::CardObject(std::shared_ptr<TCard> card) : FCard(std::move(card)) {}
+CardObject::CardObject(std::shared_ptr<TCard> card)
+    : FCard(std::move(card))
+{
+}
 
 HRESULT CardObject::get_Value(int32_t* Value)
 {

@@ -12,12 +12,12 @@ using zx::com::ComError;
 // ---- IDeck ------------------------------------------------------------------
 
 template <class Core>
-DeckBaseImpl<Core>::DeckBaseImpl() : FItemCard(zx::com::makeObject<CardObject>(FDeck.ItemCard()))
+DeckBaseImpl<Core>::DeckBaseImpl()
+    : FItemCard(zx::com::makeObject<CardObject>(FDeck.ItemCard()))
 {
 }
 
-template <class Core>
-void DeckBaseImpl<Core>::HandOut(TCard* card, ICard** out)
+template <class Core> void DeckBaseImpl<Core>::HandOut(TCard* card, ICard** out)
 {
     *out = nullptr;
     if (card) {
@@ -26,8 +26,7 @@ void DeckBaseImpl<Core>::HandOut(TCard* card, ICard** out)
     }
 }
 
-template <class Core>
-HRESULT DeckBaseImpl<Core>::get_Values(int32_t Index, int32_t* Value)
+template <class Core> HRESULT DeckBaseImpl<Core>::get_Values(int32_t Index, int32_t* Value)
 {
     return Guard<IDeck>([&] {
         Require(Value);
@@ -35,14 +34,12 @@ HRESULT DeckBaseImpl<Core>::get_Values(int32_t Index, int32_t* Value)
     });
 }
 
-template <class Core>
-HRESULT DeckBaseImpl<Core>::put_Values(int32_t Index, int32_t Value)
+template <class Core> HRESULT DeckBaseImpl<Core>::put_Values(int32_t Index, int32_t Value)
 {
     return Guard<IDeck>([&] { FDeck.SetValues(Index, Value); });
 }
 
-template <class Core>
-HRESULT DeckBaseImpl<Core>::Capacity(int32_t* Value)
+template <class Core> HRESULT DeckBaseImpl<Core>::Capacity(int32_t* Value)
 {
     return Guard<IDeck>([&] {
         Require(Value);
@@ -50,8 +47,7 @@ HRESULT DeckBaseImpl<Core>::Capacity(int32_t* Value)
     });
 }
 
-template <class Core>
-HRESULT DeckBaseImpl<Core>::Init(VARIANT FromArray, VARIANT_BOOL* Value)
+template <class Core> HRESULT DeckBaseImpl<Core>::Init(VARIANT FromArray, VARIANT_BOOL* Value)
 {
     return Guard<IDeck>([&] {
         Require(Value);
@@ -61,8 +57,7 @@ HRESULT DeckBaseImpl<Core>::Init(VARIANT FromArray, VARIANT_BOOL* Value)
     });
 }
 
-template <class Core>
-HRESULT DeckBaseImpl<Core>::get_Items(int32_t Index, ICard** Value)
+template <class Core> HRESULT DeckBaseImpl<Core>::get_Items(int32_t Index, ICard** Value)
 {
     return Guard<IDeck>([&] {
         Require(Value);
@@ -89,7 +84,10 @@ std::vector<std::uint8_t> ReadDeck(IDeck& deck)
 
 // ---- IDeck2 -----------------------------------------------------------------
 
-HRESULT DeckObject::Capacity(int32_t* Param1) { return DeckBaseImpl<TDeck>::Capacity(Param1); }
+HRESULT DeckObject::Capacity(int32_t* Param1)
+{
+    return DeckBaseImpl<TDeck>::Capacity(Param1);
+}
 
 HRESULT DeckObject::get_Decks(int32_t* Value)
 {
@@ -143,9 +141,8 @@ HRESULT DeckObject::Deal(int32_t dwNum, VARIANT* vaCards, int32_t* Value)
         ArrayHolder array = NewByteArray(static_cast<std::size_t>(dwNum));
         int32_t dealt = 0;
         const auto cards = FDeck.Deal(dwNum, dealt);
-        UpdateBytes(array.get(), [&](std::span<std::uint8_t> bytes) {
-            std::copy(cards->begin(), cards->end(), bytes.begin());
-        });
+        UpdateBytes(array.get(),
+            [&](std::span<std::uint8_t> bytes) { std::copy(cards->begin(), cards->end(), bytes.begin()); });
         vaCards->parray = array.release();
         vaCards->vt = VT_ARRAY | VT_UI1;
         *Value = dealt;

@@ -11,8 +11,7 @@ namespace qkcards::server {
 
 // IDeck over a core deck, with the deck's one item card published as a
 // card object that shares the core's item card.
-template <class Core>
-class DeckBaseImpl : public Dual<IDeck> {
+template <class Core> class DeckBaseImpl : public Dual<IDeck> {
 public:
     HRESULT get_Values(int32_t Index, int32_t* Value) final;
     HRESULT put_Values(int32_t Index, int32_t Value) final;
@@ -44,8 +43,8 @@ protected:
     ~DealerItemsSlot() = default;
 };
 
-class DeckObject final
-    : public zx::com::Object<DeckObject, DeckBaseImpl<TDeck>, DealerItemsSlot, Dual<IDeck2>, NoErrorInfoSupport> {
+class DeckObject final : public zx::com::Object<DeckObject, DeckBaseImpl<TDeck>, DealerItemsSlot,
+                             Dual<IDeck2>, NoErrorInfoSupport> {
 public:
     // IDeck2 (Capacity also answers IDeck)
     HRESULT Capacity(int32_t* Param1) override;
@@ -65,8 +64,8 @@ public:
     HRESULT DealerItems(int32_t Index, ICard** Value) override;
 };
 
-class BonusDeckObject final
-    : public zx::com::Object<BonusDeckObject, DeckBaseImpl<TBonusDeck>, Dual<IBonusDeck>, NoErrorInfoSupport> {
+class BonusDeckObject final : public zx::com::Object<BonusDeckObject, DeckBaseImpl<TBonusDeck>,
+                                  Dual<IBonusDeck>, NoErrorInfoSupport> {
 public:
     HRESULT Add(VARIANT FromArray, VARIANT_BOOL* Value) override;
     HRESULT Add1(int32_t dwCard) override;
@@ -80,8 +79,7 @@ std::vector<std::uint8_t> ReadDeck(IDeck& deck);
 
 } // namespace qkcards::server
 
-template <class Core>
-struct zx::com::InterfaceId<qkcards::server::DeckBaseImpl<Core>> {
+template <class Core> struct zx::com::InterfaceId<qkcards::server::DeckBaseImpl<Core>> {
     static constexpr const IID& value = IID_IDeck;
 };
 ZX_COM_DECLARE_IID(qkcards::server::DealerItemsSlot, IID_IDeck3);

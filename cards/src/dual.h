@@ -17,8 +17,7 @@ inline constexpr const char* kErrorSource = "QKCards";
 // Each interface of an object keeps its own IDispatch slots, so a late-bound
 // call through IDeck2 sees IDeck2's members and one through IDeck3 the
 // dealer's, although the three interfaces share one object.
-template <class I>
-struct Dual : I {
+template <class I> struct Dual : I {
     ZX_COM_IMPLEMENT_DISPATCH(I, DescriptionOf<I>());
 };
 
@@ -29,8 +28,7 @@ struct NoErrorInfoSupport : ISupportErrorInfo {
 };
 
 // Runs a method body of interface I under the guard.
-template <class I, class F>
-HRESULT Guard(F&& body) noexcept
+template <class I, class F> HRESULT Guard(F&& body) noexcept
 {
     return zx::com::comGuard(zx::com::iidOf<I>, kErrorSource, std::forward<F>(body));
 }
@@ -41,12 +39,14 @@ inline void Require(const void* out)
     if (!out) throw zx::com::ComError(E_POINTER, "A required pointer is null");
 }
 
-inline VARIANT_BOOL ToVariantBool(bool b) { return b ? VARIANT_TRUE : VARIANT_FALSE; }
+inline VARIANT_BOOL ToVariantBool(bool b)
+{
+    return b ? VARIANT_TRUE : VARIANT_FALSE;
+}
 
 } // namespace qkcards::server
 
-template <class I>
-struct zx::com::InterfaceId<qkcards::server::Dual<I>> {
+template <class I> struct zx::com::InterfaceId<qkcards::server::Dual<I>> {
     static constexpr const IID& value = zx::com::iidOf<I>;
 };
 ZX_COM_DECLARE_IID(qkcards::server::NoErrorInfoSupport, IID_ISupportErrorInfo);

@@ -12,24 +12,15 @@ const zx::com::TypeLibDesc& TypeLibrary();
 const zx::com::CoclassDesc& CardBankerClass();
 
 // The description of one of the library's interfaces.
-template <class I>
-const zx::com::InterfaceDesc& DescriptionOf();
+template <class I> const zx::com::InterfaceDesc& DescriptionOf();
 
-template <>
-const zx::com::InterfaceDesc& DescriptionOf<ICardBanker>();
-template <>
-const zx::com::InterfaceDesc& DescriptionOf<ICard>();
-template <>
-const zx::com::InterfaceDesc& DescriptionOf<IDeck>();
-template <>
-const zx::com::InterfaceDesc& DescriptionOf<IDeck2>();
-template <>
-const zx::com::InterfaceDesc& DescriptionOf<IDeck3>();
-template <>
-const zx::com::InterfaceDesc& DescriptionOf<IBonusDeck>();
-template <>
-const zx::com::InterfaceDesc& DescriptionOf<IShuffle>();
-template <>
-const zx::com::InterfaceDesc& DescriptionOf<IShuffle2>();
+template <> const zx::com::InterfaceDesc& DescriptionOf<ICardBanker>();
+template <> const zx::com::InterfaceDesc& DescriptionOf<ICard>();
+template <> const zx::com::InterfaceDesc& DescriptionOf<IDeck>();
+template <> const zx::com::InterfaceDesc& DescriptionOf<IDeck2>();
+template <> const zx::com::InterfaceDesc& DescriptionOf<IDeck3>();
+template <> const zx::com::InterfaceDesc& DescriptionOf<IBonusDeck>();
+template <> const zx::com::InterfaceDesc& DescriptionOf<IShuffle>();
+template <> const zx::com::InterfaceDesc& DescriptionOf<IShuffle2>();
 
 } // namespace qkcards::server

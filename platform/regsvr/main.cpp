@@ -14,9 +14,10 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: regsvr [-u] [-s] LIBRARY\n"
-                         "  -u  unregister (call DllUnregisterServer)\n"
-                         "  -s  silent: print nothing on success\n");
+    std::fprintf(stderr,
+        "usage: regsvr [-u] [-s] LIBRARY\n"
+        "  -u  unregister (call DllUnregisterServer)\n"
+        "  -s  silent: print nothing on success\n");
     return 1;
 }
 
@@ -54,7 +55,8 @@ int main(int argc, char** argv)
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* why = dlerror();
-        std::fprintf(stderr, "regsvr: %s: cannot load the library: %s\n", library.c_str(), why ? why : "unknown error");
+        std::fprintf(stderr, "regsvr: %s: cannot load the library: %s\n", library.c_str(),
+            why ? why : "unknown error");
         return 2;
     }
     const char* exportName = unregister ? "DllUnregisterServer" : "DllRegisterServer";
@@ -66,14 +68,15 @@ int main(int argc, char** argv)
     HRESULT hr = entry();
     if (FAILED(hr)) {
         std::string detail;
-        if (auto info = zx::com::takeErrorInfo(); info && !info->description.empty()) detail = ": " + info->description;
+        if (auto info = zx::com::takeErrorInfo(); info && !info->description.empty())
+            detail = ": " + info->description;
         std::fprintf(stderr, "regsvr: %s failed in %s with HRESULT %s (%s)%s\n", exportName, library.c_str(),
-                     zx::com::hresultHex(hr).c_str(), zx::com::hresultName(hr).c_str(), detail.c_str());
+            zx::com::hresultHex(hr).c_str(), zx::com::hresultName(hr).c_str(), detail.c_str());
         return 4;
     }
     if (!silent)
         std::printf("%s in %s succeeded (%s).\n", exportName, path.c_str(),
-                    unregister ? "unregistered" : "registered");
+            unregister ? "unregistered" : "registered");
     // The library stays loaded until exit: its static objects may still be
     // referenced by registry state being flushed.
     return 0;

@@ -13,7 +13,8 @@ BSTR allocBytes(const void* data, uint32_t byteLength)
 {
     // Lengths beyond what the prefix can hold (with the NUL) are refused.
     if (byteLength > 0xFFFFFFFFu - 8) return nullptr;
-    auto* block = static_cast<unsigned char*>(std::malloc(kPrefix + size_t(byteLength) + sizeof(OLECHAR) + 1));
+    auto* block
+        = static_cast<unsigned char*>(std::malloc(kPrefix + size_t(byteLength) + sizeof(OLECHAR) + 1));
     if (!block) return nullptr;
     std::memcpy(block, &byteLength, kPrefix);
     if (data)
@@ -51,7 +52,10 @@ BSTR SysAllocStringLen(const OLECHAR* text, uint32_t length)
     return allocBytes(text, length * static_cast<uint32_t>(sizeof(OLECHAR)));
 }
 
-BSTR SysAllocStringByteLen(const char* bytes, uint32_t length) { return allocBytes(bytes, length); }
+BSTR SysAllocStringByteLen(const char* bytes, uint32_t length)
+{
+    return allocBytes(bytes, length);
+}
 
 int32_t SysReAllocString(BSTR* target, const OLECHAR* text)
 {
@@ -68,15 +72,30 @@ void SysFreeString(BSTR text)
     if (text) std::free(reinterpret_cast<unsigned char*>(text) - kPrefix);
 }
 
-uint32_t SysStringLen(BSTR text) { return text ? byteLength(text) / sizeof(OLECHAR) : 0; }
+uint32_t SysStringLen(BSTR text)
+{
+    return text ? byteLength(text) / sizeof(OLECHAR) : 0;
+}
 
-uint32_t SysStringByteLen(BSTR text) { return text ? byteLength(text) : 0; }
+uint32_t SysStringByteLen(BSTR text)
+{
+    return text ? byteLength(text) : 0;
+}
 
-void* CoTaskMemAlloc(size_t size) { return std::malloc(size ? size : 1); }
+void* CoTaskMemAlloc(size_t size)
+{
+    return std::malloc(size ? size : 1);
+}
 
-void* CoTaskMemRealloc(void* block, size_t size) { return std::realloc(block, size ? size : 1); }
+void* CoTaskMemRealloc(void* block, size_t size)
+{
+    return std::realloc(block, size ? size : 1);
+}
 
-void CoTaskMemFree(void* block) { std::free(block); }
+void CoTaskMemFree(void* block)
+{
+    std::free(block);
+}
 
 } // extern "C"
 

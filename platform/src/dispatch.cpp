@@ -11,11 +11,15 @@
 namespace zx::com {
 namespace {
 
-bool isInterface(VARTYPE vt) { return vt == VT_UNKNOWN || vt == VT_DISPATCH; }
+bool isInterface(VARTYPE vt)
+{
+    return vt == VT_UNKNOWN || vt == VT_DISPATCH;
+}
 
 size_t visibleParams(const MethodDesc& m)
 {
-    return !m.params.empty() && (m.params.back().flags & PARAMFLAG_FRETVAL) ? m.params.size() - 1 : m.params.size();
+    return !m.params.empty() && (m.params.back().flags & PARAMFLAG_FRETVAL) ? m.params.size() - 1
+                                                                            : m.params.size();
 }
 
 bool kindMatches(INVOKEKIND kind, uint16_t flags)
@@ -27,7 +31,10 @@ bool kindMatches(INVOKEKIND kind, uint16_t flags)
     return false;
 }
 
-bool isMissingMarker(const VARIANT& v) { return v.vt == VT_ERROR && v.scode == DISP_E_PARAMNOTFOUND; }
+bool isMissingMarker(const VARIANT& v)
+{
+    return v.vt == VT_ERROR && v.scode == DISP_E_PARAMNOTFOUND;
+}
 
 // Stores a by-value variant into the storage a VT_BYREF variant points at,
 // freeing what was there. Takes ownership of value on success.
@@ -68,30 +75,49 @@ HRESULT storeByRef(VARIANT& target, VARIANT& value)
         *target.ppunkVal = converted.punkVal;
         return S_OK;
     case VT_I1:
-    case VT_UI1: *target.pbVal = converted.bVal; return S_OK;
+    case VT_UI1:
+        *target.pbVal = converted.bVal;
+        return S_OK;
     case VT_I2:
     case VT_UI2:
-    case VT_BOOL: *target.piVal = converted.iVal; return S_OK;
+    case VT_BOOL:
+        *target.piVal = converted.iVal;
+        return S_OK;
     case VT_I4:
     case VT_UI4:
     case VT_INT:
-    case VT_UINT: *target.plVal = converted.lVal; return S_OK;
-    case VT_R4: *target.pfltVal = converted.fltVal; return S_OK;
-    case VT_R8: *target.pdblVal = converted.dblVal; return S_OK;
+    case VT_UINT:
+        *target.plVal = converted.lVal;
+        return S_OK;
+    case VT_R4:
+        *target.pfltVal = converted.fltVal;
+        return S_OK;
+    case VT_R8:
+        *target.pdblVal = converted.dblVal;
+        return S_OK;
     case VT_I8:
-    case VT_UI8: *target.pllVal = converted.llVal; return S_OK;
-    default: VariantClear(&converted); return DISP_E_TYPEMISMATCH;
+    case VT_UI8:
+        *target.pllVal = converted.llVal;
+        return S_OK;
+    default:
+        VariantClear(&converted);
+        return DISP_E_TYPEMISMATCH;
     }
 }
 
-std::string folded(const OLECHAR* name) { return reg::detail::foldCase(utf8FromOleStr(name)); }
+std::string folded(const OLECHAR* name)
+{
+    return reg::detail::foldCase(utf8FromOleStr(name));
+}
 
 } // namespace
 
 // ---- DispatchCall -------------------------------------------------------------
 
 DispatchCall::DispatchCall(const MethodDesc& method, DISPPARAMS* params, VARIANT* result)
-    : m_method(&method), m_params(params), m_result(result)
+    : m_method(&method)
+    , m_params(params)
+    , m_result(result)
 {
 }
 
@@ -158,7 +184,10 @@ bool DispatchCall::isInput(uint32_t index) const
     return (flags & PARAMFLAG_FIN) || !(flags & (PARAMFLAG_FOUT | PARAMFLAG_FRETVAL));
 }
 
-VARTYPE DispatchCall::paramType(uint32_t index) const { return m_method->params.at(index).type; }
+VARTYPE DispatchCall::paramType(uint32_t index) const
+{
+    return m_method->params.at(index).type;
+}
 
 bool DispatchCall::input(uint32_t index, VARIANT* out)
 {
@@ -316,10 +345,11 @@ std::string validateDescription(const InterfaceDesc& desc)
             std::string param = where + "parameter " + std::to_string(k + 1) + ": ";
             if ((p.flags & PARAMFLAG_FRETVAL) && k + 1 != m.params.size()) return param + "retval not last";
             bool out = p.flags & (PARAMFLAG_FOUT | PARAMFLAG_FRETVAL);
-            if (out != a.pointer) return param + (out ? "out parameter needs a pointer" : "in parameter is a pointer");
-            bool typeOk = p.type == a.vt || (p.type == VT_BOOL && a.vt == VT_I2) ||
-                          (p.type == VT_INT && a.vt == VT_I4) || (p.type == VT_UINT && a.vt == VT_UI4) ||
-                          (p.type == VT_UNKNOWN && a.vt == VT_DISPATCH);
+            if (out != a.pointer)
+                return param + (out ? "out parameter needs a pointer" : "in parameter is a pointer");
+            bool typeOk = p.type == a.vt || (p.type == VT_BOOL && a.vt == VT_I2)
+                || (p.type == VT_INT && a.vt == VT_I4) || (p.type == VT_UINT && a.vt == VT_UI4)
+                || (p.type == VT_UNKNOWN && a.vt == VT_DISPATCH);
             if (!typeOk) return param + "declared type does not match the C++ type";
         }
     }
@@ -352,9 +382,9 @@ HRESULT dispatchGetIDsOfNames(const InterfaceDesc& desc, LPOLESTR* names, uint32
 }
 
 HRESULT dispatchInvoke(const InterfaceDesc& desc, void* self, DISPID id, uint16_t flags, DISPPARAMS* params,
-                       VARIANT* result, EXCEPINFO* exception, uint32_t* argError)
+    VARIANT* result, EXCEPINFO* exception, uint32_t* argError)
 {
-    DISPPARAMS none{nullptr, nullptr, 0, 0};
+    DISPPARAMS none {nullptr, nullptr, 0, 0};
     if (!params) params = &none;
     if (params->cArgs && !params->rgvarg) return E_INVALIDARG;
     if (params->cNamedArgs && !params->rgdispidNamedArgs) return E_INVALIDARG;
@@ -386,8 +416,9 @@ HRESULT dispatchInvoke(const InterfaceDesc& desc, void* self, DISPID id, uint16_
     std::optional<ErrorText> info = takeErrorInfo();
     exception->scode = hr;
     exception->bstrSource = bstrFromUtf8(info ? info->source : std::string(desc.name));
-    exception->bstrDescription =
-        bstrFromUtf8(info && !info->description.empty() ? info->description : std::string(m->name) + " failed: " + hresultName(hr));
+    exception->bstrDescription = bstrFromUtf8(info && !info->description.empty()
+            ? info->description
+            : std::string(m->name) + " failed: " + hresultName(hr));
     return DISP_E_EXCEPTION;
 }
 

@@ -8,8 +8,9 @@ namespace zx::com {
 std::string guidToString(const GUID& g)
 {
     char buf[40];
-    std::snprintf(buf, sizeof buf, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", g.Data1, g.Data2, g.Data3,
-                  g.Data4[0], g.Data4[1], g.Data4[2], g.Data4[3], g.Data4[4], g.Data4[5], g.Data4[6], g.Data4[7]);
+    std::snprintf(buf, sizeof buf, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", g.Data1, g.Data2,
+        g.Data3, g.Data4[0], g.Data4[1], g.Data4[2], g.Data4[3], g.Data4[4], g.Data4[5], g.Data4[6],
+        g.Data4[7]);
     return buf;
 }
 
@@ -27,7 +28,7 @@ std::optional<GUID> guidFromString(std::string_view s)
         }
         return true;
     };
-    GUID g{};
+    GUID g {};
     uint64_t v = 0;
     if (!field(1, 8, v)) return std::nullopt;
     g.Data1 = static_cast<uint32_t>(v);

@@ -29,22 +29,22 @@ HRESULT finish(RegistryStore& store, HRESULT failure, const char* what)
 {
     if (store.flush()) return S_OK;
     return reportError(failure, IID_NULL, "Registration",
-                       std::string("Cannot write the ") + what + " keys to " + store.path().string());
+        std::string("Cannot write the ") + what + " keys to " + store.path().string());
 }
 
 } // namespace
 
 std::string modulePath(const void* address)
 {
-    Dl_info info{};
+    Dl_info info {};
     if (!dladdr(address, &info) || !info.dli_fname || !info.dli_fname[0]) return {};
     std::error_code ec;
     auto path = std::filesystem::canonical(info.dli_fname, ec);
     return ec ? std::string() : path.string();
 }
 
-HRESULT registerClass(const ClassRegistration& reg, const std::string& libraryPath,
-                      std::shared_ptr<RegistryStore> store)
+HRESULT registerClass(
+    const ClassRegistration& reg, const std::string& libraryPath, std::shared_ptr<RegistryStore> store)
 {
     try {
         store = orUser(std::move(store));
@@ -85,8 +85,8 @@ HRESULT unregisterClass(const ClassRegistration& reg, std::shared_ptr<RegistrySt
     }
 }
 
-HRESULT registerTypeLib(const TypeLibRegistration& reg, const std::string& libraryPath,
-                        std::shared_ptr<RegistryStore> store)
+HRESULT registerTypeLib(
+    const TypeLibRegistration& reg, const std::string& libraryPath, std::shared_ptr<RegistryStore> store)
 {
     try {
         store = orUser(std::move(store));
@@ -128,7 +128,8 @@ HRESULT unregisterTypeLib(const TypeLibRegistration& reg, std::shared_ptr<Regist
     }
 }
 
-ClassRegistration classRegistration(const TypeLibDesc& lib, const CoclassDesc& coclass, std::string threadingModel)
+ClassRegistration classRegistration(
+    const TypeLibDesc& lib, const CoclassDesc& coclass, std::string threadingModel)
 {
     ClassRegistration reg;
     reg.clsid = coclass.clsid;
@@ -152,7 +153,7 @@ TypeLibRegistration typeLibRegistration(const TypeLibDesc& lib)
 }
 
 HRESULT registerServer(const TypeLibDesc& lib, const std::string& libraryPath, std::string threadingModel,
-                       std::shared_ptr<RegistryStore> store)
+    std::shared_ptr<RegistryStore> store)
 {
     store = orUser(std::move(store));
     HRESULT hr = registerTypeLib(typeLibRegistration(lib), libraryPath, store);

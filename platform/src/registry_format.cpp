@@ -72,7 +72,7 @@ std::optional<Value> readData(std::string_view data, bool& deleted, std::string&
     deleted = false;
     if (data == "-") {
         deleted = true;
-        return Value{};
+        return Value {};
     }
     if (!data.empty() && data.front() == '"') {
         size_t pos = 0;
@@ -143,7 +143,7 @@ std::optional<Value> readData(std::string_view data, bool& deleted, std::string&
             why = "hex(4) needs 4 bytes";
             return std::nullopt;
         }
-        return Value{static_cast<ValueType>(type), std::move(*bytes)};
+        return Value {static_cast<ValueType>(type), std::move(*bytes)};
     }
     why = "unknown value type";
     return std::nullopt;
@@ -203,8 +203,8 @@ void writeNode(std::string& out, const Node& node, const std::string& path)
             case ValueType::DWord:
                 if (value.data.size() == 4) {
                     char buf[24];
-                    uint32_t v = value.data[0] | (value.data[1] << 8) | (value.data[2] << 16) |
-                                 (uint32_t(value.data[3]) << 24);
+                    uint32_t v = value.data[0] | (value.data[1] << 8) | (value.data[2] << 16)
+                        | (uint32_t(value.data[3]) << 24);
                     std::snprintf(buf, sizeof buf, "dword:%08x", v);
                     out += buf;
                 } else {
@@ -271,7 +271,8 @@ ParseResult parseRegFile(std::string_view text, const std::string& fileName)
             name = name.substr(1, name.size() - 2);
             bool remove = !name.empty() && name[0] == '-';
             if (remove) name.remove_prefix(1);
-            if (!startsWithFolded(name, kHive) || (name.size() > kHive.size() && name[kHive.size()] != '\\')) {
+            if (!startsWithFolded(name, kHive)
+                || (name.size() > kHive.size() && name[kHive.size()] != '\\')) {
                 warn(lineNo, "key outside HKEY_CURRENT_USER ignored");
                 continue;
             }
@@ -329,7 +330,7 @@ ParseResult parseRegFile(std::string_view text, const std::string& fileName)
             warn(firstLine, "value \"" + name + "\" skipped: " + why);
             continue;
         }
-        Change change{deleted ? Change::DeleteValue : Change::SetValue, key, name, std::move(*value)};
+        Change change {deleted ? Change::DeleteValue : Change::SetValue, key, name, std::move(*value)};
         apply(result.tree, change);
     }
     return result;

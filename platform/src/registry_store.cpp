@@ -28,11 +28,11 @@ struct RegistryStore::Impl {
         dev_t dev = 0;
         ino_t ino = 0;
         off_t size = -1;
-        timespec mtime{};
+        timespec mtime {};
         bool operator==(const Stamp& o) const
         {
-            return dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
-                   mtime.tv_nsec == o.mtime.tv_nsec;
+            return dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec
+                && mtime.tv_nsec == o.mtime.tv_nsec;
         }
     };
     std::optional<Stamp> loaded;
@@ -43,12 +43,15 @@ namespace {
 
 std::optional<RegistryStore::Impl::Stamp> stampOf(const fs::path& file)
 {
-    struct stat st{};
+    struct stat st { };
     if (::stat(file.c_str(), &st) != 0) return std::nullopt;
-    return RegistryStore::Impl::Stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+    return RegistryStore::Impl::Stamp {st.st_dev, st.st_ino, st.st_size, st.st_mtim};
 }
 
-void warn(const std::string& text) { std::fprintf(stderr, "zentorix: registry: %s\n", text.c_str()); }
+void warn(const std::string& text)
+{
+    std::fprintf(stderr, "zentorix: registry: %s\n", text.c_str());
+}
 
 // Reads the whole file; nullopt when it does not exist or cannot be read
 // (the latter with a warning).
@@ -186,7 +189,9 @@ std::shared_ptr<RegistryStore> RegistryStore::user()
     return current;
 }
 
-RegistryStore::RegistryStore(fs::path file) : m_path(std::move(file)), m_impl(std::make_unique<Impl>())
+RegistryStore::RegistryStore(fs::path file)
+    : m_path(std::move(file))
+    , m_impl(std::make_unique<Impl>())
 {
     reload();
 }
@@ -299,7 +304,7 @@ void RegistryStore::createKey(std::string_view key)
 {
     auto path = detail::splitPath(key);
     std::lock_guard lock(m_mutex);
-    Change c{Change::CreateKey, path, {}, {}};
+    Change c {Change::CreateKey, path, {}, {}};
     if (m_impl->tree.find(path)) return;
     detail::apply(m_impl->tree, c);
     m_impl->journal.push_back(std::move(c));
@@ -312,7 +317,7 @@ bool RegistryStore::deleteKey(std::string_view key)
     std::lock_guard lock(m_mutex);
     bool existed = m_impl->tree.erase(path);
     // Recorded even when missing here: another process may have created it.
-    m_impl->journal.push_back(Change{Change::DeleteKey, path, {}, {}});
+    m_impl->journal.push_back(Change {Change::DeleteKey, path, {}, {}});
     return existed;
 }
 
@@ -351,8 +356,8 @@ std::optional<uint32_t> RegistryStore::getDword(std::string_view key, std::strin
 {
     auto v = value(key, name);
     if (!v || v->type != ValueType::DWord || v->data.size() != 4) return std::nullopt;
-    return uint32_t(v->data[0]) | (uint32_t(v->data[1]) << 8) | (uint32_t(v->data[2]) << 16) |
-           (uint32_t(v->data[3]) << 24);
+    return uint32_t(v->data[0]) | (uint32_t(v->data[1]) << 8) | (uint32_t(v->data[2]) << 16)
+        | (uint32_t(v->data[3]) << 24);
 }
 
 std::optional<std::string> RegistryStore::getString(std::string_view key, std::string_view name) const
@@ -362,7 +367,8 @@ std::optional<std::string> RegistryStore::getString(std::string_view key, std::s
     return std::string(v->data.begin(), v->data.end());
 }
 
-std::optional<std::vector<uint8_t>> RegistryStore::getBinary(std::string_view key, std::string_view name) const
+std::optional<std::vector<uint8_t>> RegistryStore::getBinary(
+    std::string_view key, std::string_view name) const
 {
     auto v = value(key, name);
     if (!v || v->type != ValueType::Binary) return std::nullopt;
@@ -373,9 +379,10 @@ void RegistryStore::setValue(std::string_view key, std::string_view name, Value 
 {
     auto path = detail::splitPath(key);
     for (unsigned char c : name)
-        if (c < 0x20 || c == 0x7F) throw std::invalid_argument("registry value name with a control character");
+        if (c < 0x20 || c == 0x7F)
+            throw std::invalid_argument("registry value name with a control character");
     std::lock_guard lock(m_mutex);
-    Change c{Change::SetValue, std::move(path), std::string(name), std::move(value)};
+    Change c {Change::SetValue, std::move(path), std::string(name), std::move(value)};
     detail::apply(m_impl->tree, c);
     m_impl->journal.push_back(std::move(c));
 }
@@ -400,8 +407,9 @@ bool RegistryStore::deleteValue(std::string_view key, std::string_view name)
     auto path = detail::splitPath(key);
     std::lock_guard lock(m_mutex);
     bool existed = false;
-    if (detail::Node* node = m_impl->tree.find(path)) existed = node->values.erase(detail::foldCase(name)) > 0;
-    m_impl->journal.push_back(Change{Change::DeleteValue, std::move(path), std::string(name), {}});
+    if (detail::Node* node = m_impl->tree.find(path))
+        existed = node->values.erase(detail::foldCase(name)) > 0;
+    m_impl->journal.push_back(Change {Change::DeleteValue, std::move(path), std::string(name), {}});
     return existed;
 }
 

@@ -25,15 +25,21 @@ std::string normalizeKeyPath(std::string_view path)
     return out;
 }
 
-Value Value::string(std::string_view text) { return Value{ValueType::String, {text.begin(), text.end()}}; }
+Value Value::string(std::string_view text)
+{
+    return Value {ValueType::String, {text.begin(), text.end()}};
+}
 
 Value Value::dword(uint32_t n)
 {
-    return Value{ValueType::DWord,
-                 {uint8_t(n & 0xFF), uint8_t((n >> 8) & 0xFF), uint8_t((n >> 16) & 0xFF), uint8_t(n >> 24)}};
+    return Value {ValueType::DWord,
+        {uint8_t(n & 0xFF), uint8_t((n >> 8) & 0xFF), uint8_t((n >> 16) & 0xFF), uint8_t(n >> 24)}};
 }
 
-Value Value::binary(std::vector<uint8_t> bytes) { return Value{ValueType::Binary, std::move(bytes)}; }
+Value Value::binary(std::vector<uint8_t> bytes)
+{
+    return Value {ValueType::Binary, std::move(bytes)};
+}
 
 namespace detail {
 
@@ -55,7 +61,8 @@ std::vector<std::string> splitPath(std::string_view path)
         if (j == std::string::npos) j = norm.size();
         std::string part = norm.substr(i, j - i);
         for (unsigned char c : part)
-            if (c < 0x20 || c == 0x7F) throw std::invalid_argument("registry key name with a control character");
+            if (c < 0x20 || c == 0x7F)
+                throw std::invalid_argument("registry key name with a control character");
         parts.push_back(std::move(part));
         i = j + 1;
     }
@@ -108,8 +115,12 @@ void apply(Tree& tree, const Change& change)
     case Change::DeleteValue:
         if (Node* node = tree.find(change.key)) node->values.erase(foldCase(change.name));
         break;
-    case Change::CreateKey: tree.create(change.key); break;
-    case Change::DeleteKey: tree.erase(change.key); break;
+    case Change::CreateKey:
+        tree.create(change.key);
+        break;
+    case Change::DeleteKey:
+        tree.erase(change.key);
+        break;
     }
 }
 

@@ -18,13 +18,16 @@ std::vector<std::string> splitPath(std::string_view path);
 
 struct Node {
     std::string name; // as first created
-    std::map<std::string, std::unique_ptr<Node>> children;      // by folded name
+    std::map<std::string, std::unique_ptr<Node>> children; // by folded name
     std::map<std::string, std::pair<std::string, Value>> values; // by folded name: (name, value)
 };
 
 class Tree {
 public:
-    Tree() : m_root(std::make_unique<Node>()) {}
+    Tree()
+        : m_root(std::make_unique<Node>())
+    {
+    }
     Node* find(const std::vector<std::string>& path) const;
     Node& create(const std::vector<std::string>& path);
     bool erase(const std::vector<std::string>& path); // the root cannot be erased

@@ -22,26 +22,37 @@ struct Library {
 std::mutex g_libraryMutex;
 std::map<std::string, Library>& libraries()
 {
-    static auto* table = new std::map<std::string, Library>(); // outlives static destructors: handles stay loaded
+    static auto* table
+        = new std::map<std::string, Library>(); // outlives static destructors: handles stay loaded
     return *table;
 }
 
-std::string classKey(REFCLSID clsid) { return "Software\\Classes\\CLSID\\" + guidToString(clsid); }
+std::string classKey(REFCLSID clsid)
+{
+    return "Software\\Classes\\CLSID\\" + guidToString(clsid);
+}
 
 } // namespace
 
 extern "C" {
 
-HRESULT CoInitialize(void*) { return S_OK; }
-HRESULT CoInitializeEx(void*, uint32_t) { return S_OK; }
-void CoUninitialize() {}
+HRESULT CoInitialize(void*)
+{
+    return S_OK;
+}
+HRESULT CoInitializeEx(void*, uint32_t)
+{
+    return S_OK;
+}
+void CoUninitialize() { }
 
 HRESULT CoGetClassObject(REFCLSID clsid, uint32_t context, void*, REFIID iid, void** object)
 {
     if (!object) return E_POINTER;
     *object = nullptr;
     const char* source = "CoGetClassObject";
-    if (!(context & (CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER)))
+    if (!(context
+            & (CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER)))
         return reportError(E_INVALIDARG, IID_IClassFactory, source, "No class context requested");
     try {
         std::shared_ptr<zx::reg::RegistryStore> store = zx::reg::RegistryStore::user();
@@ -49,12 +60,11 @@ HRESULT CoGetClassObject(REFCLSID clsid, uint32_t context, void*, REFIID iid, vo
         std::string key = classKey(clsid);
         if (!store->keyExists(key))
             return reportError(REGDB_E_CLASSNOTREG, IID_IClassFactory, source,
-                               "Class " + guidToString(clsid) + " is not registered (" + store->path().string() +
-                                   ")");
+                "Class " + guidToString(clsid) + " is not registered (" + store->path().string() + ")");
         std::optional<std::string> path = store->getString(key + "\\InprocServer32", "");
         if (!path || path->empty())
             return reportError(REGDB_E_CLASSNOTREG, IID_IClassFactory, source,
-                               "Class " + guidToString(clsid) + " has no in-process server");
+                "Class " + guidToString(clsid) + " has no in-process server");
 
         Library lib;
         {
@@ -68,16 +78,17 @@ HRESULT CoGetClassObject(REFCLSID clsid, uint32_t context, void*, REFIID iid, vo
                 if (!handle) {
                     const char* why = dlerror();
                     return reportError(CO_E_DLLNOTFOUND, IID_IClassFactory, source,
-                                       "Cannot load server " + *path + " of class " + guidToString(clsid) + ": " +
-                                           (why ? why : "unknown error"));
+                        "Cannot load server " + *path + " of class " + guidToString(clsid) + ": "
+                            + (why ? why : "unknown error"));
                 }
                 lib.handle = handle;
-                lib.getClassObject = reinterpret_cast<DllGetClassObjectFn>(dlsym(handle, "DllGetClassObject"));
+                lib.getClassObject
+                    = reinterpret_cast<DllGetClassObjectFn>(dlsym(handle, "DllGetClassObject"));
                 lib.canUnloadNow = reinterpret_cast<DllCanUnloadNowFn>(dlsym(handle, "DllCanUnloadNow"));
                 if (!lib.getClassObject) {
                     dlclose(handle);
                     return reportError(CO_E_ERRORINDLL, IID_IClassFactory, source,
-                                       "Server " + *path + " does not export DllGetClassObject");
+                        "Server " + *path + " does not export DllGetClassObject");
                 }
                 libraries()[*path] = lib;
             }
@@ -92,8 +103,8 @@ HRESULT CoGetClassObject(REFCLSID clsid, uint32_t context, void*, REFIID iid, vo
                 info->Release();
             } else {
                 reportError(hr, IID_IClassFactory, source,
-                            "Server " + *path + " refused class " + guidToString(clsid) + " (" +
-                                zx::com::hresultName(hr) + ")");
+                    "Server " + *path + " refused class " + guidToString(clsid) + " ("
+                        + zx::com::hresultName(hr) + ")");
             }
         }
         return hr;

@@ -15,26 +15,37 @@ uint32_t elementSize(VARTYPE vt)
 {
     switch (vt) {
     case VT_UI1:
-    case VT_I1: return 1;
+    case VT_I1:
+        return 1;
     case VT_I2:
     case VT_UI2:
-    case VT_BOOL: return 2;
+    case VT_BOOL:
+        return 2;
     case VT_I4:
     case VT_UI4:
     case VT_INT:
     case VT_UINT:
     case VT_R4:
-    case VT_ERROR: return 4;
+    case VT_ERROR:
+        return 4;
     case VT_I8:
     case VT_UI8:
-    case VT_R8: return 8;
-    default: return 0;
+    case VT_R8:
+        return 8;
+    default:
+        return 0;
     }
 }
 
-unsigned char* headerOf(SAFEARRAY* a) { return reinterpret_cast<unsigned char*>(a) - kHeader; }
+unsigned char* headerOf(SAFEARRAY* a)
+{
+    return reinterpret_cast<unsigned char*>(a) - kHeader;
+}
 
-bool foreign(const SAFEARRAY* a) { return a->fFeatures & (FADF_AUTO | FADF_STATIC | FADF_EMBEDDED); }
+bool foreign(const SAFEARRAY* a)
+{
+    return a->fFeatures & (FADF_AUTO | FADF_STATIC | FADF_EMBEDDED);
+}
 
 bool ours(SAFEARRAY* a)
 {
@@ -87,7 +98,7 @@ SAFEARRAY* SafeArrayCreate(VARTYPE vt, uint32_t dims, const SAFEARRAYBOUND* boun
 
 SAFEARRAY* SafeArrayCreateVector(VARTYPE vt, int32_t lowerBound, uint32_t elements)
 {
-    SAFEARRAYBOUND b{elements, lowerBound};
+    SAFEARRAYBOUND b {elements, lowerBound};
     return SafeArrayCreate(vt, 1, &b);
 }
 
@@ -113,11 +124,20 @@ HRESULT SafeArrayGetVartype(SAFEARRAY* a, VARTYPE* vt)
         return S_OK;
     }
     switch (a->cbElements) { // arrays made elsewhere without a type: go by size
-    case 1: *vt = VT_UI1; return S_OK;
-    case 2: *vt = VT_I2; return S_OK;
-    case 4: *vt = VT_I4; return S_OK;
-    case 8: *vt = VT_R8; return S_OK;
-    default: return E_INVALIDARG;
+    case 1:
+        *vt = VT_UI1;
+        return S_OK;
+    case 2:
+        *vt = VT_I2;
+        return S_OK;
+    case 4:
+        *vt = VT_I4;
+        return S_OK;
+    case 8:
+        *vt = VT_R8;
+        return S_OK;
+    default:
+        return E_INVALIDARG;
     }
 }
 
@@ -137,9 +157,15 @@ HRESULT SafeArrayCopy(SAFEARRAY* source, SAFEARRAY** copy)
     return S_OK;
 }
 
-uint32_t SafeArrayGetDim(SAFEARRAY* a) { return a ? a->cDims : 0; }
+uint32_t SafeArrayGetDim(SAFEARRAY* a)
+{
+    return a ? a->cDims : 0;
+}
 
-uint32_t SafeArrayGetElemsize(SAFEARRAY* a) { return a ? a->cbElements : 0; }
+uint32_t SafeArrayGetElemsize(SAFEARRAY* a)
+{
+    return a ? a->cbElements : 0;
+}
 
 HRESULT SafeArrayGetLBound(SAFEARRAY* a, uint32_t dim, int32_t* bound)
 {
@@ -183,7 +209,10 @@ HRESULT SafeArrayAccessData(SAFEARRAY* a, void** data)
     return hr;
 }
 
-HRESULT SafeArrayUnaccessData(SAFEARRAY* a) { return SafeArrayUnlock(a); }
+HRESULT SafeArrayUnaccessData(SAFEARRAY* a)
+{
+    return SafeArrayUnlock(a);
+}
 
 HRESULT SafeArrayGetElement(SAFEARRAY* a, const int32_t* indices, void* element)
 {

@@ -15,10 +15,10 @@ HRESULT putText(std::string_view text, BSTR* out)
 }
 
 // Shared behaviour of both kinds: the module pin and the E_NOTIMPL members.
-template <class Derived>
-class TypeInfoBase : public Object<Derived, ITypeInfo> {
+template <class Derived> class TypeInfoBase : public Object<Derived, ITypeInfo> {
 public:
-    explicit TypeInfoBase(ModuleState* module) : m_module(module)
+    explicit TypeInfoBase(ModuleState* module)
+        : m_module(module)
     {
         if (m_module) m_module->objectCreated();
     }
@@ -33,7 +33,10 @@ public:
     HRESULT GetVarDesc(uint32_t, VARDESC** desc) override { return clear(desc); }
     HRESULT GetRefTypeOfImplType(uint32_t, HREFTYPE*) override { return E_NOTIMPL; }
     HRESULT GetImplTypeFlags(uint32_t, int32_t*) override { return E_NOTIMPL; }
-    HRESULT GetDllEntry(MEMBERID, INVOKEKIND, BSTR*, BSTR*, uint16_t*) override { return TYPE_E_ELEMENTNOTFOUND; }
+    HRESULT GetDllEntry(MEMBERID, INVOKEKIND, BSTR*, BSTR*, uint16_t*) override
+    {
+        return TYPE_E_ELEMENTNOTFOUND;
+    }
     HRESULT GetRefTypeInfo(HREFTYPE, ITypeInfo** info) override { return clear(info); }
     HRESULT AddressOfMember(MEMBERID, INVOKEKIND, void** address) override { return clear(address); }
     HRESULT CreateInstance(IUnknown*, REFIID, void** object) override { return clear(object); }
@@ -47,13 +50,12 @@ public:
         if (index) *index = 0;
         return clear(lib);
     }
-    void ReleaseTypeAttr(TYPEATTR*) override {}
-    void ReleaseFuncDesc(FUNCDESC*) override {}
-    void ReleaseVarDesc(VARDESC*) override {}
+    void ReleaseTypeAttr(TYPEATTR*) override { }
+    void ReleaseFuncDesc(FUNCDESC*) override { }
+    void ReleaseVarDesc(VARDESC*) override { }
 
 private:
-    template <class T>
-    static HRESULT clear(T** out)
+    template <class T> static HRESULT clear(T** out)
     {
         if (out) *out = nullptr;
         return E_NOTIMPL;
@@ -63,7 +65,11 @@ private:
 
 class InterfaceTypeInfo final : public TypeInfoBase<InterfaceTypeInfo> {
 public:
-    InterfaceTypeInfo(const InterfaceDesc& desc, ModuleState* module) : TypeInfoBase(module), m_desc(desc) {}
+    InterfaceTypeInfo(const InterfaceDesc& desc, ModuleState* module)
+        : TypeInfoBase(module)
+        , m_desc(desc)
+    {
+    }
 
     HRESULT GetNames(MEMBERID id, BSTR* names, uint32_t maxNames, uint32_t* count) override
     {
@@ -72,7 +78,7 @@ public:
         const MethodDesc* m = findMethod(m_desc, id, DISPATCH_METHOD);
         if (!m) m = findMethod(m_desc, id, DISPATCH_PROPERTYPUT);
         if (!m) return TYPE_E_ELEMENTNOTFOUND;
-        std::vector<std::string_view> all{m->name};
+        std::vector<std::string_view> all {m->name};
         for (const ParamDesc& p : m->params) {
             if (p.flags & PARAMFLAG_FRETVAL) break;
             if (p.name.empty()) break; // a put's unnamed value ends the list
@@ -89,11 +95,12 @@ public:
         return dispatchGetIDsOfNames(m_desc, names, count, ids);
     }
     HRESULT Invoke(void* instance, MEMBERID id, uint16_t flags, DISPPARAMS* params, VARIANT* result,
-                   EXCEPINFO* exception, uint32_t* argError) override
+        EXCEPINFO* exception, uint32_t* argError) override
     {
         return dispatchInvoke(m_desc, instance, id, flags, params, result, exception, argError);
     }
-    HRESULT GetDocumentation(MEMBERID id, BSTR* name, BSTR* doc, uint32_t* helpContext, BSTR* helpFile) override
+    HRESULT GetDocumentation(
+        MEMBERID id, BSTR* name, BSTR* doc, uint32_t* helpContext, BSTR* helpFile) override
     {
         if (helpContext) *helpContext = 0;
         if (helpFile) *helpFile = nullptr;
@@ -118,7 +125,11 @@ private:
 
 class ClassTypeInfo final : public TypeInfoBase<ClassTypeInfo> {
 public:
-    ClassTypeInfo(const CoclassDesc& desc, ModuleState* module) : TypeInfoBase(module), m_desc(desc) {}
+    ClassTypeInfo(const CoclassDesc& desc, ModuleState* module)
+        : TypeInfoBase(module)
+        , m_desc(desc)
+    {
+    }
 
     HRESULT GetNames(MEMBERID id, BSTR* names, uint32_t maxNames, uint32_t* count) override
     {
@@ -141,7 +152,8 @@ public:
     {
         return DISP_E_MEMBERNOTFOUND;
     }
-    HRESULT GetDocumentation(MEMBERID id, BSTR* name, BSTR* doc, uint32_t* helpContext, BSTR* helpFile) override
+    HRESULT GetDocumentation(
+        MEMBERID id, BSTR* name, BSTR* doc, uint32_t* helpContext, BSTR* helpFile) override
     {
         if (helpContext) *helpContext = 0;
         if (helpFile) *helpFile = nullptr;
@@ -157,8 +169,7 @@ private:
     const CoclassDesc& m_desc;
 };
 
-template <class T, class D>
-HRESULT make(const D& desc, ModuleState* module, ITypeInfo** info)
+template <class T, class D> HRESULT make(const D& desc, ModuleState* module, ITypeInfo** info)
 {
     if (!info) return E_POINTER;
     *info = nullptr;

@@ -11,7 +11,10 @@
 
 namespace {
 
-bool isInterface(VARTYPE vt) { return vt == VT_UNKNOWN || vt == VT_DISPATCH; }
+bool isInterface(VARTYPE vt)
+{
+    return vt == VT_UNKNOWN || vt == VT_DISPATCH;
+}
 
 // A number read from a variant: integers exactly, the rest as double.
 struct Number {
@@ -64,17 +67,35 @@ bool readText(BSTR text, Number& n, bool& isBool, bool& boolValue)
 HRESULT readNumber(const VARIANT& v, Number& n)
 {
     switch (v.vt) {
-    case VT_EMPTY: n.i = 0; return S_OK;
-    case VT_I1: n.i = v.cVal; return S_OK;
-    case VT_I2: n.i = v.iVal; return S_OK;
+    case VT_EMPTY:
+        n.i = 0;
+        return S_OK;
+    case VT_I1:
+        n.i = v.cVal;
+        return S_OK;
+    case VT_I2:
+        n.i = v.iVal;
+        return S_OK;
     case VT_I4:
-    case VT_INT: n.i = v.lVal; return S_OK;
-    case VT_I8: n.i = v.llVal; return S_OK;
-    case VT_BOOL: n.i = v.boolVal ? -1 : 0; return S_OK;
-    case VT_UI1: n.i = v.bVal; return S_OK;
-    case VT_UI2: n.i = v.uiVal; return S_OK;
+    case VT_INT:
+        n.i = v.lVal;
+        return S_OK;
+    case VT_I8:
+        n.i = v.llVal;
+        return S_OK;
+    case VT_BOOL:
+        n.i = v.boolVal ? -1 : 0;
+        return S_OK;
+    case VT_UI1:
+        n.i = v.bVal;
+        return S_OK;
+    case VT_UI2:
+        n.i = v.uiVal;
+        return S_OK;
     case VT_UI4:
-    case VT_UINT: n.i = v.ulVal; return S_OK;
+    case VT_UINT:
+        n.i = v.ulVal;
+        return S_OK;
     case VT_UI8:
         n.kind = Number::Unsigned;
         n.u = v.ullVal;
@@ -90,15 +111,17 @@ HRESULT readNumber(const VARIANT& v, Number& n)
     case VT_BSTR: {
         bool isBool = false, b = false;
         if (!readText(v.bstrVal, n, isBool, b)) return DISP_E_TYPEMISMATCH;
-        if (isBool) n = Number{Number::Signed, b ? -1 : 0, 0, 0};
+        if (isBool) n = Number {Number::Signed, b ? -1 : 0, 0, 0};
         return S_OK;
     }
-    default: return DISP_E_TYPEMISMATCH;
+    default:
+        return DISP_E_TYPEMISMATCH;
     }
 }
 
 // The number as an integer in [lo, hi], rounding reals half to even.
-HRESULT toInteger(const Number& n, long double lo, long double hi, int64_t& si, uint64_t& ui, bool wantUnsigned)
+HRESULT toInteger(
+    const Number& n, long double lo, long double hi, int64_t& si, uint64_t& ui, bool wantUnsigned)
 {
     if (n.kind == Number::Real) {
         if (!std::isfinite(n.d)) return DISP_E_OVERFLOW;
@@ -197,18 +220,37 @@ HRESULT convert(const VARIANT& v, uint16_t flags, VARTYPE vt, VARIANT& out)
         out.fltVal = static_cast<float>(d);
         break;
     }
-    case VT_R8: out.dblVal = toReal(n); break;
-    case VT_I1: hr = toInteger(n, INT8_MIN, INT8_MAX, si, ui, false), out.cVal = static_cast<int8_t>(si); break;
-    case VT_I2: hr = toInteger(n, INT16_MIN, INT16_MAX, si, ui, false), out.iVal = static_cast<int16_t>(si); break;
+    case VT_R8:
+        out.dblVal = toReal(n);
+        break;
+    case VT_I1:
+        hr = toInteger(n, INT8_MIN, INT8_MAX, si, ui, false), out.cVal = static_cast<int8_t>(si);
+        break;
+    case VT_I2:
+        hr = toInteger(n, INT16_MIN, INT16_MAX, si, ui, false), out.iVal = static_cast<int16_t>(si);
+        break;
     case VT_I4:
-    case VT_INT: hr = toInteger(n, INT32_MIN, INT32_MAX, si, ui, false), out.lVal = static_cast<int32_t>(si); break;
-    case VT_I8: hr = toInteger(n, INT64_MIN, INT64_MAX, si, ui, false), out.llVal = si; break;
-    case VT_UI1: hr = toInteger(n, 0, UINT8_MAX, si, ui, true), out.bVal = static_cast<uint8_t>(ui); break;
-    case VT_UI2: hr = toInteger(n, 0, UINT16_MAX, si, ui, true), out.uiVal = static_cast<uint16_t>(ui); break;
+    case VT_INT:
+        hr = toInteger(n, INT32_MIN, INT32_MAX, si, ui, false), out.lVal = static_cast<int32_t>(si);
+        break;
+    case VT_I8:
+        hr = toInteger(n, INT64_MIN, INT64_MAX, si, ui, false), out.llVal = si;
+        break;
+    case VT_UI1:
+        hr = toInteger(n, 0, UINT8_MAX, si, ui, true), out.bVal = static_cast<uint8_t>(ui);
+        break;
+    case VT_UI2:
+        hr = toInteger(n, 0, UINT16_MAX, si, ui, true), out.uiVal = static_cast<uint16_t>(ui);
+        break;
     case VT_UI4:
-    case VT_UINT: hr = toInteger(n, 0, UINT32_MAX, si, ui, true), out.ulVal = static_cast<uint32_t>(ui); break;
-    case VT_UI8: hr = toInteger(n, 0, static_cast<long double>(UINT64_MAX), si, ui, true), out.ullVal = ui; break;
-    default: return DISP_E_BADVARTYPE;
+    case VT_UINT:
+        hr = toInteger(n, 0, UINT32_MAX, si, ui, true), out.ulVal = static_cast<uint32_t>(ui);
+        break;
+    case VT_UI8:
+        hr = toInteger(n, 0, static_cast<long double>(UINT64_MAX), si, ui, true), out.ullVal = ui;
+        break;
+    default:
+        return DISP_E_BADVARTYPE;
     }
     if (FAILED(hr)) return hr;
     out.vt = vt;
@@ -233,25 +275,42 @@ bool dereference(const VARIANT& v, VARIANT& out)
     }
     switch (base) {
     case VT_I1:
-    case VT_UI1: out.bVal = *v.pbVal; break;
+    case VT_UI1:
+        out.bVal = *v.pbVal;
+        break;
     case VT_I2:
     case VT_UI2:
-    case VT_BOOL: out.iVal = *v.piVal; break;
+    case VT_BOOL:
+        out.iVal = *v.piVal;
+        break;
     case VT_I4:
     case VT_UI4:
     case VT_INT:
     case VT_UINT:
-    case VT_ERROR: out.lVal = *v.plVal; break;
-    case VT_R4: out.fltVal = *v.pfltVal; break;
+    case VT_ERROR:
+        out.lVal = *v.plVal;
+        break;
+    case VT_R4:
+        out.fltVal = *v.pfltVal;
+        break;
     case VT_R8:
-    case VT_DATE: out.dblVal = *v.pdblVal; break;
+    case VT_DATE:
+        out.dblVal = *v.pdblVal;
+        break;
     case VT_I8:
     case VT_UI8:
-    case VT_CY: out.llVal = *v.pllVal; break;
-    case VT_BSTR: out.bstrVal = *v.pbstrVal; break;
+    case VT_CY:
+        out.llVal = *v.pllVal;
+        break;
+    case VT_BSTR:
+        out.bstrVal = *v.pbstrVal;
+        break;
     case VT_UNKNOWN:
-    case VT_DISPATCH: out.punkVal = *v.ppunkVal; break;
-    default: return false;
+    case VT_DISPATCH:
+        out.punkVal = *v.ppunkVal;
+        break;
+    default:
+        return false;
     }
     return true;
 }
@@ -300,8 +359,8 @@ HRESULT VariantCopy(VARIANT* dest, const VARIANT* source)
             }
         } else if (source->vt == VT_BSTR) {
             if (source->bstrVal) {
-                copy.bstrVal = SysAllocStringByteLen(reinterpret_cast<const char*>(source->bstrVal),
-                                                     SysStringByteLen(source->bstrVal));
+                copy.bstrVal = SysAllocStringByteLen(
+                    reinterpret_cast<const char*>(source->bstrVal), SysStringByteLen(source->bstrVal));
                 if (!copy.bstrVal) return E_OUTOFMEMORY;
             }
         } else if (isInterface(source->vt)) {

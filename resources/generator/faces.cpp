@@ -19,10 +19,8 @@ constexpr int kCellH = 96;
 enum class Naming { RankSuit, SuitRank }; // KDE "queen_heart", aisleriot "heart_queen"
 
 struct FaceSet {
-    int firstId;
+    int firstId; // the four suit sheets take firstId .. firstId + 3
     const char* name;
-    const char* file;
-    Naming naming;
 };
 
 const char* const kSuits[4] = {"club", "diamond", "heart", "spade"};
@@ -102,8 +100,7 @@ int main(int argc, char** argv)
             "usage: zxartgen_faces --out DIR --contact DIR CLASSIC1.svgz DEFAULT.svgz CLASSIC2.svgz\n");
         return 2;
     }
-    const FaceSet sets[3] = {{101, "Classic 1", nullptr, Naming::RankSuit},
-        {105, "Default", nullptr, Naming::RankSuit}, {109, "Classic 2", nullptr, Naming::RankSuit}};
+    const FaceSet sets[3] = {{101, "Classic 1"}, {105, "Default"}, {109, "Classic 2"}};
     for (int s = 0; s < 3; ++s) {
         QSvgRenderer svg(args.rest[s]);
         if (!svg.isValid()) {

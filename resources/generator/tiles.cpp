@@ -47,14 +47,17 @@ void wrapped(QImage& img, const PaintFn& paint)
 
 QImage clouds()
 {
-    const TileNoise n(4, 136), m(2, 1360);
+    // Domain-warped noise: soft, irregular clouds rather than round blobs.
+    const TileNoise n(8, 136), warp(4, 1361), m(2, 1360);
     return perPixel([&](int x, int y) {
-        const double u = x / 64.0, v = y / 64.0;
-        const double c = n.fbm(u, v, 6);
-        const double cover = 0.92 * smooth(0.42, 0.78, c + 0.15 * (m.fbm(u / 2, v / 2, 2) - 0.5));
-        const double shade = n.fbm(u + 0.37, v + 0.21, 4);
-        const QColor sky = mix(QColor(58, 118, 196), QColor(96, 156, 220), m.fbm(u / 2, v / 2, 3));
-        const QColor cloud = mix(QColor(255, 255, 255), QColor(196, 208, 226), smooth(0.35, 0.7, shade));
+        const double u = x / 32.0, v = y / 32.0;
+        const double wu = 1.6 * (warp.fbm(x / 64.0, y / 64.0, 3) - 0.5);
+        const double wv = 1.6 * (warp.fbm(x / 64.0 + 0.5, y / 64.0 + 0.3, 3) - 0.5);
+        const double c = n.fbm(u + wu * 0.6, v + wv * 0.6, 6);
+        const double cover = 0.95 * smooth(0.44, 0.76, c + 0.12 * (m.fbm(x / 128.0, y / 128.0, 2) - 0.5));
+        const double shade = n.fbm(u + wu * 0.6 + 0.37, v + wv * 0.6 + 0.61, 3);
+        const QColor sky = mix(QColor(58, 118, 196), QColor(100, 160, 224), m.fbm(x / 128.0, y / 128.0, 3));
+        const QColor cloud = mix(QColor(255, 255, 255), QColor(190, 204, 224), smooth(0.4, 0.75, shade));
         return mix(sky, cloud, cover);
     });
 }

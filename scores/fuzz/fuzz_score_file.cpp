@@ -52,11 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TGameHeader entry = list.Items(0);
         entry.InUse = 1;
         entry.GameType = type;
-        entry.Score = static_cast<std::int32_t>(static_cast<std::uint32_t>(entry.Score) + (size % 7 == 0 ? 0u : 10u));
+        entry.Score
+            = static_cast<std::int32_t>(static_cast<std::uint32_t>(entry.Score) + (size % 7 == 0 ? 0u : 10u));
         const int place = list.Add(entry);
         Check(place >= -1 && place < HiScoreSlots);
         Check(list.Count() <= HiScoreSlots);
-        for (int i = 0; i + 1 < list.Count(); ++i) Check(CompareScores(list.Items(i), list.Items(i + 1), type) <= 0);
+        for (int i = 0; i + 1 < list.Count(); ++i)
+            Check(CompareScores(list.Items(i), list.Items(i + 1), type) <= 0);
         if (place >= 0) Check(SameHeader(list.Items(place), entry));
     }
     return 0;

@@ -13,7 +13,10 @@ namespace zx::scores::detail {
 
 class TByteWriter {
 public:
-    explicit TByteWriter(std::span<std::uint8_t> out) : FOut(out) { }
+    explicit TByteWriter(std::span<std::uint8_t> out)
+        : FOut(out)
+    {
+    }
 
     void U8(std::uint8_t v) { Unsigned(v); }
     void I16(std::int16_t v) { Unsigned(static_cast<std::uint16_t>(v)); }
@@ -22,8 +25,7 @@ public:
     void F32(float v) { Unsigned(std::bit_cast<std::uint32_t>(v)); }
     void F64(double v) { Unsigned(std::bit_cast<std::uint64_t>(v)); }
 
-    template <class T, std::size_t N>
-    void Bytes(std::span<const T, N> field)
+    template <class T, std::size_t N> void Bytes(std::span<const T, N> field)
     {
         static_assert(sizeof(T) == 1);
         Reserve(field.size());
@@ -33,8 +35,7 @@ public:
     std::size_t Position() const { return FPos; }
 
 private:
-    template <class U>
-    void Unsigned(U v)
+    template <class U> void Unsigned(U v)
     {
         static_assert(std::is_unsigned_v<U>);
         Reserve(sizeof(U));
@@ -51,7 +52,10 @@ private:
 
 class TByteReader {
 public:
-    explicit TByteReader(std::span<const std::uint8_t> in) : FIn(in) { }
+    explicit TByteReader(std::span<const std::uint8_t> in)
+        : FIn(in)
+    {
+    }
 
     std::uint8_t U8() { return Unsigned<std::uint8_t>(); }
     std::int16_t I16() { return static_cast<std::int16_t>(Unsigned<std::uint16_t>()); }
@@ -60,8 +64,7 @@ public:
     float F32() { return std::bit_cast<float>(Unsigned<std::uint32_t>()); }
     double F64() { return std::bit_cast<double>(Unsigned<std::uint64_t>()); }
 
-    template <class T, std::size_t N>
-    void Bytes(std::span<T, N> field)
+    template <class T, std::size_t N> void Bytes(std::span<T, N> field)
     {
         static_assert(sizeof(T) == 1);
         Reserve(field.size());
@@ -71,12 +74,12 @@ public:
     std::size_t Position() const { return FPos; }
 
 private:
-    template <class U>
-    U Unsigned()
+    template <class U> U Unsigned()
     {
         Reserve(sizeof(U));
         U v = 0;
-        for (std::size_t i = 0; i < sizeof(U); ++i) v |= static_cast<U>(static_cast<U>(FIn[FPos++]) << (8 * i));
+        for (std::size_t i = 0; i < sizeof(U); ++i)
+            v |= static_cast<U>(static_cast<U>(FIn[FPos++]) << (8 * i));
         return v;
     }
     void Reserve(std::size_t n) const

@@ -19,7 +19,10 @@ namespace {
 
 class TFd {
 public:
-    explicit TFd(int fd = -1) : FFd(fd) { }
+    explicit TFd(int fd = -1)
+        : FFd(fd)
+    {
+    }
     ~TFd() { Close(); }
     TFd(const TFd&) = delete;
     TFd& operator=(const TFd&) = delete;
@@ -61,8 +64,8 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes)
 
 fs::path TempNameFor(const fs::path& target)
 {
-    static std::atomic<unsigned> counter{0};
-    static thread_local std::mt19937 rng{std::random_device{}()};
+    static std::atomic<unsigned> counter {0};
+    static thread_local std::mt19937 rng {std::random_device {}()};
     std::string name = "." + target.filename().string() + "." + std::to_string(::getpid()) + "."
         + std::to_string(counter++) + "." + std::to_string(rng() % 1000000) + ".tmp";
     return target.parent_path() / name;
@@ -113,7 +116,7 @@ void WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> byt
     }
     if (target.parent_path().empty()) target = fs::path(".") / target;
 
-    struct stat old{};
+    struct stat old { };
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists && ::access(target.c_str(), W_OK) != 0) ThrowFileError("Cannot create file", path, errno);
 

@@ -19,7 +19,8 @@ std::string FileErrorText(std::string_view action, const std::filesystem::path& 
 
 // Up to maxBytes from the start of the file; std::nullopt when the file does
 // not exist. Any other failure raises EFileError.
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes);
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(
+    const std::filesystem::path& path, std::size_t maxBytes);
 
 // Replaces the file by bytes so that readers and a crash see either the old
 // or the new content, never a mixture: a temporary file in the same

@@ -81,14 +81,14 @@ TPuzzleRecord ReadPuzzleRecord(std::span<const std::uint8_t, PuzzleRecordSize> i
 
 THeaderBytes HeaderBytes(const TGameHeader& header)
 {
-    THeaderBytes bytes{};
+    THeaderBytes bytes {};
     WriteGameHeader(header, bytes);
     return bytes;
 }
 
 TPuzzleBytes PuzzleBytes(const TPuzzleRecord& record)
 {
-    TPuzzleBytes bytes{};
+    TPuzzleBytes bytes {};
     WritePuzzleRecord(record, bytes);
     return bytes;
 }
@@ -135,7 +135,7 @@ double OleDateNow()
     using namespace std::chrono;
     const auto now = system_clock::now();
     const std::time_t t = system_clock::to_time_t(now);
-    std::tm local{};
+    std::tm local {};
     localtime_r(&t, &local);
     const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count();
     // Local milliseconds since 1970-01-01; the OLE epoch is 25569 days earlier.

@@ -18,7 +18,10 @@ namespace {
 
 class TFileCloser {
 public:
-    explicit TFileCloser(int fd) : FFd(fd) { }
+    explicit TFileCloser(int fd)
+        : FFd(fd)
+    {
+    }
     ~TFileCloser()
     {
         if (FFd >= 0) ::close(FFd);
@@ -45,7 +48,8 @@ std::size_t ReadAt(int fd, std::span<std::uint8_t> bytes, off_t offset, const st
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
+        const ssize_t n
+            = ::pread(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
         if (n < 0) {
             if (errno == EINTR) continue;
             detail::ThrowFileError("Cannot read file", fileName, errno);
@@ -60,7 +64,7 @@ std::size_t ReadAt(int fd, std::span<std::uint8_t> bytes, off_t offset, const st
 
 void TGameScoreMng::LoadFromFile(const std::string& fileName)
 {
-    struct stat info{};
+    struct stat info { };
     if (fileName.empty() || (::stat(fileName.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR)))
         throw LoadError(FormatText(LoadText(sidFileNotFound), fileName));
 
@@ -69,7 +73,7 @@ void TGameScoreMng::LoadFromFile(const std::string& fileName)
     if (fd < 0) throw LoadError(detail::FileErrorText("Cannot open file", fileName, errno));
     TFileCloser closer(fd);
 
-    THeaderBytes head{};
+    THeaderBytes head {};
     std::size_t got = 0;
     try {
         got = ReadAt(fd, head, 0, fileName);
@@ -78,15 +82,16 @@ void TGameScoreMng::LoadFromFile(const std::string& fileName)
     }
     if (got < 1 + GameSignature.size()
         || !std::equal(GameSignature.begin(), GameSignature.end(), head.begin() + 1,
-                       [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; }))
+            [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; }))
         throw NotGameData(fileName);
 
     // A record is usable only when it is whole: a full header, a known game
     // type, and every hand it counts present behind it.
     if (got < HeaderSize) throw NotGameData(fileName);
     const TGameHeader header = ReadGameHeader(head);
-    struct stat opened{};
-    if (::fstat(fd, &opened) != 0) throw LoadError(detail::FileErrorText("Cannot open file", fileName, errno));
+    struct stat opened { };
+    if (::fstat(fd, &opened) != 0)
+        throw LoadError(detail::FileErrorText("Cannot open file", fileName, errno));
     const auto fileSize = static_cast<std::uint64_t>(std::max<off_t>(opened.st_size, 0));
     if (header.GameType >= GameTypeCount || header.Puzzles < 0
         || (fileSize - HeaderSize) / PuzzleRecordSize < static_cast<std::uint64_t>(header.Puzzles))

@@ -11,8 +11,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-template <class T>
-int Order(T a, T b)
+template <class T> int Order(T a, T b)
 {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
@@ -30,7 +29,8 @@ int CompareStartTime(double a, double b)
 // Removes from list one entry byte-equal to entry; true if there was one.
 bool RemoveOne(std::vector<TGameHeader>& list, const TGameHeader& entry)
 {
-    const auto it = std::find_if(list.begin(), list.end(), [&](const TGameHeader& e) { return SameHeader(e, entry); });
+    const auto it
+        = std::find_if(list.begin(), list.end(), [&](const TGameHeader& e) { return SameHeader(e, entry); });
     if (it == list.end()) return false;
     list.erase(it);
     return true;
@@ -61,7 +61,8 @@ int CompareScores(const TGameHeader& a, const TGameHeader& b, std::uint8_t table
         if (int c = Order(a.Clock, b.Clock)) return c;
     if (int c = CompareStartTime(a.StartTime, b.StartTime)) return c;
     for (std::size_t i = 0; i < NameFieldSize; ++i)
-        if (int c = Order(static_cast<unsigned char>(a.PlayerName[i]), static_cast<unsigned char>(b.PlayerName[i])))
+        if (int c
+            = Order(static_cast<unsigned char>(a.PlayerName[i]), static_cast<unsigned char>(b.PlayerName[i])))
             return c;
     return 0;
 }
@@ -81,8 +82,8 @@ std::vector<TGameHeader> ReadScoreBlock(std::span<const std::uint8_t> fileImage,
     return entries;
 }
 
-std::vector<std::uint8_t> WriteScoreBlock(std::span<const std::uint8_t> fileImage, std::uint8_t gameType,
-                                          std::span<const TGameHeader> entries)
+std::vector<std::uint8_t> WriteScoreBlock(
+    std::span<const std::uint8_t> fileImage, std::uint8_t gameType, std::span<const TGameHeader> entries)
 {
     // Slots are 199 bytes from the start of the file; a slot the image cuts
     // short read as empty and stays empty rather than being completed by
@@ -95,7 +96,8 @@ std::vector<std::uint8_t> WriteScoreBlock(std::span<const std::uint8_t> fileImag
     std::fill_n(image.begin() + blockStart, HiScoreBlockSize, 0);
     const std::size_t count = std::min<std::size_t>(entries.size(), HiScoreSlots);
     for (std::size_t i = 0; i < count; ++i)
-        WriteGameHeader(entries[i], std::span(image).subspan(blockStart + i * HeaderSize).first<HeaderSize>());
+        WriteGameHeader(
+            entries[i], std::span(image).subspan(blockStart + i * HeaderSize).first<HeaderSize>());
     return image;
 }
 
@@ -129,7 +131,8 @@ void TScoreList::Save()
 {
     if (FItems.empty() || !IsStorableType(FGameType)) return;
     detail::TFileLock lock(FFileName);
-    const auto image = detail::ReadFileBytes(FFileName, HiScoreFileSize).value_or(std::vector<std::uint8_t>{});
+    const auto image
+        = detail::ReadFileBytes(FFileName, HiScoreFileSize).value_or(std::vector<std::uint8_t> {});
     const std::vector<TGameHeader> current = ReadScoreBlock(image, FGameType);
 
     // What others did to the block since it was read: their additions join
@@ -147,7 +150,8 @@ void TScoreList::ClearGameType(std::uint8_t gameType)
 {
     if (IsStorableType(gameType)) {
         detail::TFileLock lock(FFileName);
-        const auto image = detail::ReadFileBytes(FFileName, HiScoreFileSize).value_or(std::vector<std::uint8_t>{});
+        const auto image
+            = detail::ReadFileBytes(FFileName, HiScoreFileSize).value_or(std::vector<std::uint8_t> {});
         detail::WriteFileAtomically(FFileName, WriteScoreBlock(image, gameType, {}));
     }
     Load();
@@ -174,10 +178,9 @@ int TScoreList::Add(const TGameHeader& header)
     const std::size_t added = FItems.size() - 1;
 
     std::vector<std::size_t> order(FItems.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return CompareScores(FItems[a], FItems[b], FGameType) < 0;
-    });
+    std::iota(order.begin(), order.end(), std::size_t {0});
+    std::stable_sort(order.begin(), order.end(),
+        [&](std::size_t a, std::size_t b) { return CompareScores(FItems[a], FItems[b], FGameType) < 0; });
     std::vector<TGameHeader> sorted;
     sorted.reserve(order.size());
     int place = -1;
@@ -192,7 +195,7 @@ int TScoreList::Add(const TGameHeader& header)
 
 const TGameHeader& TScoreList::Items(int index) const
 {
-    static const TGameHeader empty{};
+    static const TGameHeader empty {};
     if (index < 0 || index >= Count()) return empty;
     return FItems[static_cast<std::size_t>(index)];
 }
@@ -206,7 +209,7 @@ void TScoreList::ReplaceItem(int index, const TGameHeader& header)
 void TScoreList::SortAndTrim()
 {
     std::stable_sort(FItems.begin(), FItems.end(),
-                     [&](const TGameHeader& a, const TGameHeader& b) { return CompareScores(a, b, FGameType) < 0; });
+        [&](const TGameHeader& a, const TGameHeader& b) { return CompareScores(a, b, FGameType) < 0; });
     if (FItems.size() > static_cast<std::size_t>(HiScoreSlots)) FItems.resize(HiScoreSlots);
 }
 

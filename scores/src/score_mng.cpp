@@ -11,8 +11,8 @@ namespace zx::scores {
 
 namespace {
 
-constexpr std::array<std::string_view, 13> RankNames{" A", " 2", " 3", " 4", " 5", " 6", " 7",
-                                                     " 8", " 9", "10", " J", " Q", " K"};
+constexpr std::array<std::string_view, 13> RankNames {
+    " A", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", "10", " J", " Q", " K"};
 
 // Whole minutes of seconds, halves rounded to even.
 std::int64_t RoundedMinutes(std::int64_t seconds)
@@ -26,8 +26,8 @@ std::int64_t RoundedMinutes(std::int64_t seconds)
 
 std::int32_t ClampToInt32(std::int64_t v)
 {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                               std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 } // namespace
@@ -68,7 +68,7 @@ void TGameScoreMng::SetTimeSource(TTimeSource now)
 }
 
 void TGameScoreMng::NewGame(std::uint8_t gameType, std::string_view playerName, std::string_view secondName,
-                            std::int32_t netSide, std::int16_t netTimeOut, std::int16_t netDeckMode)
+    std::int32_t netSide, std::int16_t netTimeOut, std::int16_t netDeckMode)
 {
     if (gameType >= GameTypeCount) throw EScoreError("Index Out of Bounds!");
     TGameHeader h;
@@ -97,13 +97,14 @@ void TGameScoreMng::StartGame()
 
 void TGameScoreMng::AddPuzzle(const TPuzzleRecord& record)
 {
-    if (FHeader.Puzzles == std::numeric_limits<std::int32_t>::max()) throw EScoreError("Index Out of Bounds!");
+    if (FHeader.Puzzles == std::numeric_limits<std::int32_t>::max())
+        throw EScoreError("Index Out of Bounds!");
     FSaved = false;
     FHeader.Puzzles += 1;
     if (record.Won == 1)
-        FHeader.Wins = ClampToInt32(std::int64_t{FHeader.Wins} + 1);
+        FHeader.Wins = ClampToInt32(std::int64_t {FHeader.Wins} + 1);
     else if (static_cast<std::uint8_t>(record.Board[0]) == GiveUpMark)
-        FHeader.GiveUps = ClampToInt32(std::int64_t{FHeader.GiveUps} + 1);
+        FHeader.GiveUps = ClampToInt32(std::int64_t {FHeader.GiveUps} + 1);
     // The hand's place is fixed by its index: HeaderSize + 24 x index.
     const std::size_t end = HeaderSize + PuzzleRecordSize * static_cast<std::size_t>(FHeader.Puzzles - 1);
     FGameStream.resize(end + PuzzleRecordSize);
@@ -141,7 +142,8 @@ void TGameScoreMng::ComputeStats()
     const std::int64_t giveUps = FHeader.GiveUps;
     FHeader.Score = ClampToInt32(20 * wins + 5 * giveUps - 10 * puzzles);
     FHeader.WinRate = static_cast<float>(static_cast<double>(wins * 100) / static_cast<double>(puzzles));
-    FHeader.PuzzlesPerMinute = static_cast<float>(static_cast<double>(puzzles) / static_cast<double>(minutes));
+    FHeader.PuzzlesPerMinute
+        = static_cast<float>(static_cast<double>(puzzles) / static_cast<double>(minutes));
 }
 
 void TGameScoreMng::UpdateClock(std::int64_t clock)
@@ -192,7 +194,7 @@ void TGameScoreMng::SetPlayerName(std::string_view name)
 void TGameScoreMng::SaveHiScores()
 {
     const bool ranked = FHiScoreRank > 0 && FHiScores.GameType() == FHeader.GameType;
-    const TGameHeader entry = ranked ? FHiScores.Items(FHiScoreRank - 1) : TGameHeader{};
+    const TGameHeader entry = ranked ? FHiScores.Items(FHiScoreRank - 1) : TGameHeader {};
     FHiScores.Save();
     if (!ranked) return;
     // Entries another program saved meanwhile may have moved this game's place.

@@ -12,7 +12,7 @@ struct TBuiltInText {
     std::string_view Text;
 };
 
-constexpr std::array<TBuiltInText, 11> BuiltInTexts{{
+constexpr std::array<TBuiltInText, 11> BuiltInTexts {{
     {sidLoadGameError, "Error occurred in loading game.\r\nError message: %s"},
     {sidNotGameData, "File: %s is not game data file!"},
     {sidFileNotFound, "File: %s not found!"},

@@ -39,7 +39,10 @@ constexpr std::int32_t MaxFontSize = 400;
 
 class TReader {
 public:
-    explicit TReader(const reg::RegKey& key) : FKey(key) { }
+    explicit TReader(const reg::RegKey& key)
+        : FKey(key)
+    {
+    }
 
     std::int32_t Int(std::string_view name, std::int32_t fallback) const
     {
@@ -66,7 +69,7 @@ public:
         const auto bytes = FKey.readBinary(name);
         if (!bytes || bytes->size() != 8) return fallback;
         std::uint64_t bits = 0;
-        for (int i = 0; i < 8; ++i) bits |= std::uint64_t{(*bytes)[static_cast<std::size_t>(i)]} << (8 * i);
+        for (int i = 0; i < 8; ++i) bits |= std::uint64_t {(*bytes)[static_cast<std::size_t>(i)]} << (8 * i);
         const double value = std::bit_cast<double>(bits);
         return std::isfinite(value) ? value : fallback;
     }
@@ -79,7 +82,8 @@ std::vector<std::uint8_t> DoubleBytes(double value)
 {
     const auto bits = std::bit_cast<std::uint64_t>(value);
     std::vector<std::uint8_t> bytes(8);
-    for (int i = 0; i < 8; ++i) bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(bits >> (8 * i));
+    for (int i = 0; i < 8; ++i)
+        bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(bits >> (8 * i));
     return bytes;
 }
 
@@ -107,7 +111,7 @@ void ResetSettings()
     gTotalPuzzles = 0;
     gTotalWins = 0;
     gShowSplash = true;
-    gExpressionFont = TExpressionFont{};
+    gExpressionFont = TExpressionFont {};
     gDeckCount = DefaultDeckCount;
     gLanguage.clear();
     gTutorialOffer = true;
@@ -146,10 +150,12 @@ void LoadSettings(std::shared_ptr<reg::RegistryStore> store)
     const TExpressionFont defaults;
     gExpressionFont.Name = r.Text("Font Name", defaults.Name);
     gExpressionFont.Size = r.Int("Font Size", defaults.Size);
-    if (gExpressionFont.Size < MinFontSize || gExpressionFont.Size > MaxFontSize) gExpressionFont.Size = defaults.Size;
+    if (gExpressionFont.Size < MinFontSize || gExpressionFont.Size > MaxFontSize)
+        gExpressionFont.Size = defaults.Size;
     const std::uint32_t charset = r.UInt("Font Charset", defaults.Charset);
     gExpressionFont.Charset = charset <= 0xFF ? static_cast<std::uint8_t>(charset) : defaults.Charset;
-    gExpressionFont.Style = r.UInt("Font Style", defaults.Style) & (fsBold | fsItalic | fsUnderline | fsStrikeOut);
+    gExpressionFont.Style
+        = r.UInt("Font Style", defaults.Style) & (fsBold | fsItalic | fsUnderline | fsStrikeOut);
     gExpressionFont.Color = r.UInt("Font Color", defaults.Color);
 
     gDeckCount = r.Int("Decks", DefaultDeckCount);

@@ -20,9 +20,12 @@ struct CodeCase {
     std::int32_t point;
 };
 
-std::ostream& operator<<(std::ostream& os, const CodeCase& c) { return os << "code " << c.code; }
+std::ostream& operator<<(std::ostream& os, const CodeCase& c)
+{
+    return os << "code " << c.code;
+}
 
-class CardsCodeTable : public ::testing::TestWithParam<CodeCase> {};
+class CardsCodeTable : public ::testing::TestWithParam<CodeCase> { };
 
 TEST_P(CardsCodeTable, DesignAndPoint)
 {
@@ -37,11 +40,12 @@ TEST_P(CardsCodeTable, DesignAndPoint)
 
 INSTANTIATE_TEST_SUITE_P(Codes, CardsCodeTable,
     ::testing::Values(CodeCase {0, EnumCardClub, 0}, CodeCase {1, EnumCardClub, 1},
-        CodeCase {13, EnumCardClub, 13}, CodeCase {14, EnumCardDiamond, 1}, CodeCase {24, EnumCardDiamond, 11},
-        CodeCase {26, EnumCardDiamond, 13}, CodeCase {27, EnumCardHeart, 1}, CodeCase {39, EnumCardHeart, 13},
-        CodeCase {40, EnumCardSpade, 1}, CodeCase {52, EnumCardSpade, 13}, CodeCase {53, EnumCardMagic, 53},
-        CodeCase {54, EnumCardMagic, 54}, CodeCase {55, EnumCardMagic, 54}, CodeCase {60, EnumCardMagic, 54},
-        CodeCase {255, EnumCardMagic, 54}, CodeCase {kMax, EnumCardMagic, 54},
+        CodeCase {13, EnumCardClub, 13}, CodeCase {14, EnumCardDiamond, 1},
+        CodeCase {24, EnumCardDiamond, 11}, CodeCase {26, EnumCardDiamond, 13},
+        CodeCase {27, EnumCardHeart, 1}, CodeCase {39, EnumCardHeart, 13}, CodeCase {40, EnumCardSpade, 1},
+        CodeCase {52, EnumCardSpade, 13}, CodeCase {53, EnumCardMagic, 53}, CodeCase {54, EnumCardMagic, 54},
+        CodeCase {55, EnumCardMagic, 54}, CodeCase {60, EnumCardMagic, 54}, CodeCase {255, EnumCardMagic, 54},
+        CodeCase {kMax, EnumCardMagic, 54},
         // Truncation toward zero for codes the library never produces.
         CodeCase {-1, 0, -1}, CodeCase {-12, -1, 1}, CodeCase {-13, -1, 0}, CodeCase {-14, -1, -1},
         CodeCase {kMin, -165191049, -11}));
@@ -68,7 +72,7 @@ std::ostream& operator<<(std::ostream& os, const CompareCase& c)
     return os << c.a << " vs " << c.b << " flags " << c.flags;
 }
 
-class CardsCompareTable : public ::testing::TestWithParam<CompareCase> {};
+class CardsCompareTable : public ::testing::TestWithParam<CompareCase> { };
 
 TEST_P(CardsCompareTable, Compare)
 {

@@ -15,7 +15,10 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::int32_t kUntouched = -7;
 
-Bytes ContentOf(const TDeckBase& deck) { return Bytes(deck.Content().begin(), deck.Content().end()); }
+Bytes ContentOf(const TDeckBase& deck)
+{
+    return Bytes(deck.Content().begin(), deck.Content().end());
+}
 
 Bytes Sequence(int first, int last)
 {
@@ -55,7 +58,8 @@ TEST(CardsDeck, InitBuildsPacksInCodeOrder)
         std::int32_t decks;
         bool magic;
         std::int32_t capacity;
-    } cases[] = {{1, false, 52}, {2, false, 104}, {5, false, 260}, {1, true, 54}, {3, true, 162}, {0, false, 0}};
+    } cases[]
+        = {{1, false, 52}, {2, false, 104}, {5, false, 260}, {1, true, 54}, {3, true, 162}, {0, false, 0}};
     for (const auto& c : cases) {
         TDeck deck;
         deck.SetDecks(c.decks);

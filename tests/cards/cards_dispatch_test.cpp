@@ -23,7 +23,7 @@ DISPID IdOf(IDispatch* dispatch, const std::u16string& name, HRESULT* hr = nullp
 
 // Calls a method with positional arguments given in declared order.
 HRESULT Call(IDispatch* dispatch, DISPID id, uint16_t flags, std::vector<Variant> args, Variant& result,
-             EXCEPINFO* exception = nullptr)
+    EXCEPINFO* exception = nullptr)
 {
     std::vector<VARIANT> reversed;
     for (auto it = args.rbegin(); it != args.rend(); ++it) reversed.push_back(*it->get());
@@ -89,8 +89,8 @@ TEST_F(CardsDispatch, InvokePointOfAndDesignOf)
         ASSERT_EQ(Call(dispatch.get(), pointOf, DISPATCH_METHOD, {Variant::i4(c.code)}, result), S_OK);
         ASSERT_EQ(result.vt(), VT_I4);
         EXPECT_EQ(result->lVal, c.point) << "code " << c.code;
-        ASSERT_EQ(Call(dispatch.get(), designOf, DISPATCH_METHOD | DISPATCH_PROPERTYGET, {Variant::i4(c.code)},
-                      result),
+        ASSERT_EQ(Call(dispatch.get(), designOf, DISPATCH_METHOD | DISPATCH_PROPERTYGET,
+                      {Variant::i4(c.code)}, result),
             S_OK);
         ASSERT_EQ(result.vt(), VT_I4);
         EXPECT_EQ(result->lVal, c.design) << "code " << c.code;

@@ -42,7 +42,8 @@ protected:
 
     int Regsvr(const std::string& options)
     {
-        const std::string command = std::string("'") + REGSVR_PROGRAM + "' " + options + " '" + LibraryPath() + "'";
+        const std::string command
+            = std::string("'") + REGSVR_PROGRAM + "' " + options + " '" + LibraryPath() + "'";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -76,8 +77,8 @@ TEST_F(CardsRegistration, RegsvrWritesTheClassKeys)
 TEST_F(CardsRegistration, CoCreateInstanceAfterRegistration)
 {
     ComPtr<IUnknown> unknown;
-    EXPECT_EQ(CoCreateInstance(CLSID_CardBanker, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IUnknown,
-                  unknown.putVoid()),
+    EXPECT_EQ(CoCreateInstance(CLSID_CardBanker, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
+                  IID_IUnknown, unknown.putVoid()),
         REGDB_E_CLASSNOTREG);
     zx::com::takeErrorInfo();
 

@@ -4,7 +4,10 @@
 
 namespace cardstest {
 
-std::string LibraryPath() { return QKCARDS_LIBRARY; }
+std::string LibraryPath()
+{
+    return QKCARDS_LIBRARY;
+}
 
 const Server& LoadedServer()
 {

@@ -54,7 +54,10 @@ ArrayContent ReadArray(const VARIANT& v);
 std::vector<std::uint8_t> ContentOf(IDeck* deck);
 
 // Live objects of the library as DllCanUnloadNow sees them.
-inline bool CanUnload() { return LoadedServer().canUnloadNow() == S_OK; }
+inline bool CanUnload()
+{
+    return LoadedServer().canUnloadNow() == S_OK;
+}
 
 // Reference count after one AddRef/Release pair (the count the caller holds).
 inline std::uint32_t RefCount(IUnknown* p)

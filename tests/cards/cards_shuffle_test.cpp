@@ -17,7 +17,10 @@ using Bytes = std::vector<std::uint8_t>;
 
 // Independent model of the generator's step, used to count how many random
 // numbers a shuffle drew.
-std::uint32_t Step(std::uint32_t s) { return static_cast<std::uint32_t>((std::uint64_t {s} * 134775813u + 1u) & 0xffffffffu); }
+std::uint32_t Step(std::uint32_t s)
+{
+    return static_cast<std::uint32_t>((std::uint64_t {s} * 134775813u + 1u) & 0xffffffffu);
+}
 
 int StepsBetween(std::uint32_t from, std::uint32_t to, int limit)
 {

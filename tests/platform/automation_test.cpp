@@ -41,11 +41,11 @@ TEST(Bstr, Utf8Conversion)
         std::string utf8;
         std::u16string utf16;
     } rows[] = {
-        {"", u""},
-        {"plain", u"plain"},
-        {"Gr\xC3\xBC\xC3\x9F" "e", u"Gr\u00FC\u00DFe"},
-        {"\xE2\x9C\x93", u"\u2713"},
-        {"\xF0\x9F\x83\x8F", u"\U0001F0CF"}, // surrogate pair
+        {"", u""}, {"plain", u"plain"},
+        {"Gr\xC3\xBC\xC3\x9F"
+         "e",
+            u"Gr\u00FC\u00DFe"},
+        {"\xE2\x9C\x93", u"\u2713"}, {"\xF0\x9F\x83\x8F", u"\U0001F0CF"}, // surrogate pair
     };
     for (const Row& r : rows) {
         EXPECT_EQ(zx::com::utf8ToUtf16(r.utf8), r.utf16) << r.utf8;
@@ -54,7 +54,9 @@ TEST(Bstr, Utf8Conversion)
         EXPECT_EQ(b.utf8(), r.utf8);
     }
     // Broken input never throws; each bad sequence becomes U+FFFD.
-    EXPECT_EQ(zx::com::utf8ToUtf16("a\xFF" "b"), u"a\uFFFDb");
+    EXPECT_EQ(zx::com::utf8ToUtf16("a\xFF"
+                                   "b"),
+        u"a\uFFFDb");
     EXPECT_EQ(zx::com::utf8ToUtf16("\xE2\x9C"), u"\uFFFD");
     EXPECT_EQ(zx::com::utf8ToUtf16("\xC0\xAF"), u"\uFFFD"); // overlong '/'
     EXPECT_EQ(zx::com::utf16ToUtf8(u"\xD800x"), "\xEF\xBF\xBDx"); // lone surrogate

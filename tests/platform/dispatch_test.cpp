@@ -36,33 +36,33 @@ namespace {
 
 using zx::com::bind;
 
-const zx::com::InterfaceDesc kCalcDesc{
-    "ICalc",
-    IID_ICalc,
-    "calculator for the tests",
+const zx::com::InterfaceDesc kCalcDesc {"ICalc", IID_ICalc, "calculator for the tests",
     {
         {"Subtract", 1, INVOKE_FUNC,
-         {{"a", VT_I4}, {"b", VT_I4}, {"result", VT_I4, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL}},
-         bind<&ICalc::Subtract>(), "a minus b"},
+            {{"a", VT_I4}, {"b", VT_I4}, {"result", VT_I4, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL}},
+            bind<&ICalc::Subtract>(), "a minus b"},
         {"Flag", 2, INVOKE_PROPERTYGET, {{"value", VT_BOOL, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL}},
-         bind<&ICalc::get_Flag>()},
+            bind<&ICalc::get_Flag>()},
         {"Flag", 2, INVOKE_PROPERTYPUT, {{"", VT_BOOL}}, bind<&ICalc::put_Flag>()},
         {"Concat", 3, INVOKE_FUNC,
-         {{"a", VT_BSTR}, {"b", VT_BSTR}, {"result", VT_BSTR, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL}},
-         bind<&ICalc::Concat>()},
+            {{"a", VT_BSTR}, {"b", VT_BSTR}, {"result", VT_BSTR, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL}},
+            bind<&ICalc::Concat>()},
         {"Fail", 4, INVOKE_FUNC, {{"code", VT_I4}}, bind<&ICalc::Fail>()},
-        {"Swap", 5, INVOKE_FUNC,
-         {{"x", VT_I4, PARAMFLAG_FIN | PARAMFLAG_FOUT}, {"y", VT_I4, PARAMFLAG_FOUT}}, bind<&ICalc::Swap>()},
-        {"Echo", 6, INVOKE_FUNC, {{"v", VT_VARIANT}, {"result", VT_VARIANT, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL}},
-         bind<&ICalc::Echo>()},
-        {"Self", 7, INVOKE_FUNC, {{"result", VT_DISPATCH, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL, &IID_ICalc, "ICalc"}},
-         bind<&ICalc::Self>()},
+        {"Swap", 5, INVOKE_FUNC, {{"x", VT_I4, PARAMFLAG_FIN | PARAMFLAG_FOUT}, {"y", VT_I4, PARAMFLAG_FOUT}},
+            bind<&ICalc::Swap>()},
+        {"Echo", 6, INVOKE_FUNC,
+            {{"v", VT_VARIANT}, {"result", VT_VARIANT, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL}},
+            bind<&ICalc::Echo>()},
+        {"Self", 7, INVOKE_FUNC,
+            {{"result", VT_DISPATCH, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL, &IID_ICalc, "ICalc"}},
+            bind<&ICalc::Self>()},
         {"Peek", 8, INVOKE_FUNC,
-         {{"other", VT_DISPATCH, PARAMFLAG_FIN, &IID_ICalc, "ICalc"},
-          {"flag", VT_I4, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL}},
-         bind<&ICalc::Peek>()},
-        {"Values", 0, INVOKE_PROPERTYGET, {{"Index", VT_I4}, {"Value", VT_I4, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL}},
-         bind<&ICalc::get_Values>()},
+            {{"other", VT_DISPATCH, PARAMFLAG_FIN, &IID_ICalc, "ICalc"},
+                {"flag", VT_I4, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL}},
+            bind<&ICalc::Peek>()},
+        {"Values", 0, INVOKE_PROPERTYGET,
+            {{"Index", VT_I4}, {"Value", VT_I4, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL}},
+            bind<&ICalc::get_Values>()},
         {"Values", 0, INVOKE_PROPERTYPUT, {{"Index", VT_I4}, {"", VT_I4}}, bind<&ICalc::put_Values>()},
     }};
 
@@ -102,7 +102,8 @@ public:
     }
     HRESULT get_Values(int32_t index, int32_t* value) override
     {
-        if (!m_values.count(index)) return zx::com::reportError(DISP_E_BADINDEX, IID_ICalc, "Calc", "no value");
+        if (!m_values.count(index))
+            return zx::com::reportError(DISP_E_BADINDEX, IID_ICalc, "Calc", "no value");
         return *value = m_values[index], S_OK;
     }
     HRESULT put_Values(int32_t index, int32_t value) override { return m_values[index] = value, S_OK; }
@@ -118,9 +119,9 @@ struct Call {
     std::vector<Variant> args; // source order
     std::vector<DISPID> named;
     std::vector<VARIANT> reversed;
-    DISPPARAMS params{};
+    DISPPARAMS params {};
     Variant result;
-    EXCEPINFO excep{};
+    EXCEPINFO excep {};
     uint32_t argErr = 12345;
 
     DISPPARAMS* make()
@@ -128,7 +129,7 @@ struct Call {
         reversed.clear();
         for (auto it = args.rbegin(); it != args.rend(); ++it) reversed.push_back(*it->get());
         params = {reversed.data(), named.empty() ? nullptr : named.data(), uint32_t(reversed.size()),
-                  uint32_t(named.size())};
+            uint32_t(named.size())};
         return &params;
     }
     HRESULT invoke(ICalc* c, DISPID id, uint16_t flags = DISPATCH_METHOD, bool withExcep = true)
@@ -157,21 +158,21 @@ TEST(DispatchDescription, ValidatesBindingsAgainstParameters)
     } rows[] = {
         {{"Subtract", 1, INVOKE_FUNC, {{"a", VT_I4}, {"b", VT_I4}}, bind<&ICalc::Subtract>()}, "count"},
         {{"Subtract", 1, INVOKE_FUNC, {{"a", VT_I4}, {"b", VT_I4}, {"r", VT_I4}}, bind<&ICalc::Subtract>()},
-         "pointer"},
+            "pointer"},
         {{"Subtract", 1, INVOKE_FUNC, {{"a", VT_BSTR}, {"b", VT_I4}, {"r", VT_I4, PARAMFLAG_FOUT}},
-          bind<&ICalc::Subtract>()},
-         "type"},
+             bind<&ICalc::Subtract>()},
+            "type"},
         {{"Swap", 5, INVOKE_FUNC, {{"x", VT_I4, PARAMFLAG_FRETVAL}, {"y", VT_I4, PARAMFLAG_FOUT}},
-          bind<&ICalc::Swap>()},
-         "retval"},
+             bind<&ICalc::Swap>()},
+            "retval"},
         {{"Fail", 4, INVOKE_FUNC, {{"code", VT_I4}}}, "binding"},
     };
     for (const Row& r : rows) {
-        zx::com::InterfaceDesc desc{"IBad", IID_ICalc, "", {r.method}};
+        zx::com::InterfaceDesc desc {"IBad", IID_ICalc, "", {r.method}};
         EXPECT_NE(zx::com::validateDescription(desc).find(r.problem), std::string::npos)
             << r.problem << ": " << zx::com::validateDescription(desc);
     }
-    zx::com::InterfaceDesc twice{"IBad", IID_ICalc, "", {kCalcDesc.methods[0], kCalcDesc.methods[0]}};
+    zx::com::InterfaceDesc twice {"IBad", IID_ICalc, "", {kCalcDesc.methods[0], kCalcDesc.methods[0]}};
     EXPECT_NE(zx::com::validateDescription(twice).find("repeat"), std::string::npos);
 }
 
@@ -182,10 +183,8 @@ TEST_F(Dispatch, GetIDsOfNamesIsCaseInsensitiveAndNamesParameters)
         HRESULT hr;
         std::vector<DISPID> ids;
     } rows[] = {
-        {{u"subtract"}, S_OK, {1}},
-        {{u"SUBTRACT", u"B", u"a"}, S_OK, {1, 1, 0}},
-        {{u"values", u"index"}, S_OK, {0, 0}},
-        {{u"Nothing"}, DISP_E_UNKNOWNNAME, {DISPID_UNKNOWN}},
+        {{u"subtract"}, S_OK, {1}}, {{u"SUBTRACT", u"B", u"a"}, S_OK, {1, 1, 0}},
+        {{u"values", u"index"}, S_OK, {0, 0}}, {{u"Nothing"}, DISP_E_UNKNOWNNAME, {DISPID_UNKNOWN}},
         {{u"Subtract", u"c", u"a"}, DISP_E_UNKNOWNNAME, {1, DISPID_UNKNOWN, 0}},
         {{u"Subtract", u"result"}, DISP_E_UNKNOWNNAME, {1, DISPID_UNKNOWN}}, // the retval is not an argument
     };
@@ -255,7 +254,7 @@ TEST_F(Dispatch, ArgumentErrors)
     }
     Call call;
     EXPECT_EQ(calc->Invoke(1, IID_IDispatch, 0, DISPATCH_METHOD, call.make(), nullptr, nullptr, nullptr),
-              DISP_E_UNKNOWNINTERFACE);
+        DISP_E_UNKNOWNINTERFACE);
 }
 
 TEST_F(Dispatch, FailingMethodFillsExcepInfo)
@@ -331,7 +330,9 @@ TEST_F(Dispatch, StringsVariantsAndInterfaces)
     concat.args = {Variant::string("Gr\xC3\xBC"), Variant::i4(24)};
     ASSERT_EQ(concat.invoke(calc.get(), 3), S_OK);
     EXPECT_EQ(concat.result->vt, VT_BSTR);
-    EXPECT_EQ(zx::com::utf8FromBstr(concat.result->bstrVal), "Gr\xC3\xBC" "24");
+    EXPECT_EQ(zx::com::utf8FromBstr(concat.result->bstrVal),
+        "Gr\xC3\xBC"
+        "24");
 
     SAFEARRAY* bytes = SafeArrayCreateVector(VT_UI1, 0, 4);
     static_cast<uint8_t*>(bytes->pvData)[2] = 0x2A;
@@ -393,9 +394,9 @@ TEST_F(Dispatch, TypeInfoNamesDocumentsAndInvokes)
 
     Call call;
     call.args = {Variant::i4(50), Variant::i4(8)};
-    ASSERT_EQ(info->Invoke(static_cast<ICalc*>(calc.get()), 1, DISPATCH_METHOD, call.make(), call.result.put(),
-                           nullptr, nullptr),
-              S_OK);
+    ASSERT_EQ(info->Invoke(static_cast<ICalc*>(calc.get()), 1, DISPATCH_METHOD, call.make(),
+                  call.result.put(), nullptr, nullptr),
+        S_OK);
     EXPECT_EQ(call.result->lVal, 42);
 
     FUNCDESC* fd = reinterpret_cast<FUNCDESC*>(1);

@@ -12,7 +12,7 @@ namespace {
 TEST(ErrorInfo, IsPerThreadAndTakenOnce)
 {
     zx::com::setErrorInfo(IID_IDispatch, "Source", "main thread");
-    std::optional<zx::com::ErrorText> seenByOther{zx::com::ErrorText{}};
+    std::optional<zx::com::ErrorText> seenByOther {zx::com::ErrorText {}};
     std::thread other([&] {
         seenByOther = zx::com::takeErrorInfo();
         zx::com::setErrorInfo(IID_IUnknown, "Other", "other thread"); // released when the thread ends
@@ -22,7 +22,7 @@ TEST(ErrorInfo, IsPerThreadAndTakenOnce)
 
     ComPtr<IErrorInfo> info;
     ASSERT_EQ(GetErrorInfo(0, info.put()), S_OK);
-    GUID guid{};
+    GUID guid {};
     info->GetGUID(&guid);
     EXPECT_EQ(guid, IID_IDispatch);
     zx::com::Bstr source, description;
@@ -48,7 +48,9 @@ TEST(ErrorInfo, CreateErrorInfoObject)
     ASSERT_EQ(SetErrorInfo(0, info.get()), S_OK);
     auto text = zx::com::takeErrorInfo();
     ASSERT_TRUE(text);
-    EXPECT_EQ(text->description, "Gr\xC3\xBC\xC3\x9F" "e");
+    EXPECT_EQ(text->description,
+        "Gr\xC3\xBC\xC3\x9F"
+        "e");
     EXPECT_EQ(SetErrorInfo(1, nullptr), E_INVALIDARG);
 }
 

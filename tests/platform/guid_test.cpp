@@ -8,19 +8,20 @@
 // The layouts a client written from the interface tables relies on.
 static_assert(sizeof(GUID) == 16 && offsetof(GUID, Data4) == 8);
 static_assert(sizeof(HRESULT) == 4 && sizeof(VARIANT_BOOL) == 2 && sizeof(OLECHAR) == 2);
-static_assert(sizeof(VARIANT) == 24 && offsetof(VARIANT, vt) == 0 && offsetof(VARIANT, wReserved3) == 6 &&
-              offsetof(VARIANT, lVal) == 8 && offsetof(VARIANT, parray) == 8 && offsetof(VARIANT, boolVal) == 8);
-static_assert(sizeof(SAFEARRAY) == 32 && offsetof(SAFEARRAY, fFeatures) == 2 &&
-              offsetof(SAFEARRAY, cbElements) == 4 && offsetof(SAFEARRAY, cLocks) == 8 &&
-              offsetof(SAFEARRAY, pvData) == 16 && offsetof(SAFEARRAY, rgsabound) == 24);
+static_assert(sizeof(VARIANT) == 24 && offsetof(VARIANT, vt) == 0 && offsetof(VARIANT, wReserved3) == 6
+    && offsetof(VARIANT, lVal) == 8 && offsetof(VARIANT, parray) == 8 && offsetof(VARIANT, boolVal) == 8);
+static_assert(sizeof(SAFEARRAY) == 32 && offsetof(SAFEARRAY, fFeatures) == 2
+    && offsetof(SAFEARRAY, cbElements) == 4 && offsetof(SAFEARRAY, cLocks) == 8
+    && offsetof(SAFEARRAY, pvData) == 16 && offsetof(SAFEARRAY, rgsabound) == 24);
 static_assert(sizeof(SAFEARRAYBOUND) == 8 && offsetof(SAFEARRAYBOUND, lLbound) == 4);
-static_assert(sizeof(DISPPARAMS) == 24 && offsetof(DISPPARAMS, cArgs) == 16 && offsetof(DISPPARAMS, cNamedArgs) == 20);
-static_assert(sizeof(EXCEPINFO) == 64 && offsetof(EXCEPINFO, bstrSource) == 8 &&
-              offsetof(EXCEPINFO, bstrDescription) == 16 && offsetof(EXCEPINFO, dwHelpContext) == 32 &&
-              offsetof(EXCEPINFO, scode) == 56);
+static_assert(
+    sizeof(DISPPARAMS) == 24 && offsetof(DISPPARAMS, cArgs) == 16 && offsetof(DISPPARAMS, cNamedArgs) == 20);
+static_assert(sizeof(EXCEPINFO) == 64 && offsetof(EXCEPINFO, bstrSource) == 8
+    && offsetof(EXCEPINFO, bstrDescription) == 16 && offsetof(EXCEPINFO, dwHelpContext) == 32
+    && offsetof(EXCEPINFO, scode) == 56);
 // Interfaces are a single table pointer.
-static_assert(sizeof(IUnknown) == sizeof(void*) && sizeof(IDispatch) == sizeof(void*) &&
-              sizeof(ITypeInfo) == sizeof(void*));
+static_assert(sizeof(IUnknown) == sizeof(void*) && sizeof(IDispatch) == sizeof(void*)
+    && sizeof(ITypeInfo) == sizeof(void*));
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST(Guid, ParsesAndPrintsTheBracedForm)
 
     OLECHAR buf[39];
     EXPECT_EQ(StringFromGUID2(g, buf, 39), 39);
-    CLSID back{};
+    CLSID back {};
     EXPECT_EQ(CLSIDFromString(buf, &back), S_OK);
     EXPECT_EQ(back, g);
     EXPECT_EQ(StringFromGUID2(g, buf, 38), 0);
@@ -62,18 +63,18 @@ TEST(Guid, RejectsMalformedText)
 {
     const char* bad[] = {
         "",
-        "86F1A64F-EE4A-48DB-B188-51738F000EAD",      // no braces
-        "{86F1A64F-EE4A-48DB-B188-51738F000EA}",      // short
-        "{86F1A64F-EE4A-48DB-B188-51738F000EADD}",    // long
-        "{86F1A64F+EE4A-48DB-B188-51738F000EAD}",     // wrong separator
-        "{86F1A64G-EE4A-48DB-B188-51738F000EAD}",     // not hex
-        "{86F1A64F-EE4A-48DB-B18851738F000EAD-}",     // separator moved
+        "86F1A64F-EE4A-48DB-B188-51738F000EAD", // no braces
+        "{86F1A64F-EE4A-48DB-B188-51738F000EA}", // short
+        "{86F1A64F-EE4A-48DB-B188-51738F000EADD}", // long
+        "{86F1A64F+EE4A-48DB-B188-51738F000EAD}", // wrong separator
+        "{86F1A64G-EE4A-48DB-B188-51738F000EAD}", // not hex
+        "{86F1A64F-EE4A-48DB-B18851738F000EAD-}", // separator moved
         "(86F1A64F-EE4A-48DB-B188-51738F000EAD)",
     };
     for (const char* text : bad) {
         EXPECT_FALSE(zx::com::guidFromString(text)) << text;
         std::u16string wide = zx::com::utf8ToUtf16(text);
-        CLSID c{1, 2, 3, {}};
+        CLSID c {1, 2, 3, {}};
         EXPECT_EQ(CLSIDFromString(wide.c_str(), &c), CO_E_CLASSSTRING) << text;
         EXPECT_EQ(c, GUID_NULL);
     }

@@ -32,8 +32,7 @@ ZX_COM_DECLARE_IID(IDerived, IID_IDerived);
 
 namespace {
 
-template <class Self>
-struct NoDispatch : Self {
+template <class Self> struct NoDispatch : Self {
     HRESULT GetTypeInfoCount(uint32_t*) override { return E_NOTIMPL; }
     HRESULT GetTypeInfo(uint32_t, LCID, ITypeInfo**) override { return E_NOTIMPL; }
     HRESULT GetIDsOfNames(REFIID, LPOLESTR*, uint32_t, LCID, DISPID*) override { return E_NOTIMPL; }
@@ -64,9 +63,8 @@ TEST(Object, QueryInterfaceAnswersExactlyItsTable)
     struct Row {
         const IID* iid;
         bool answered;
-    } rows[] = {{&IID_IUnknown, true},  {&IID_IDispatch, true},          {&IID_IFirst, true},
-                {&IID_IDerived, true},  {&IID_IBase, false} /* base only */, {&IID_IClassFactory, false},
-                {&IID_ISupportErrorInfo, false}};
+    } rows[] = {{&IID_IUnknown, true}, {&IID_IDispatch, true}, {&IID_IFirst, true}, {&IID_IDerived, true},
+        {&IID_IBase, false} /* base only */, {&IID_IClassFactory, false}, {&IID_ISupportErrorInfo, false}};
     for (const Row& r : rows) {
         void* p = reinterpret_cast<void*>(1);
         HRESULT hr = thing->QueryInterface(*r.iid, &p);

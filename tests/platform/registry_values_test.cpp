@@ -40,7 +40,7 @@ TEST_F(RegistryValues, EachTypeReadsOnlyAsItself)
     }
     EXPECT_EQ(store.getDword(kKey, "D"), 30u);
     EXPECT_EQ(store.getString(kKey, "S"), "30");
-    EXPECT_EQ(store.getBinary(kKey, "B"), (std::vector<uint8_t>{30, 0, 0, 0}));
+    EXPECT_EQ(store.getBinary(kKey, "B"), (std::vector<uint8_t> {30, 0, 0, 0}));
     EXPECT_FALSE(store.getDword(kKey, "missing").has_value());
     EXPECT_FALSE(store.getDword("Software\\Nowhere", "D").has_value());
 }
@@ -61,8 +61,8 @@ TEST_F(RegistryValues, NamesAreCaseInsensitiveAndKeepTheirSpelling)
     EXPECT_EQ(store.getDword("SOFTWARE\\qk\\zentorix\\SOUNDS", "deal"), 1u);
     EXPECT_EQ(store.getDword("HKEY_CURRENT_USER\\Software\\\\QK\\Zentorix\\Sounds\\", "DEAL"), 1u);
     store.setDword("software\\qk\\zentorix\\sounds", "DEAL", 2);
-    EXPECT_EQ(store.valueNames(kKey + std::string("\\Sounds")), std::vector<std::string>{"Deal"});
-    EXPECT_EQ(store.subkeyNames(kKey), std::vector<std::string>{"Sounds"});
+    EXPECT_EQ(store.valueNames(kKey + std::string("\\Sounds")), std::vector<std::string> {"Deal"});
+    EXPECT_EQ(store.subkeyNames(kKey), std::vector<std::string> {"Sounds"});
     EXPECT_EQ(store.getDword(kKey + std::string("\\Sounds"), "Deal"), 2u);
 }
 
@@ -81,7 +81,7 @@ TEST_F(RegistryValues, DeleteKeyRemovesTheWholeSubtree)
     ASSERT_TRUE(store.flush());
     RegistryStore again(file);
     EXPECT_FALSE(again.keyExists("A\\B"));
-    EXPECT_EQ(again.subkeyNames("A"), std::vector<std::string>{"Other"});
+    EXPECT_EQ(again.subkeyNames("A"), std::vector<std::string> {"Other"});
 }
 
 TEST_F(RegistryValues, DeleteValueAndEnumeration)
@@ -92,11 +92,11 @@ TEST_F(RegistryValues, DeleteValueAndEnumeration)
     store.setDword(kKey, "A", 2);
     store.createKey(kKey + std::string("\\Players"));
     store.createKey(kKey + std::string("\\History"));
-    EXPECT_EQ(store.valueNames(kKey), (std::vector<std::string>{"", "A", "b"}));
-    EXPECT_EQ(store.subkeyNames(kKey), (std::vector<std::string>{"History", "Players"}));
+    EXPECT_EQ(store.valueNames(kKey), (std::vector<std::string> {"", "A", "b"}));
+    EXPECT_EQ(store.subkeyNames(kKey), (std::vector<std::string> {"History", "Players"}));
     EXPECT_TRUE(store.deleteValue(kKey, "B"));
     EXPECT_FALSE(store.deleteValue(kKey, "B"));
-    EXPECT_EQ(store.valueNames(kKey), (std::vector<std::string>{"", "A"}));
+    EXPECT_EQ(store.valueNames(kKey), (std::vector<std::string> {"", "A"}));
 }
 
 TEST_F(RegistryValues, KeyHandleOpensCreatesAndFlushesOnClose)

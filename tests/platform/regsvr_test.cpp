@@ -17,7 +17,7 @@ struct Result {
 Result run(const std::string& args)
 {
     std::string cmd = std::string(ZX_REGSVR_PATH) + " " + args + " 2>&1";
-    Result r{-1, {}};
+    Result r {-1, {}};
     FILE* pipe = popen(cmd.c_str(), "r");
     if (!pipe) return r;
     char buf[512];
@@ -30,7 +30,7 @@ Result run(const std::string& args)
 class Regsvr : public ::testing::Test {
 protected:
     zxtest::TempDir dir;
-    zxtest::ScopedEnv xdg{"XDG_CONFIG_HOME", dir.path().string()};
+    zxtest::ScopedEnv xdg {"XDG_CONFIG_HOME", dir.path().string()};
     std::string clsKey = "Software\\Classes\\CLSID\\" + zx::com::guidToString(CLSID_TestCounter);
 };
 
@@ -43,16 +43,16 @@ TEST_F(Regsvr, RegistersAndUnregistersTheServersKeys)
     zx::reg::RegistryStore store(dir.path() / "zentorix" / "registry.reg");
     EXPECT_EQ(store.getString(clsKey, ""), "Test counter object");
     EXPECT_EQ(store.getString(clsKey + "\\InprocServer32", ""),
-              std::filesystem::canonical(ZX_TEST_SERVER_PATH).string());
+        std::filesystem::canonical(ZX_TEST_SERVER_PATH).string());
     EXPECT_EQ(store.getString(clsKey + "\\InprocServer32", "ThreadingModel"), "Apartment");
     EXPECT_EQ(store.getString(clsKey + "\\ProgID", ""), "TestServer.TestCounter");
     EXPECT_EQ(store.getString("Software\\Classes\\TestServer.TestCounter\\CLSID", ""),
-              zx::com::guidToString(CLSID_TestCounter));
+        zx::com::guidToString(CLSID_TestCounter));
     std::string lib = "Software\\Classes\\TypeLib\\" + zx::com::guidToString(LIBID_TestServer);
     EXPECT_EQ(store.getString(lib + "\\1.0", ""), "Test server library");
     EXPECT_EQ(store.getString(clsKey + "\\TypeLib", ""), zx::com::guidToString(LIBID_TestServer));
 
-    CLSID byName{};
+    CLSID byName {};
     EXPECT_EQ(CLSIDFromProgID(u"TestServer.TestCounter", &byName), S_OK);
     EXPECT_EQ(byName, CLSID_TestCounter);
 

@@ -27,19 +27,18 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(runRegsvr(std::string("-s ") + ZX_TEST_SERVER_PATH), 0);
-        while (zx::com::takeErrorInfo()) {
-        }
+        while (zx::com::takeErrorInfo()) { }
     }
     zxtest::TempDir dir;
-    zxtest::ScopedEnv xdg{"XDG_CONFIG_HOME", dir.path().string()};
+    zxtest::ScopedEnv xdg {"XDG_CONFIG_HOME", dir.path().string()};
 };
 
 TEST_F(Server, CreatesTheClassAndCallsIt)
 {
     ComPtr<IUnknown> unknown;
-    ASSERT_EQ(CoCreateInstance(CLSID_TestCounter, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IUnknown,
-                               unknown.putVoid()),
-              S_OK);
+    ASSERT_EQ(CoCreateInstance(CLSID_TestCounter, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
+                  IID_IUnknown, unknown.putVoid()),
+        S_OK);
     HRESULT hr = E_FAIL;
     ComPtr<ITestCounter> counter = unknown.as<ITestCounter>(&hr);
     ASSERT_EQ(hr, S_OK);
@@ -50,9 +49,9 @@ TEST_F(Server, CreatesTheClassAndCallsIt)
 
     // Two creations give two objects.
     ComPtr<ITestCounter> second;
-    ASSERT_EQ(CoCreateInstance(CLSID_TestCounter, nullptr, CLSCTX_LOCAL_SERVER, IID_ITestCounter,
-                               second.putVoid()),
-              S_OK);
+    ASSERT_EQ(
+        CoCreateInstance(CLSID_TestCounter, nullptr, CLSCTX_LOCAL_SERVER, IID_ITestCounter, second.putVoid()),
+        S_OK);
     EXPECT_EQ(second->Add(1, &total), S_OK);
     EXPECT_EQ(total, 1);
 }
@@ -60,9 +59,9 @@ TEST_F(Server, CreatesTheClassAndCallsIt)
 TEST_F(Server, ErrorInformationCrossesTheModuleBoundary)
 {
     ComPtr<ITestCounter> counter;
-    ASSERT_EQ(CoCreateInstance(CLSID_TestCounter, nullptr, CLSCTX_INPROC_SERVER, IID_ITestCounter,
-                               counter.putVoid()),
-              S_OK);
+    ASSERT_EQ(CoCreateInstance(
+                  CLSID_TestCounter, nullptr, CLSCTX_INPROC_SERVER, IID_ITestCounter, counter.putVoid()),
+        S_OK);
     ComPtr<ISupportErrorInfo> support = counter.as<ISupportErrorInfo>();
     ASSERT_TRUE(support);
     EXPECT_EQ(support->InterfaceSupportsErrorInfo(IID_ITestCounter), S_OK);
@@ -81,24 +80,27 @@ TEST_F(Server, ErrorInformationCrossesTheModuleBoundary)
 TEST_F(Server, LateBoundThroughTheDescription)
 {
     ComPtr<IDispatch> disp;
-    ASSERT_EQ(CoCreateInstance(CLSID_TestCounter, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, disp.putVoid()),
-              S_OK);
+    ASSERT_EQ(
+        CoCreateInstance(CLSID_TestCounter, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch, disp.putVoid()),
+        S_OK);
     LPOLESTR name = const_cast<LPOLESTR>(u"add");
     DISPID id = 0;
     ASSERT_EQ(disp->GetIDsOfNames(IID_NULL, &name, 1, 0, &id), S_OK);
     EXPECT_EQ(id, 1);
     Variant arg = Variant::i4(24), result;
-    DISPPARAMS params{arg.get(), nullptr, 1, 0};
+    DISPPARAMS params {arg.get(), nullptr, 1, 0};
     ASSERT_EQ(disp->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &params, result.put(), nullptr, nullptr), S_OK);
     EXPECT_EQ(result->vt, VT_I4);
     EXPECT_EQ(result->lVal, 24);
 
     Variant label = Variant::string("Zentorix"), none;
     DISPID put = DISPID_PROPERTYPUT;
-    DISPPARAMS putParams{label.get(), &put, 1, 1};
-    ASSERT_EQ(disp->Invoke(3, IID_NULL, 0, DISPATCH_PROPERTYPUT, &putParams, nullptr, nullptr, nullptr), S_OK);
-    DISPPARAMS noArgs{nullptr, nullptr, 0, 0};
-    ASSERT_EQ(disp->Invoke(3, IID_NULL, 0, DISPATCH_PROPERTYGET, &noArgs, none.put(), nullptr, nullptr), S_OK);
+    DISPPARAMS putParams {label.get(), &put, 1, 1};
+    ASSERT_EQ(
+        disp->Invoke(3, IID_NULL, 0, DISPATCH_PROPERTYPUT, &putParams, nullptr, nullptr, nullptr), S_OK);
+    DISPPARAMS noArgs {nullptr, nullptr, 0, 0};
+    ASSERT_EQ(
+        disp->Invoke(3, IID_NULL, 0, DISPATCH_PROPERTYGET, &noArgs, none.put(), nullptr, nullptr), S_OK);
     EXPECT_EQ(zx::com::utf8FromBstr(none->bstrVal), "Zentorix");
 }
 
@@ -106,7 +108,8 @@ TEST_F(Server, UnknownOrBrokenRegistrationsFailClearly)
 {
     void* p = reinterpret_cast<void*>(1);
     constexpr CLSID unknown = zx::com::makeGuid("{00000000-1111-2222-3333-444444444444}");
-    EXPECT_EQ(CoCreateInstance(unknown, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, &p), REGDB_E_CLASSNOTREG);
+    EXPECT_EQ(
+        CoCreateInstance(unknown, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, &p), REGDB_E_CLASSNOTREG);
     EXPECT_EQ(p, nullptr);
     auto info = zx::com::takeErrorInfo();
     ASSERT_TRUE(info);
@@ -115,7 +118,8 @@ TEST_F(Server, UnknownOrBrokenRegistrationsFailClearly)
     EXPECT_EQ(CoCreateInstance(CLSID_TestCounter, nullptr, 0, IID_IUnknown, &p), E_INVALIDARG);
 
     auto store = zx::reg::RegistryStore::user();
-    std::string key = "Software\\Classes\\CLSID\\" + zx::com::guidToString(CLSID_TestCounter) + "\\InprocServer32";
+    std::string key
+        = "Software\\Classes\\CLSID\\" + zx::com::guidToString(CLSID_TestCounter) + "\\InprocServer32";
     struct Row {
         std::string path;
         HRESULT hr;
@@ -151,9 +155,9 @@ TEST_F(Server, ClassObjectForAnotherClassIsRefusedByTheServer)
 TEST_F(Server, CanUnloadOnlyWhenNothingIsAliveOrLocked)
 {
     ComPtr<IClassFactory> factory;
-    ASSERT_EQ(CoGetClassObject(CLSID_TestCounter, CLSCTX_INPROC_SERVER, nullptr, IID_IClassFactory,
-                               factory.putVoid()),
-              S_OK);
+    ASSERT_EQ(CoGetClassObject(
+                  CLSID_TestCounter, CLSCTX_INPROC_SERVER, nullptr, IID_IClassFactory, factory.putVoid()),
+        S_OK);
     // The library CoGetClassObject loaded (RTLD_NOLOAD finds it without loading again).
     void* lib = dlopen(ZX_TEST_SERVER_PATH, RTLD_NOW | RTLD_NOLOAD);
     ASSERT_NE(lib, nullptr);
@@ -167,9 +171,9 @@ TEST_F(Server, CanUnloadOnlyWhenNothingIsAliveOrLocked)
     EXPECT_EQ(canUnload(), S_FALSE); // an object and a lock
     counter.reset();
     EXPECT_EQ(canUnload(), S_FALSE); // the lock
-    ASSERT_EQ(CoGetClassObject(CLSID_TestCounter, CLSCTX_INPROC_SERVER, nullptr, IID_IClassFactory,
-                               factory.putVoid()),
-              S_OK);
+    ASSERT_EQ(CoGetClassObject(
+                  CLSID_TestCounter, CLSCTX_INPROC_SERVER, nullptr, IID_IClassFactory, factory.putVoid()),
+        S_OK);
     factory->LockServer(0);
     factory.reset();
     EXPECT_EQ(canUnload(), S_OK);
@@ -179,8 +183,9 @@ TEST_F(Server, CanUnloadOnlyWhenNothingIsAliveOrLocked)
     EXPECT_EQ(dlopen(ZX_TEST_SERVER_PATH, RTLD_NOW | RTLD_NOLOAD), nullptr);
     // Creation loads it again.
     ComPtr<ITestCounter> again;
-    EXPECT_EQ(CoCreateInstance(CLSID_TestCounter, nullptr, CLSCTX_INPROC_SERVER, IID_ITestCounter, again.putVoid()),
-              S_OK);
+    EXPECT_EQ(
+        CoCreateInstance(CLSID_TestCounter, nullptr, CLSCTX_INPROC_SERVER, IID_ITestCounter, again.putVoid()),
+        S_OK);
 }
 
 // A client that knows only the interface table: its own declarations of

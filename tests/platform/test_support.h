@@ -37,7 +37,8 @@ private:
 // Sets (or unsets, with nullopt) an environment variable for a scope.
 class ScopedEnv {
 public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : m_name(name)
+    ScopedEnv(const char* name, std::optional<std::string> value)
+        : m_name(name)
     {
         if (const char* old = std::getenv(name)) m_old = old;
         if (value)

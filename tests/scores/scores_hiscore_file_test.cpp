@@ -84,7 +84,7 @@ TEST(ScoresRanking, CompareScores)
         change(h);
         return h;
     };
-    const TGameHeader base = with([](TGameHeader&) { });
+    const TGameHeader base = with([](TGameHeader&) {});
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         const char* what;
@@ -93,17 +93,37 @@ TEST(ScoresRanking, CompareScores)
         std::uint8_t table;
         int sign; // of CompareScores(a, b)
     } cases[] = {
-        {"unused sorts last", with([](auto& h) { h.InUse = 0; h.Score = 1000; }), base, gtOverall, 1},
-        {"two unused are equal", with([](auto& h) { h.InUse = 0; }), with([](auto& h) { h.InUse = 0; h.Score = 9; }), gtOverall, 0},
+        {"unused sorts last", with([](auto& h) {
+             h.InUse = 0;
+             h.Score = 1000;
+         }),
+            base, gtOverall, 1},
+        {"two unused are equal", with([](auto& h) { h.InUse = 0; }), with([](auto& h) {
+             h.InUse = 0;
+             h.Score = 9;
+         }),
+            gtOverall, 0},
         {"higher score first", with([](auto& h) { h.Score = 60; }), base, gtOverall, -1},
-        {"negative scores", with([](auto& h) { h.Score = -5; }), with([](auto& h) { h.Score = -10; }), gtOverall, -1},
-        {"more wins first", with([](auto& h) { h.Wins = 6; h.Clock = 9000; }), base, gtOverall, -1},
+        {"negative scores", with([](auto& h) { h.Score = -5; }), with([](auto& h) { h.Score = -10; }),
+            gtOverall, -1},
+        {"more wins first", with([](auto& h) {
+             h.Wins = 6;
+             h.Clock = 9000;
+         }),
+            base, gtOverall, -1},
         {"smaller clock first in Overall", with([](auto& h) { h.Clock = 599; }), base, gtOverall, -1},
-        {"clock ignored in challenges", with([](auto& h) { h.Clock = 599; h.StartTime = 44000; }), base, gt15Min, 1},
+        {"clock ignored in challenges", with([](auto& h) {
+             h.Clock = 599;
+             h.StartTime = 44000;
+         }),
+            base, gt15Min, 1},
         {"newer game first", with([](auto& h) { h.StartTime = 45001; }), base, gtOverall, -1},
-        {"unknown start time counts as oldest", with([=](auto& h) { h.StartTime = nan; }), base, gtOverall, 1},
-        {"names byte by byte", with([](auto& h) { SetFieldText(h.PlayerName, "Ann"); }), with([](auto& h) { SetFieldText(h.PlayerName, "ann"); }), gtOverall, -1},
-        {"names unsigned", with([](auto& h) { SetFieldText(h.PlayerName, "Z"); }), with([](auto& h) { SetFieldText(h.PlayerName, "\xC3\x84"); }), gtOverall, -1},
+        {"unknown start time counts as oldest", with([=](auto& h) { h.StartTime = nan; }), base, gtOverall,
+            1},
+        {"names byte by byte", with([](auto& h) { SetFieldText(h.PlayerName, "Ann"); }),
+            with([](auto& h) { SetFieldText(h.PlayerName, "ann"); }), gtOverall, -1},
+        {"names unsigned", with([](auto& h) { SetFieldText(h.PlayerName, "Z"); }),
+            with([](auto& h) { SetFieldText(h.PlayerName, "\xC3\x84"); }), gtOverall, -1},
         {"equal in all", base, base, gtOverall, 0},
     };
     for (const auto& c : cases) {
@@ -145,11 +165,11 @@ TEST_F(ScoresHiScoreFile, LoadReadsEachTypesBlockUpToTheFirstUnusedSlot)
     WriteScoreFile(image);
 
     TScoreList list = OpenList();
-    EXPECT_EQ(Scores(list), (std::vector<std::int32_t>{30, 20, 10}));
+    EXPECT_EQ(Scores(list), (std::vector<std::int32_t> {30, 20, 10}));
     EXPECT_EQ(list.Items(3).InUse, 0);
     EXPECT_EQ(list.Items(-1).InUse, 0);
     list.SetGameType(gt30Min);
-    EXPECT_EQ(Scores(list), (std::vector<std::int32_t>{99}));
+    EXPECT_EQ(Scores(list), (std::vector<std::int32_t> {99}));
     list.SetGameType(gtNet);
     EXPECT_EQ(list.Count(), 0);
     list.SetGameType(gt15Min);
@@ -180,7 +200,8 @@ TEST_F(ScoresHiScoreFile, SaveWritesOnlyItsOwnBlock)
 {
     Bytes image(HiScoreFileSize);
     for (std::size_t i = 0; i < image.size(); ++i) image[i] = static_cast<std::uint8_t>(i % 251 + 1);
-    for (int slot = 0; slot < HiScoreSlots; ++slot) PutEntry(image, gt15Min, slot, TGameHeader{}); // empty 15-min table
+    for (int slot = 0; slot < HiScoreSlots; ++slot)
+        PutEntry(image, gt15Min, slot, TGameHeader {}); // empty 15-min table
     WriteScoreFile(image);
 
     TScoreList list = OpenList(gt15Min);
@@ -211,7 +232,8 @@ TEST_F(ScoresHiScoreFile, ClearGameTypeZeroesOneBlock)
     list.ClearGameType(gt30Min);
     const Bytes saved = ReadAll(ScoreFile());
     EXPECT_TRUE(SameRange(saved, image, 0, 7960));
-    EXPECT_TRUE(std::all_of(saved.begin() + 7960, saved.begin() + 11940, [](std::uint8_t b) { return b == 0; }));
+    EXPECT_TRUE(
+        std::all_of(saved.begin() + 7960, saved.begin() + 11940, [](std::uint8_t b) { return b == 0; }));
     EXPECT_TRUE(SameRange(saved, image, 11940, HiScoreFileSize));
     EXPECT_EQ(list.Count(), 3); // the current type, loaded again
 
@@ -229,7 +251,7 @@ TEST_F(ScoresHiScoreFile, ShortAndOverlongFiles)
     image.resize(500);
     WriteScoreFile(image);
     TScoreList list = OpenList();
-    EXPECT_EQ(Scores(list), (std::vector<std::int32_t>{30, 20}));
+    EXPECT_EQ(Scores(list), (std::vector<std::int32_t> {30, 20}));
     list.SetGameType(gt120Min);
     EXPECT_EQ(list.Count(), 0);
 
@@ -239,9 +261,10 @@ TEST_F(ScoresHiScoreFile, ShortAndOverlongFiles)
     Bytes saved = ReadAll(ScoreFile());
     ASSERT_EQ(saved.size(), HiScoreFileSize);
     EXPECT_TRUE(SameRange(saved, image, 0, 398));
-    EXPECT_TRUE(std::all_of(saved.begin() + 398, saved.begin() + 3980, [](std::uint8_t b) { return b == 0; }));
+    EXPECT_TRUE(
+        std::all_of(saved.begin() + 398, saved.begin() + 3980, [](std::uint8_t b) { return b == 0; }));
     list.SetGameType(gtOverall);
-    EXPECT_EQ(Scores(list), (std::vector<std::int32_t>{30, 20}));
+    EXPECT_EQ(Scores(list), (std::vector<std::int32_t> {30, 20}));
 
     // Bytes beyond the format are ignored and dropped by the next write.
     saved.resize(30000, 0xAB);
@@ -290,9 +313,9 @@ TEST_F(ScoresHiScoreFile, TwoProgramsWritingDifferentBlocks)
     thirty.Save(); // read the file again: the Overall entry stays
 
     TScoreList check = OpenList(gtOverall);
-    EXPECT_EQ(Scores(check), (std::vector<std::int32_t>{10}));
+    EXPECT_EQ(Scores(check), (std::vector<std::int32_t> {10}));
     check.SetGameType(gt30Min);
-    EXPECT_EQ(Scores(check), (std::vector<std::int32_t>{20}));
+    EXPECT_EQ(Scores(check), (std::vector<std::int32_t> {20}));
 }
 
 TEST_F(ScoresHiScoreFile, TwoProgramsWritingTheSameBlock)
@@ -306,14 +329,14 @@ TEST_F(ScoresHiScoreFile, TwoProgramsWritingTheSameBlock)
     b.Add(Entry(20, gtOverall, "B"));
     a.Save();
     b.Save();
-    EXPECT_EQ(Scores(b), (std::vector<std::int32_t>{40, 30, 20}));
-    EXPECT_EQ(Scores(OpenList()), (std::vector<std::int32_t>{40, 30, 20}));
+    EXPECT_EQ(Scores(b), (std::vector<std::int32_t> {40, 30, 20}));
+    EXPECT_EQ(Scores(OpenList()), (std::vector<std::int32_t> {40, 30, 20}));
 
     // A reset made by one program is not undone by the other's next save.
     b.ClearGameType(gtOverall);
     a.Add(Entry(5, gtOverall, "A"));
     a.Save();
-    EXPECT_EQ(Scores(OpenList()), (std::vector<std::int32_t>{5}));
+    EXPECT_EQ(Scores(OpenList()), (std::vector<std::int32_t> {5}));
 }
 
 TEST_F(ScoresHiScoreFile, RankFollowsEntriesSavedMeanwhile)

@@ -12,7 +12,8 @@ using namespace zx::scores::test;
 
 namespace {
 
-TPuzzleRecord Hand(std::uint8_t won, std::string_view board, std::array<std::uint8_t, 4> cards = {1, 2, 10, 13})
+TPuzzleRecord Hand(
+    std::uint8_t won, std::string_view board, std::array<std::uint8_t, 4> cards = {1, 2, 10, 13})
 {
     TPuzzleRecord r;
     r.Cards = cards;
@@ -120,7 +121,8 @@ TEST_F(ScoresManager, OverallMinutesRoundHalvesToEven)
     struct Case {
         std::int64_t clock;
         int minutes;
-    } cases[] = {{89, 1}, {90, 2}, {150, 2}, {210, 4}, {20, 1}, {30, 1}, {0, 1}, {-500, 1}, {3600, 60}, {3630, 60}};
+    } cases[]
+        = {{89, 1}, {90, 2}, {150, 2}, {210, 4}, {20, 1}, {30, 1}, {0, 1}, {-500, 1}, {3600, 60}, {3630, 60}};
     for (const auto& c : cases) {
         NewGame(gtOverall);
         for (int i = 0; i < 120; ++i) Mng->AddPuzzle(WonAnswer);
@@ -185,7 +187,7 @@ TEST_F(ScoresManager, UpdateClockStoresOnlyChallengeClocks)
     Mng->UpdateClock(3000);
     EXPECT_EQ(Mng->Header().Clock, 3000);
     std::int64_t imageClock = 0;
-    for (int i = 0; i < 8; ++i) imageClock |= std::int64_t{Mng->GameStream()[9 + i]} << (8 * i);
+    for (int i = 0; i < 8; ++i) imageClock |= std::int64_t {Mng->GameStream()[9 + i]} << (8 * i);
     EXPECT_EQ(imageClock, 3000);
     EXPECT_EQ(Mng->GameStream()[33], 1); // Puzzles in the rewritten image
 }

@@ -20,24 +20,24 @@ namespace {
 Bytes HandMadeHeader()
 {
     Bytes b(HeaderSize, 0);
-    Put(b, 0, {0x01});                                           // InUse
-    PutText(b, 1, "Vorlatex");                                   // Signature
-    Put(b, 9, {0x38, 0x01, 0, 0, 0, 0, 0, 0});                   // Clock 312
+    Put(b, 0, {0x01}); // InUse
+    PutText(b, 1, "Vorlatex"); // Signature
+    Put(b, 9, {0x38, 0x01, 0, 0, 0, 0, 0, 0}); // Clock 312
     Put(b, 17, {0x00, 0x00, 0x00, 0x00, 0x08, 0xf9, 0xe5, 0x40}); // StartTime 45000.25
-    Put(b, 25, {0x00, 0x00, 0x20, 0x42});                        // WinRate 40.0
-    Put(b, 29, {0x9a, 0x99, 0x19, 0x3f});                        // PuzzlesPerMinute 0.6
-    Put(b, 33, {0x05, 0, 0, 0});                                 // Puzzles 5
-    Put(b, 37, {0x02, 0, 0, 0});                                 // Wins 2
-    Put(b, 41, {0xfb, 0xff, 0xff, 0xff});                        // Score -5
-    Put(b, 45, {0x02, 0, 0, 0});                                 // GiveUps 2
-    Put(b, 49, {0x03});                                          // GameType 60 minutes
-    PutText(b, 50, "Zo\xC3\xAB");                                // PlayerName "Zoë"
-    PutText(b, 110, "Second");                                   // SecondName
-    Put(b, 170, {0x02, 0, 0, 0});                                // NetSide 2
-    Put(b, 174, {0xff, 0xff, 0xff, 0xff});                       // NetWinner -1
-    Put(b, 178, {0x1e, 0x00});                                   // NetTimeOut 30
-    Put(b, 180, {0xff, 0xff});                                   // NetDeckMode -1
-    Put(b, 198, {0x7f});                                         // last reserved byte
+    Put(b, 25, {0x00, 0x00, 0x20, 0x42}); // WinRate 40.0
+    Put(b, 29, {0x9a, 0x99, 0x19, 0x3f}); // PuzzlesPerMinute 0.6
+    Put(b, 33, {0x05, 0, 0, 0}); // Puzzles 5
+    Put(b, 37, {0x02, 0, 0, 0}); // Wins 2
+    Put(b, 41, {0xfb, 0xff, 0xff, 0xff}); // Score -5
+    Put(b, 45, {0x02, 0, 0, 0}); // GiveUps 2
+    Put(b, 49, {0x03}); // GameType 60 minutes
+    PutText(b, 50, "Zo\xC3\xAB"); // PlayerName "Zoë"
+    PutText(b, 110, "Second"); // SecondName
+    Put(b, 170, {0x02, 0, 0, 0}); // NetSide 2
+    Put(b, 174, {0xff, 0xff, 0xff, 0xff}); // NetWinner -1
+    Put(b, 178, {0x1e, 0x00}); // NetTimeOut 30
+    Put(b, 180, {0xff, 0xff}); // NetDeckMode -1
+    Put(b, 198, {0x7f}); // last reserved byte
     return b;
 }
 
@@ -77,7 +77,7 @@ TEST(ScoresRecord, HeaderRoundTripKeepsEveryByte)
     Bytes bytes(HeaderSize);
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 37 + 11);
     Put(bytes, 17, {0x01, 0, 0, 0, 0, 0, 0xf8, 0x7f}); // a NaN with payload
-    Put(bytes, 60, {0x00});                            // NUL in the middle of PlayerName
+    Put(bytes, 60, {0x00}); // NUL in the middle of PlayerName
     const TGameHeader h = ReadGameHeader(std::span<const std::uint8_t, HeaderSize>(bytes.data(), HeaderSize));
     EXPECT_TRUE(std::isnan(h.StartTime));
     const THeaderBytes written = HeaderBytes(h);
@@ -92,8 +92,9 @@ TEST(ScoresRecord, PuzzleRecordLayout)
     Put(bytes, 21, {0x00, 0x00, 0x01}); // NUL, OpponentWon 0, Won 1
     ASSERT_EQ(bytes.size(), PuzzleRecordSize);
 
-    const TPuzzleRecord r = ReadPuzzleRecord(std::span<const std::uint8_t, PuzzleRecordSize>(bytes.data(), 24));
-    EXPECT_EQ(r.Cards, (std::array<std::uint8_t, 4>{1, 15, 36, 52}));
+    const TPuzzleRecord r
+        = ReadPuzzleRecord(std::span<const std::uint8_t, PuzzleRecordSize>(bytes.data(), 24));
+    EXPECT_EQ(r.Cards, (std::array<std::uint8_t, 4> {1, 15, 36, 52}));
     EXPECT_EQ(FieldText(r.Board), "((A+((B)+(C))+D))");
     EXPECT_EQ(r.OpponentWon, 0);
     EXPECT_EQ(r.Won, 1);
@@ -110,11 +111,11 @@ TEST(ScoresRecord, NamesAreCutAtCharacterBoundaries)
     } cases[] = {
         {std::string(59, 'x'), std::string(59, 'x')},
         {std::string(70, 'x'), std::string(59, 'x')},
-        {a57 + "\xC3\xA9", a57 + "\xC3\xA9"},                  // 59 bytes: fits whole
-        {a57 + "b\xC3\xA9", a57 + "b"},                        // é would end at byte 60
-        {a57 + "\xE2\x82\xAC", a57},                           // € would end at byte 60
+        {a57 + "\xC3\xA9", a57 + "\xC3\xA9"}, // 59 bytes: fits whole
+        {a57 + "b\xC3\xA9", a57 + "b"}, // é would end at byte 60
+        {a57 + "\xE2\x82\xAC", a57}, // € would end at byte 60
         {std::string(56, 'a') + "\xF0\x9F\x98\x80z", std::string(56, 'a')}, // 4-byte emoji
-        {std::string(70, '\x80'), std::string(59, '\x80')},    // not UTF-8: bytes kept
+        {std::string(70, '\x80'), std::string(59, '\x80')}, // not UTF-8: bytes kept
         {std::string("Ann\0Bob", 7), "Ann"},
         {"", ""},
     };
@@ -142,8 +143,7 @@ TEST(ScoresRecord, CardsText)
         std::array<std::uint8_t, 4> cards;
         std::string text;
     } cases[] = {
-        {{1, 2, 10, 13}, " A, 2,10, K"},
-        {{14, 24, 38, 52}, " A, J, Q, K"},
+        {{1, 2, 10, 13}, " A, 2,10, K"}, {{14, 24, 38, 52}, " A, J, Q, K"},
         {{0, 53, 54, 200}, " ?, ?, ?, ?"}, // no card, magic cards, damaged byte
     };
     for (const auto& c : cases) {

@@ -20,13 +20,13 @@ Bytes FiveHandGame()
     Bytes b(HeaderSize, 0);
     Put(b, 0, {0x01});
     PutText(b, 1, "Vorlatex");
-    Put(b, 9, {0x38, 0x01, 0, 0, 0, 0, 0, 0});                   // Clock 312
+    Put(b, 9, {0x38, 0x01, 0, 0, 0, 0, 0, 0}); // Clock 312
     Put(b, 17, {0x00, 0x00, 0x00, 0x00, 0x08, 0xf9, 0xe5, 0x40}); // StartTime 45000.25
-    Put(b, 25, {0x00, 0x00, 0x20, 0x42});                        // WinRate 40
-    Put(b, 33, {0x05, 0, 0, 0});                                 // Puzzles 5
-    Put(b, 37, {0x02, 0, 0, 0});                                 // Wins 2
-    Put(b, 41, {0xfb, 0xff, 0xff, 0xff});                        // Score -5
-    Put(b, 45, {0x02, 0, 0, 0});                                 // GiveUps 2
+    Put(b, 25, {0x00, 0x00, 0x20, 0x42}); // WinRate 40
+    Put(b, 33, {0x05, 0, 0, 0}); // Puzzles 5
+    Put(b, 37, {0x02, 0, 0, 0}); // Wins 2
+    Put(b, 41, {0xfb, 0xff, 0xff, 0xff}); // Score -5
+    Put(b, 45, {0x02, 0, 0, 0}); // GiveUps 2
     PutText(b, 50, "Ann");
     Put(b, 180, {0x01, 0x00}); // NetDeckMode 1
     const std::size_t r = HeaderSize;
@@ -182,7 +182,8 @@ TEST_F(ScoresSavedGame, LoadErrorsNameTheFileAndKeepTheCurrentGame)
     EXPECT_EQ(LoadError(""), LoadPrefix + "File:  not found!");
     // A file that cannot be opened gives the system's reason.
     std::filesystem::create_directory(Dir() / "folder.vtx");
-    EXPECT_EQ(LoadError(PathOf("folder.vtx")), LoadPrefix + "Cannot open file \"" + PathOf("folder.vtx") + "\". Is a directory");
+    EXPECT_EQ(LoadError(PathOf("folder.vtx")),
+        LoadPrefix + "Cannot open file \"" + PathOf("folder.vtx") + "\". Is a directory");
 
     EXPECT_EQ(Stream(), before);
     EXPECT_FALSE(Mng->Saved());
@@ -223,7 +224,7 @@ TEST_F(ScoresSavedGame, FailedOpenKeepsSavingToThePreviousFile)
     const std::string first = Write("first.vtx", FiveHandGame());
     Mng->LoadFromFile(first);
     Mng->AddPuzzle(SixthHand());
-    EXPECT_NE(LoadError(Write("bad.vtx", Bytes{1, 2, 3})), "(opened)");
+    EXPECT_NE(LoadError(Write("bad.vtx", Bytes {1, 2, 3})), "(opened)");
     Mng->SaveToFile("", "Ann");
     EXPECT_EQ(ReadAll(first).size(), 343u);
 }

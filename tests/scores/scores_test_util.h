@@ -65,7 +65,7 @@ public:
     }
 
 private:
-    rlimit FOld{};
+    rlimit FOld {};
     void (*FOldHandler)(int) = nullptr;
 };
 

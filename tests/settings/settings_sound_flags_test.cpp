@@ -9,17 +9,17 @@ namespace {
 
 const std::string Sounds = "Software\\QK\\Zentorix\\Sounds";
 
-using SoundFlags = test::SettingsStoreTest;
+using SettingsSoundFlags = test::SettingsStoreTest;
 
 } // namespace
 
-TEST_F(SoundFlags, MissingKeyEnablesEverySoundWithoutCreatingTheKey)
+TEST_F(SettingsSoundFlags, MissingKeyEnablesEverySoundWithoutCreatingTheKey)
 {
-    EXPECT_EQ(LoadSoundFlags(Store), TSoundFlags{});
+    EXPECT_EQ(LoadSoundFlags(Store), TSoundFlags {});
     EXPECT_FALSE(Store->keyExists(Sounds));
 }
 
-TEST_F(SoundFlags, StoredFlagsAndWrongTypes)
+TEST_F(SettingsSoundFlags, StoredFlagsAndWrongTypes)
 {
     Store->setDword(Sounds, "Win", 0);
     Store->setDword(Sounds, "Disabled All Sounds", 2);
@@ -29,7 +29,7 @@ TEST_F(SoundFlags, StoredFlagsAndWrongTypes)
     for (int i = 0; i < SoundEventCount; ++i) EXPECT_EQ(flags.Enabled[i], i != 3) << SoundFlagNames[i];
 }
 
-TEST_F(SoundFlags, SaveWritesTenValues)
+TEST_F(SettingsSoundFlags, SaveWritesTenValues)
 {
     TSoundFlags flags;
     flags.Enabled[7] = false; // "Count Down"
@@ -41,4 +41,3 @@ TEST_F(SoundFlags, SaveWritesTenValues)
     EXPECT_EQ(next->getDword(Sounds, "Disabled All Sounds"), 0u);
     EXPECT_EQ(LoadSoundFlags(next), flags);
 }
-

@@ -79,45 +79,69 @@ TEST_F(SettingsStore, ValidationsAtLoad)
         std::function<bool()> loaded;
     } cases[] = {
         {"picture 141 without colour stays",
-         [](auto& s) { s.setDword(Key, "Backgrounds ID", 141); s.setDword(Key, "Backgrounds Color", 0); },
-         [] { return gBackgroundId == 141 && gBackgroundColor == 0; }},
-        {"picture 136 without colour stays",
-         [](auto& s) { s.setDword(Key, "Backgrounds ID", 136); },
-         [] { return gBackgroundId == 136 && gBackgroundColor == 0; }},
+            [](auto& s) {
+                s.setDword(Key, "Backgrounds ID", 141);
+                s.setDword(Key, "Backgrounds Color", 0);
+            },
+            [] { return gBackgroundId == 141 && gBackgroundColor == 0; }},
+        {"picture 136 without colour stays", [](auto& s) { s.setDword(Key, "Backgrounds ID", 136); },
+            [] { return gBackgroundId == 136 && gBackgroundColor == 0; }},
         {"unknown picture 142 without colour becomes blue",
-         [](auto& s) { s.setDword(Key, "Backgrounds ID", 142); s.setDword(Key, "Backgrounds Color", 0); },
-         [] { return gBackgroundId == 0 && gBackgroundColor == 0xFF0000; }},
+            [](auto& s) {
+                s.setDword(Key, "Backgrounds ID", 142);
+                s.setDword(Key, "Backgrounds Color", 0);
+            },
+            [] { return gBackgroundId == 0 && gBackgroundColor == 0xFF0000; }},
         {"picture 142 with colour 0x8000 stays",
-         [](auto& s) { s.setDword(Key, "Backgrounds ID", 142); s.setDword(Key, "Backgrounds Color", 0x8000); },
-         [] { return gBackgroundId == 142 && gBackgroundColor == 0x8000; }},
+            [](auto& s) {
+                s.setDword(Key, "Backgrounds ID", 142);
+                s.setDword(Key, "Backgrounds Color", 0x8000);
+            },
+            [] { return gBackgroundId == 142 && gBackgroundColor == 0x8000; }},
         {"plain teal stays",
-         [](auto& s) { s.setDword(Key, "Backgrounds ID", 0); s.setDword(Key, "Backgrounds Color", 0x808000); },
-         [] { return gBackgroundId == 0 && gBackgroundColor == 0x808000; }},
-        {"cards 103 become 101", [](auto& s) { s.setDword(Key, "Cards ID", 103); }, [] { return gCardsId == 101; }},
+            [](auto& s) {
+                s.setDword(Key, "Backgrounds ID", 0);
+                s.setDword(Key, "Backgrounds Color", 0x808000);
+            },
+            [] { return gBackgroundId == 0 && gBackgroundColor == 0x808000; }},
+        {"cards 103 become 101", [](auto& s) { s.setDword(Key, "Cards ID", 103); },
+            [] { return gCardsId == 101; }},
         {"cards 109 stay", [](auto& s) { s.setDword(Key, "Cards ID", 109); }, [] { return gCardsId == 109; }},
-        {"card back 100 becomes 114", [](auto& s) { s.setDword(Key, "Decks ID", 100); }, [] { return gDecksId == 114; }},
-        {"card back 136 becomes 114", [](auto& s) { s.setDword(Key, "Decks ID", 136); }, [] { return gDecksId == 114; }},
-        {"card back 135 stays", [](auto& s) { s.setDword(Key, "Decks ID", 135); }, [] { return gDecksId == 135; }},
+        {"card back 100 becomes 114", [](auto& s) { s.setDword(Key, "Decks ID", 100); },
+            [] { return gDecksId == 114; }},
+        {"card back 136 becomes 114", [](auto& s) { s.setDword(Key, "Decks ID", 136); },
+            [] { return gDecksId == 114; }},
+        {"card back 135 stays", [](auto& s) { s.setDword(Key, "Decks ID", 135); },
+            [] { return gDecksId == 135; }},
         {"0 packs become 1", [](auto& s) { s.setDword(Key, "Decks", 0); }, [] { return gDeckCount == 1; }},
         {"6 packs become 1", [](auto& s) { s.setDword(Key, "Decks", 6); }, [] { return gDeckCount == 1; }},
-        {"-1 packs become 1", [](auto& s) { s.setDword(Key, "Decks", 0xFFFFFFFF); }, [] { return gDeckCount == 1; }},
+        {"-1 packs become 1", [](auto& s) { s.setDword(Key, "Decks", 0xFFFFFFFF); },
+            [] { return gDeckCount == 1; }},
         {"5 packs stay", [](auto& s) { s.setDword(Key, "Decks", 5); }, [] { return gDeckCount == 5; }},
         {"font style keeps bits 0 to 3", [](auto& s) { s.setDword(Key, "Font Style", 0xFF); },
-         [] { return gExpressionFont.Style == 0xFu; }},
-        {"font size 0 becomes 10", [](auto& s) { s.setDword(Key, "Font Size", 0); }, [] { return gExpressionFont.Size == 10; }},
+            [] { return gExpressionFont.Style == 0xFu; }},
+        {"font size 0 becomes 10", [](auto& s) { s.setDword(Key, "Font Size", 0); },
+            [] { return gExpressionFont.Size == 10; }},
         {"font size 2^31 becomes 10", [](auto& s) { s.setDword(Key, "Font Size", 0x80000000); },
-         [] { return gExpressionFont.Size == 10; }},
-        {"font size 14 stays", [](auto& s) { s.setDword(Key, "Font Size", 14); }, [] { return gExpressionFont.Size == 14; }},
+            [] { return gExpressionFont.Size == 10; }},
+        {"font size 14 stays", [](auto& s) { s.setDword(Key, "Font Size", 14); },
+            [] { return gExpressionFont.Size == 14; }},
         {"charset beyond a byte becomes 1", [](auto& s) { s.setDword(Key, "Font Charset", 300); },
-         [] { return gExpressionFont.Charset == 1; }},
+            [] { return gExpressionFont.Charset == 1; }},
         {"charset 238 stays", [](auto& s) { s.setDword(Key, "Font Charset", 238); },
-         [] { return gExpressionFont.Charset == 238; }},
-        {"any non-zero flag is true", [](auto& s) { s.setDword(Key, "Auto Deal", 7); }, [] { return gAutoDeal; }},
-        {"flag 0 is false", [](auto& s) { s.setDword(Key, "Expression Hint", 0); }, [] { return !gExpressionHint; }},
+            [] { return gExpressionFont.Charset == 238; }},
+        {"any non-zero flag is true", [](auto& s) { s.setDword(Key, "Auto Deal", 7); },
+            [] { return gAutoDeal; }},
+        {"flag 0 is false", [](auto& s) { s.setDword(Key, "Expression Hint", 0); },
+            [] { return !gExpressionHint; }},
         {"fractional totals stay", [](auto& s) { s.setBinary(Key, "Total puzzles", DoubleBytes(12.5)); },
-         [] { return gTotalPuzzles == 12.5; }},
-        {"texts are UTF-8", [](auto& s) { s.setString(Key, "Font Name", "DejaVu Sans \xC3\x9C"); s.setString(Key, "Language", "DEU"); },
-         [] { return gExpressionFont.Name == "DejaVu Sans \xC3\x9C" && gLanguage == "DEU"; }},
+            [] { return gTotalPuzzles == 12.5; }},
+        {"texts are UTF-8",
+            [](auto& s) {
+                s.setString(Key, "Font Name", "DejaVu Sans \xC3\x9C");
+                s.setString(Key, "Language", "DEU");
+            },
+            [] { return gExpressionFont.Name == "DejaVu Sans \xC3\x9C" && gLanguage == "DEU"; }},
     };
     for (const auto& c : cases) {
         Store->deleteKey(Key);
@@ -195,7 +219,7 @@ TEST_F(SettingsStore, SaveWritesEveryValueWithItsTypeAndTutorialAsZero)
     EXPECT_FALSE(gExpressionHint || gToolbarHints || gFlatButtons || gShowSplash);
     EXPECT_EQ(gTotalPuzzles, 1234.5);
     EXPECT_EQ(gTotalWins, 1000.0);
-    EXPECT_EQ(gExpressionFont, (TExpressionFont{"DejaVu Sans", 16, 0, fsBold | fsStrikeOut, 0x00FF00}));
+    EXPECT_EQ(gExpressionFont, (TExpressionFont {"DejaVu Sans", 16, 0, fsBold | fsStrikeOut, 0x00FF00}));
     EXPECT_EQ(gDeckCount, 3);
     EXPECT_EQ(gLanguage, "ENU");
     EXPECT_FALSE(gTutorialOffer); // offered on the first run only
@@ -225,7 +249,9 @@ TEST_F(SettingsStore, FailedSaveIsReported)
 {
     // The store's directory cannot be created: a file stands in its place.
     std::filesystem::create_directory(Dir() / "blocked");
-    { std::ofstream(Dir() / "blocked" / "zentorix") << "x"; }
+    {
+        std::ofstream(Dir() / "blocked" / "zentorix") << "x";
+    }
     auto blocked = std::make_shared<reg::RegistryStore>(Dir() / "blocked" / "zentorix" / "registry.reg");
     EXPECT_FALSE(SaveSettings(blocked));
 }

@@ -14,8 +14,8 @@ void Put(std::vector<std::uint8_t>& b, std::size_t at, std::uint64_t v, int byte
 
 } // namespace
 
-std::vector<std::uint8_t> MakeElf(bool is64, const std::optional<std::vector<std::uint8_t>>& sectionData,
-                                  const std::string& sectionName)
+std::vector<std::uint8_t> MakeElf(
+    bool is64, const std::optional<std::vector<std::uint8_t>>& sectionData, const std::string& sectionName)
 {
     const std::size_t ehsize = is64 ? 64 : 52;
     const std::size_t shentsize = is64 ? 64 : 40;
@@ -42,13 +42,14 @@ std::vector<std::uint8_t> MakeElf(bool is64, const std::optional<std::vector<std
     const std::size_t shoff = b.size();
     const int shnum = sectionData ? 3 : 2;
     b.resize(shoff + shnum * shentsize, 0);
-    auto section = [&](int i, std::uint64_t name, std::uint64_t type, std::uint64_t offset, std::uint64_t size) {
-        const std::size_t at = shoff + i * shentsize;
-        Put(b, at, name, 4);
-        Put(b, at + 4, type, 4);
-        Put(b, at + (is64 ? 24 : 16), offset, is64 ? 8 : 4);
-        Put(b, at + (is64 ? 32 : 20), size, is64 ? 8 : 4);
-    };
+    auto section
+        = [&](int i, std::uint64_t name, std::uint64_t type, std::uint64_t offset, std::uint64_t size) {
+              const std::size_t at = shoff + i * shentsize;
+              Put(b, at, name, 4);
+              Put(b, at + 4, type, 4);
+              Put(b, at + (is64 ? 24 : 16), offset, is64 ? 8 : 4);
+              Put(b, at + (is64 ? 32 : 20), size, is64 ? 8 : 4);
+          };
     section(1, 1, 3 /* string table */, strOffset, names.size());
     if (sectionData) section(2, sectionNameAt, 1 /* program data */, dataOffset, sectionData->size());
 

@@ -10,7 +10,7 @@
 namespace zx::test {
 
 std::vector<std::uint8_t> MakeElf(bool is64, const std::optional<std::vector<std::uint8_t>>& sectionData,
-                                  const std::string& sectionName = ".zxversion");
+    const std::string& sectionName = ".zxversion");
 
 bool WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 

@@ -8,10 +8,13 @@
 
 namespace zx::test {
 
-double OleDate(const QDate& date) { return static_cast<double>(QDate(1899, 12, 30).daysTo(date)) + 0.5; }
+double OleDate(const QDate& date)
+{
+    return static_cast<double>(QDate(1899, 12, 30).daysTo(date)) + 0.5;
+}
 
 zx::scores::TGameHeader Entry(const char* player, std::uint8_t type, std::int64_t clock, const QDate& date,
-                              int puzzles, int wins, int score, float winRate)
+    int puzzles, int wins, int score, float winRate)
 {
     zx::scores::TGameHeader h;
     h.InUse = 1;

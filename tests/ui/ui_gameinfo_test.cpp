@@ -13,8 +13,8 @@ using zx::scores::TGameHeader;
 
 namespace {
 
-TGameHeader Header(std::uint8_t type, const char* player, std::int64_t clock, int puzzles, int wins, int score,
-                   float winRate, float perMinute)
+TGameHeader Header(std::uint8_t type, const char* player, std::int64_t clock, int puzzles, int wins,
+    int score, float winRate, float perMinute)
 {
     TGameHeader h;
     h.InUse = 1;
@@ -36,7 +36,7 @@ QStringList Lines(const TInfoLines& info)
     return out;
 }
 
-TEST(GameInfo, LinesOfAGameAndTheTotals)
+TEST(UiGameInfo, LinesOfAGameAndTheTotals)
 {
     const QLocale en(QLocale::English, QLocale::UnitedStates);
     struct Case {
@@ -45,24 +45,19 @@ TEST(GameInfo, LinesOfAGameAndTheTotals)
         double TotalPuzzles, TotalWins;
         QStringList Expected;
     } cases[] = {
-        {"a new game, no finished game ever",
-         Header(0, "Anonymous", 0, 0, 0, 0, 0, 0),
-         0,
-         0,
-         {"Game type: Overall Game", "Player: Anonymous", "Time used: 00:00:00", "Puzzles played: 0", "Wins: 0",
-          "Win rate:  0.00%", "Puzzles per minute: 0.00", "Score: 0", "<hidden>", "Total puzzles players: 0",
-          "Total wins: 0", "Average win rate:  0.00%"}},
-        {"a 15-minute challenge stopped with 10 minutes left",
-         Header(1, "Zoe", 600, 3, 1, -5, 33.333f, 0.2f),
-         10.5,
-         3.5,
-         {"Game type: 15 Minutes Challenge", "Player: Zoe", "Time used: 00:10:00", "Puzzles played: 3", "Wins: 1",
-          "Win rate: 33.33%", "Puzzles per minute: 0.20", "Score: -5", "<hidden>", "Total puzzles players: 10",
-          "Total wins: 4", "Average win rate: 33.33%"}},
+        {"a new game, no finished game ever", Header(0, "Anonymous", 0, 0, 0, 0, 0, 0), 0, 0,
+            {"Game type: Overall Game", "Player: Anonymous", "Time used: 00:00:00", "Puzzles played: 0",
+                "Wins: 0", "Win rate:  0.00%", "Puzzles per minute: 0.00", "Score: 0", "<hidden>",
+                "Total puzzles players: 0", "Total wins: 0", "Average win rate:  0.00%"}},
+        {"a 15-minute challenge stopped with 10 minutes left", Header(1, "Zoe", 600, 3, 1, -5, 33.333f, 0.2f),
+            10.5, 3.5,
+            {"Game type: 15 Minutes Challenge", "Player: Zoe", "Time used: 00:10:00", "Puzzles played: 3",
+                "Wins: 1", "Win rate: 33.33%", "Puzzles per minute: 0.20", "Score: -5", "<hidden>",
+                "Total puzzles players: 10", "Total wins: 4", "Average win rate: 33.33%"}},
         {"clock wraps at a day", Header(0, "", 90061, 100, 100, 1000, 100, 12.5f), 100, 100,
-         {"Game type: Overall Game", "Player: ", "Time used: 01:01:01", "Puzzles played: 100", "Wins: 100",
-          "Win rate: 100.00%", "Puzzles per minute: 12.50", "Score: 1000", "<hidden>", "Total puzzles players: 100",
-          "Total wins: 100", "Average win rate: 100.00%"}},
+            {"Game type: Overall Game", "Player: ", "Time used: 01:01:01", "Puzzles played: 100", "Wins: 100",
+                "Win rate: 100.00%", "Puzzles per minute: 12.50", "Score: 1000", "<hidden>",
+                "Total puzzles players: 100", "Total wins: 100", "Average win rate: 100.00%"}},
     };
     for (const auto& k : cases) {
         const TInfoLines info = InfoLines(k.H, k.TotalPuzzles, k.TotalWins, en);
@@ -70,12 +65,13 @@ TEST(GameInfo, LinesOfAGameAndTheTotals)
         EXPECT_TRUE(info.ShowTotals);
     }
     // The user's decimal separator.
-    const TInfoLines de = InfoLines(Header(0, "x", 0, 3, 1, 0, 33.333f, 1.5f), 0, 0, QLocale(QLocale::German));
+    const TInfoLines de
+        = InfoLines(Header(0, "x", 0, 3, 1, 0, 33.333f, 1.5f), 0, 0, QLocale(QLocale::German));
     EXPECT_EQ(de.Lines[5], QStringLiteral("Win rate: 33,33%"));
     EXPECT_EQ(de.Lines[6], QStringLiteral("Puzzles per minute: 1,50"));
 }
 
-TEST(GameInfo, LinesOfANetGame)
+TEST(UiGameInfo, LinesOfANetGame)
 {
     const QLocale en(QLocale::English, QLocale::UnitedStates);
     TGameHeader h = Header(5, "Ann", 3725, 9, 5, 4, 0, 0);
@@ -94,22 +90,23 @@ TEST(GameInfo, LinesOfANetGame)
         h.NetDeckMode = static_cast<std::int16_t>(k.DeckMode);
         h.NetTimeOut = static_cast<std::int16_t>(k.TimeOut);
         const TInfoLines info = InfoLines(h, 50, 20, en);
-        EXPECT_EQ(Lines(info), QStringList({"Game type: Net Challenge", "Players: Ann .VS. Ben", k.Deck,
-                                            k.TimeOutLine, "Time used: 01:02:05", "Rounds: 9", "Ann wins: 5",
-                                            "Ben wins: 4", k.WinnerLine, "<hidden>", "<hidden>", "<hidden>"}));
+        EXPECT_EQ(Lines(info),
+            QStringList({"Game type: Net Challenge", "Players: Ann .VS. Ben", k.Deck, k.TimeOutLine,
+                "Time used: 01:02:05", "Rounds: 9", "Ann wins: 5", "Ben wins: 4", k.WinnerLine, "<hidden>",
+                "<hidden>", "<hidden>"}));
         EXPECT_FALSE(info.ShowTotals);
     }
 }
 
-TEST(GameInfo, DialogLayoutsAndKeys)
+TEST(UiGameInfo, DialogLayoutsAndKeys)
 {
     zx::test::App();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     TGameHeader net = Header(5, "Ann", 60, 2, 1, 1, 0, 0);
     zx::scores::SetFieldText(net.SecondName, "Ben");
 
-    for (const auto& [header, name] : {std::pair{Header(0, "Zoe", 754, 8, 6, 40, 75, 0.64f), "gameinfo"},
-                                       std::pair{net, "gameinfo_net"}}) {
+    for (const auto& [header, name] : {std::pair {Header(0, "Zoe", 754, 8, 6, 40, 75, 0.64f), "gameinfo"},
+             std::pair {net, "gameinfo_net"}}) {
         const bool isNet = header.GameType == 5;
         for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
             TScriptedDialogSeam script;

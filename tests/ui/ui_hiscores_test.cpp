@@ -20,21 +20,22 @@ namespace {
 
 const QDate Day(2024, 3, 5);
 
-class HiScoresTest : public ::testing::Test {
+class UiHiScoresTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         zx::test::App();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         scoreFile = dir.filePath(QStringLiteral("score.dat"));
-        zx::test::WriteScoreFile(scoreFile, {
-            Entry("Alice", 0, 754, Day, 8, 6, 100, 75.0f),
-            Entry("Bob", 0, 3599, Day.addDays(1), 12, 3, 50, 25.0f),
-            Entry("Carol", 0, 90000, Day.addDays(2), 5, 1, -20, 20.0f),
-            Entry("Dave", 2, 0, Day, 40, 30, 500, 75.0f),
-            Entry("Erin", 2, 0, Day, 30, 20, 300, 66.6f),
-            Entry("Fred", 3, 0, Day, 50, 25, 200, 50.0f),
-        });
+        zx::test::WriteScoreFile(scoreFile,
+            {
+                Entry("Alice", 0, 754, Day, 8, 6, 100, 75.0f),
+                Entry("Bob", 0, 3599, Day.addDays(1), 12, 3, 50, 25.0f),
+                Entry("Carol", 0, 90000, Day.addDays(2), 5, 1, -20, 20.0f),
+                Entry("Dave", 2, 0, Day, 40, 30, 500, 75.0f),
+                Entry("Erin", 2, 0, Day, 30, 20, 300, 66.6f),
+                Entry("Fred", 3, 0, Day, 50, 25, 200, 50.0f),
+            });
         mng = std::make_unique<zx::scores::TGameScoreMng>(scoreFile.toStdString());
     }
     void TearDown() override { QLocale::setDefault(QLocale::system()); }
@@ -51,16 +52,17 @@ QStringList Row(const TFormScores& form, int row)
     return cells;
 }
 
-TEST_F(HiScoresTest, GridOfThreeEntriesAndEmptySlots)
+TEST_F(UiHiScoresTest, GridOfThreeEntriesAndEmptySlots)
 {
     TFormScores form(*mng, 0, 0);
     EXPECT_EQ(Row(form, 0), QStringList({"No.", "Player", "Time", "Win", "Lose", "Date", "Score"}));
     EXPECT_EQ(Row(form, 1), QStringList({"1", "Alice", "00:12:34", "6", "2", "3/5/24", "100"}));
     EXPECT_EQ(Row(form, 2), QStringList({"2", "Bob", "00:59:59", "3", "9", "3/6/24", "50"}));
-    EXPECT_EQ(Row(form, 3), QStringList({"3", "Carol", "01:00:00", "1", "4", "3/7/24", "-20"})) << "hours wrap at 24";
+    EXPECT_EQ(Row(form, 3), QStringList({"3", "Carol", "01:00:00", "1", "4", "3/7/24", "-20"}))
+        << "hours wrap at 24";
     for (int p = 4; p <= 20; ++p)
         EXPECT_EQ(Row(form, p),
-                  QStringList({QString::number(p), "*Anonymous", "00:00:00", "0", "0", "12/30/99", "0"}))
+            QStringList({QString::number(p), "*Anonymous", "00:00:00", "0", "0", "12/30/99", "0"}))
             << "place " << p;
     EXPECT_EQ(form.MarkedPlace(), 1) << "rank 0 marks row 1";
     EXPECT_DOUBLE_EQ(form.PieValueShown(), 75.0);
@@ -71,7 +73,7 @@ TEST_F(HiScoresTest, GridOfThreeEntriesAndEmptySlots)
     EXPECT_EQ(PieLegend(form.PieValueShown()), QStringList({"Win: 100.00%", "Lose: 0.00%"}));
 }
 
-TEST_F(HiScoresTest, ChallengeTabsShowTheChallengeLengthAndKeepTheMarkedRow)
+TEST_F(UiHiScoresTest, ChallengeTabsShowTheChallengeLengthAndKeepTheMarkedRow)
 {
     TFormScores form(*mng, 2, 2);
     EXPECT_EQ(form.GridType(), 2);
@@ -88,7 +90,7 @@ TEST_F(HiScoresTest, ChallengeTabsShowTheChallengeLengthAndKeepTheMarkedRow)
     EXPECT_DOUBLE_EQ(form.PieValueShown(), 100.0);
 }
 
-TEST_F(HiScoresTest, NetTypeOpensTheOverallTabWithTheEmptyNetTable)
+TEST_F(UiHiScoresTest, NetTypeOpensTheOverallTabWithTheEmptyNetTable)
 {
     TFormScores form(*mng, 5, 3);
     EXPECT_EQ(form.GridType(), 5);
@@ -96,7 +98,7 @@ TEST_F(HiScoresTest, NetTypeOpensTheOverallTabWithTheEmptyNetTable)
     EXPECT_EQ(form.MarkedPlace(), 3);
 }
 
-TEST_F(HiScoresTest, ResetClearsExactlyTheBlockOfTheTabShown)
+TEST_F(UiHiScoresTest, ResetClearsExactlyTheBlockOfTheTabShown)
 {
     const auto before = zx::test::ReadBytes(scoreFile);
     ASSERT_EQ(before.size(), 23880u);
@@ -115,7 +117,7 @@ TEST_F(HiScoresTest, ResetClearsExactlyTheBlockOfTheTabShown)
     EXPECT_EQ(form.CellText(1, 1), QStringLiteral("*Anonymous"));
 }
 
-TEST_F(HiScoresTest, ResetFailureShowsTheErrorAndKeepsTheGrid)
+TEST_F(UiHiScoresTest, ResetFailureShowsTheErrorAndKeepsTheGrid)
 {
     TFormScores form(*mng, 0, 1);
     // The file becomes a directory: it cannot be opened for writing.
@@ -136,7 +138,7 @@ struct PieCase {
     const char* Colours; // 'L' lime, 'R' red
 };
 
-TEST(HiScorePie, SectorColoursAtSamplePoints)
+TEST(UiHiScorePie, SectorColoursAtSamplePoints)
 {
     zx::test::App();
     const QRgb lime = qRgb(0, 255, 0);
@@ -144,13 +146,13 @@ TEST(HiScorePie, SectorColoursAtSamplePoints)
     const int w = 130;
     const int c = w / 2;
     const QPoint points[] = {{c + 28, c - 28}, {c - 28, c - 28}, {c - 28, c + 28}, {c + 28, c + 28},
-                             {c + 45, c - 6},  {c + 45, c + 6},  {c - 6, c + 45},  {c + 6, c + 45}};
+        {c + 45, c - 6}, {c + 45, c + 6}, {c - 6, c + 45}, {c + 6, c + 45}};
     const PieCase cases[] = {
-        {25, "LLLRLRLR"},  // lime from three o'clock counter-clockwise to six o'clock
+        {25, "LLLRLRLR"}, // lime from three o'clock counter-clockwise to six o'clock
         {100, "RRRRRRRR"}, // all won
-        {0, "LLLLLLLL"},   // all lost
-        {50, "LLRRLRRR"},  // lime over the upper half
-        {75, "LRRRLRRR"},  // a quarter lost
+        {0, "LLLLLLLL"}, // all lost
+        {50, "LLRRLRRR"}, // lime over the upper half
+        {75, "LRRRLRRR"}, // a quarter lost
     };
     for (const auto& k : cases) {
         QImage image(w, w + 50, QImage::Format_RGB32);
@@ -168,7 +170,7 @@ TEST(HiScorePie, SectorColoursAtSamplePoints)
     EXPECT_EQ(PieLegend(25, QLocale::c()), QStringList({"Win: 25.00%", "Lose: 75.00%"}));
 }
 
-TEST(HiScoreGrid, CellColoursByParity)
+TEST(UiHiScoreGrid, CellColoursByParity)
 {
     EXPECT_EQ(ScoreCellColor(2, 0), QColor(238, 255, 238));
     EXPECT_EQ(ScoreCellColor(2, 1), QColor(255, 255, 238));
@@ -176,7 +178,7 @@ TEST(HiScoreGrid, CellColoursByParity)
     EXPECT_EQ(ScoreCellColor(1, 1), QColor(238, 255, 255));
 }
 
-TEST_F(HiScoresTest, ShowHiScoresPlaysTheSoundAndCloses)
+TEST_F(UiHiScoresTest, ShowHiScoresPlaysTheSoundAndCloses)
 {
     zx::TRecordingSoundPlayer sounds;
     zx::TScopedSoundPlayer soundScope(sounds);
@@ -191,7 +193,7 @@ TEST_F(HiScoresTest, ShowHiScoresPlaysTheSoundAndCloses)
     TScopedDialogSeam scope(script);
     ShowHiScores(*mng, 0, 0);
     ASSERT_EQ(sounds.Calls.size(), 1u);
-    EXPECT_EQ(sounds.Calls[0], (zx::TRecordingSoundPlayer::TCall{zx::seHiScore, false, false}));
+    EXPECT_EQ(sounds.Calls[0], (zx::TRecordingSoundPlayer::TCall {zx::seHiScore, false, false}));
     EXPECT_EQ(script.UnexpectedCount(), 0);
     EXPECT_TRUE(script.AllAnswered());
 }

@@ -26,9 +26,9 @@ struct RecentCase {
     QStringList After;
 };
 
-TEST(Players, FileRecentNameRules)
+TEST(UiPlayers, FileRecentNameRules)
 {
-    QStringList full{"Anonymous"};
+    QStringList full {"Anonymous"};
     for (int i = 1; i <= 20; ++i) full << QStringLiteral("p%1").arg(i);
     QStringList fullAfter = full;
     fullAfter.insert(1, QStringLiteral("new"));
@@ -37,7 +37,7 @@ TEST(Players, FileRecentNameRules)
     const RecentCase cases[] = {
         {"new name goes first", {"Anonymous", "a", "b"}, "c", true, {"Anonymous", "c", "a", "b"}},
         {"known name moves first, keeps its case", {"Anonymous", "a", "Bob", "c"}, "BOB", true,
-         {"Anonymous", "Bob", "a", "c"}},
+            {"Anonymous", "Bob", "a", "c"}},
         {"first name stays", {"Anonymous", "a", "b"}, "A", true, {"Anonymous", "a", "b"}},
         {"anonymous is never filed", {"Anonymous", "a"}, "anonymous", false, {"Anonymous", "a"}},
         {"the 21st name drops the oldest", full, "new", true, fullAfter},
@@ -51,26 +51,31 @@ TEST(Players, FileRecentNameRules)
     }
 }
 
-class PlayersTest : public ::testing::Test {
+class UiPlayersTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         zx::test::App();
-        store = std::make_shared<zx::reg::RegistryStore>(dir.filePath(QStringLiteral("registry.reg")).toStdString());
+        store = std::make_shared<zx::reg::RegistryStore>(
+            dir.filePath(QStringLiteral("registry.reg")).toStdString());
         SetModuleDirectory(zx::test::FixtureShareDir());
     }
     void TearDown() override { SetModuleDirectory({}); }
     void Remember(const QStringList& names)
     {
-        for (int i = 0; i < names.size(); ++i) store->setString(PlayersKey, std::to_string(i + 1), names[i].toStdString());
+        for (int i = 0; i < names.size(); ++i)
+            store->setString(PlayersKey, std::to_string(i + 1), names[i].toStdString());
     }
-    QString Value(int i) const { return QString::fromStdString(store->getString(PlayersKey, std::to_string(i)).value_or("<none>")); }
+    QString Value(int i) const
+    {
+        return QString::fromStdString(store->getString(PlayersKey, std::to_string(i)).value_or("<none>"));
+    }
 
     QTemporaryDir dir;
     std::shared_ptr<zx::reg::RegistryStore> store;
 };
 
-TEST_F(PlayersTest, LoadSkipsEmptyAndForeignValuesAndSaveLeavesTheRest)
+TEST_F(UiPlayersTest, LoadSkipsEmptyAndForeignValuesAndSaveLeavesTheRest)
 {
     QStringList list;
     LoadPlayers(list, store);
@@ -92,7 +97,7 @@ TEST_F(PlayersTest, LoadSkipsEmptyAndForeignValuesAndSaveLeavesTheRest)
     EXPECT_EQ(Value(9), QStringLiteral("old"));
 }
 
-TEST_F(PlayersTest, CongratulationModeLayoutIconSoundAndOk)
+TEST_F(UiPlayersTest, CongratulationModeLayoutIconSoundAndOk)
 {
     Remember({"alice", "bob"});
     zx::TRecordingSoundPlayer sounds;
@@ -101,8 +106,9 @@ TEST_F(PlayersTest, CongratulationModeLayoutIconSoundAndOk)
     script.AnswerDialog([&](QDialog& d) {
         auto& form = dynamic_cast<TFormPlayer&>(d);
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Congratulation!"));
-        EXPECT_EQ(form.Message()->text(), QStringLiteral("You have got the high score for\n30 MINUTES CHALLENGE!\n"
-                                                         "Please enter your name:"));
+        EXPECT_EQ(form.Message()->text(),
+            QStringLiteral("You have got the high score for\n30 MINUTES CHALLENGE!\n"
+                           "Please enter your name:"));
         EXPECT_TRUE(form.Icon()->isVisible());
         EXPECT_EQ(form.ComboBox()->currentText(), QStringLiteral("Anonymous"));
         // Layout: icon, message beside it, combo under the message, the
@@ -139,7 +145,7 @@ TEST_F(PlayersTest, CongratulationModeLayoutIconSoundAndOk)
     EXPECT_EQ(script.UnexpectedCount(), 0);
 }
 
-TEST_F(PlayersTest, PlainModeCancelStoresNothing)
+TEST_F(UiPlayersTest, PlainModeCancelStoresNothing)
 {
     Remember({"alice"});
     zx::TRecordingSoundPlayer sounds;
@@ -175,7 +181,7 @@ struct TypedCase {
     QStringList Stored; // values "1".. after OK
 };
 
-TEST_F(PlayersTest, WhatOkStores)
+TEST_F(UiPlayersTest, WhatOkStores)
 {
     QStringList twenty;
     for (int i = 1; i <= 20; ++i) twenty << QStringLiteral("p%1").arg(i);
@@ -184,7 +190,8 @@ TEST_F(PlayersTest, WhatOkStores)
     twentyAfter.removeLast();
 
     const TypedCase cases[] = {
-        {"another case moves the remembered name", {"alice", "bob"}, "ALICE", "BOB", "alice", {"bob", "alice"}},
+        {"another case moves the remembered name", {"alice", "bob"}, "ALICE", "BOB", "alice",
+            {"bob", "alice"}},
         {"anonymous adds nothing", {"alice"}, "Anonymous", "anonymous", "Anonymous", {"alice"}},
         {"a 21st name drops the oldest", twenty, "p1", "p21", "p1", twentyAfter},
         {"an empty name is filed first", {"alice"}, "  ", "", "", {"", "alice"}},
@@ -213,7 +220,7 @@ TEST_F(PlayersTest, WhatOkStores)
     EXPECT_EQ(list, QStringList({"Anonymous", "alice"}));
 }
 
-TEST_F(PlayersTest, NamesAreLimitedTo60Characters)
+TEST_F(UiPlayersTest, NamesAreLimitedTo60Characters)
 {
     TFormPlayer form(QString(), false, 0, store);
     EXPECT_EQ(form.ComboBox()->lineEdit()->maxLength(), 60);

@@ -20,7 +20,7 @@ constexpr QRgb Blue = 0xFF0000FFu;
 constexpr QRgb Yellow = 0xFFFFFF00u;
 constexpr QRgb Magenta = 0xFFFF00FFu;
 
-class ResModuleTest : public ::testing::Test {
+class UiResModuleTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -36,13 +36,18 @@ struct CornerCase {
     QRgb Colour;
 };
 
-TEST_F(ResModuleTest, CornerCodesChooseTheTransparentColour)
+TEST_F(UiResModuleTest, CornerCodesChooseTheTransparentColour)
 {
     const CornerCase cases[] = {
-        {0, 0, 0, false, 0},         {1, 0, 0, true, Red},       {2, 0, 0, true, Green},
-        {3, 0, 0, true, Blue},       {4, 0, 0, true, Yellow},    {5, 2, 1, true, Magenta},
-        {5, 1, 1, true, Grey},       {6, 0, 0, true, Blue},      // other codes keep the automatic colour
-        {5, 99, 99, true, Blue},     // a point outside names no colour either
+        {0, 0, 0, false, 0},
+        {1, 0, 0, true, Red},
+        {2, 0, 0, true, Green},
+        {3, 0, 0, true, Blue},
+        {4, 0, 0, true, Yellow},
+        {5, 2, 1, true, Magenta},
+        {5, 1, 1, true, Grey},
+        {6, 0, 0, true, Blue}, // other codes keep the automatic colour
+        {5, 99, 99, true, Blue}, // a point outside names no colour either
         {-1, 0, 0, true, Blue},
     };
     for (const auto& c : cases) {
@@ -58,7 +63,7 @@ TEST_F(ResModuleTest, CornerCodesChooseTheTransparentColour)
     }
 }
 
-TEST_F(ResModuleTest, TransparentColourIsLeftOutWhenDrawn)
+TEST_F(UiResModuleTest, TransparentColourIsLeftOutWhenDrawn)
 {
     TPicture picture;
     LoadPicture(*module, picture, 143, 2); // green (top-right) is the key
@@ -72,7 +77,7 @@ TEST_F(ResModuleTest, TransparentColourIsLeftOutWhenDrawn)
     EXPECT_EQ(canvas.pixel(1, 1), Grey);
 }
 
-TEST_F(ResModuleTest, InvertedPictureDecodesToTheSamePixelsKeyedOnTopLeft)
+TEST_F(UiResModuleTest, InvertedPictureDecodesToTheSamePixelsKeyedOnTopLeft)
 {
     TPicture plain;
     LoadPicture(*module, plain, 143, 0);
@@ -82,12 +87,13 @@ TEST_F(ResModuleTest, InvertedPictureDecodesToTheSamePixelsKeyedOnTopLeft)
     ASSERT_NE(module->LoadResource(RT_BINARY, 101).size() % 4, 0);
     ASSERT_EQ(picture.Image.size(), plain.Image.size());
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 5; ++x) EXPECT_EQ(picture.Image.pixel(x, y), plain.Image.pixel(x, y)) << x << "," << y;
+        for (int x = 0; x < 5; ++x)
+            EXPECT_EQ(picture.Image.pixel(x, y), plain.Image.pixel(x, y)) << x << "," << y;
     EXPECT_TRUE(picture.Transparent);
     EXPECT_EQ(picture.EffectiveTransparentColor(), Red);
 }
 
-TEST(InvertWords, EveryBitFlipsAndTheSizeStays)
+TEST(UiInvertWords, EveryBitFlipsAndTheSizeStays)
 {
     for (int size : {0, 1, 2, 3, 4, 5, 7, 118}) {
         QByteArray data(size, '\0');
@@ -100,7 +106,7 @@ TEST(InvertWords, EveryBitFlipsAndTheSizeStays)
     }
 }
 
-TEST_F(ResModuleTest, MissingOrBrokenResourcesRaise)
+TEST_F(UiResModuleTest, MissingOrBrokenResourcesRaise)
 {
     TPicture picture;
     LoadPicture(*module, picture, 143, 1);
@@ -116,14 +122,14 @@ TEST_F(ResModuleTest, MissingOrBrokenResourcesRaise)
     EXPECT_THROW(LoadIconImage(*module, 107), EResourceError);
 }
 
-TEST(ResModule, MissingOrInvalidModuleRaises)
+TEST(UiResModule, MissingOrInvalidModuleRaises)
 {
     EXPECT_THROW(TResourceModule(zx::test::FixtureDir() + QStringLiteral("/nosuch.rcc")), EResourceError);
     EXPECT_THROW(TResourceModule(zx::test::FixtureDir() + QStringLiteral("/notamodule.rcc")), EResourceError);
     EXPECT_THROW(TResourceModule(zx::test::FixtureDir()), EResourceError); // a directory
 }
 
-TEST_F(ResModuleTest, ModulesLiveSideBySideAndVanishWhenFreed)
+TEST_F(UiResModuleTest, ModulesLiveSideBySideAndVanishWhenFreed)
 {
     auto second = std::make_unique<TResourceModule>(zx::test::FixtureModule());
     EXPECT_NE(second->Root(), module->Root());
@@ -135,20 +141,20 @@ TEST_F(ResModuleTest, ModulesLiveSideBySideAndVanishWhenFreed)
     EXPECT_FALSE(module->HasResource(RT_BITMAP, 144));
 }
 
-TEST_F(ResModuleTest, IconsById)
+TEST_F(UiResModuleTest, IconsById)
 {
     EXPECT_EQ(LoadIconImage(*module, 108).size(), QSize(48, 48));
     EXPECT_EQ(LoadIconImage(*module, 109).size(), QSize(16, 16));
     EXPECT_FALSE(LoadIcon(*module, 108).isNull());
 }
 
-TEST(ResModule, ModulesAreFoundBesideTheProgramUnlessOverridden)
+TEST(UiResModule, ModulesAreFoundBesideTheProgramUnlessOverridden)
 {
     zx::test::App();
     SetModuleDirectory({});
     EXPECT_EQ(ResourceModuleFile(),
-              QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/zentorix")) +
-                  QStringLiteral("/vorlatex.rcc"));
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/zentorix"))
+            + QStringLiteral("/vorlatex.rcc"));
     SetModuleDirectory(zx::test::FixtureDir());
     EXPECT_EQ(ResourceModuleFile(), zx::test::FixtureDir() + QStringLiteral("/vorlatex.rcc"));
     EXPECT_THROW(LoadResourceModule(), EResourceError);

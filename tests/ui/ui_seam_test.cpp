@@ -13,7 +13,7 @@ using namespace zx::ui;
 
 namespace {
 
-TEST(DialogSeam, WindowsFiltersBecomeQtFilters)
+TEST(UiDialogSeam, WindowsFiltersBecomeQtFilters)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"Zentorix Game (*.vtx)|*.vtx", "Zentorix Game (*.vtx)"},
@@ -23,10 +23,11 @@ TEST(DialogSeam, WindowsFiltersBecomeQtFilters)
         {"Lonely|", "Lonely ()"},
         {"", ""},
     };
-    for (const auto& [in, out] : cases) EXPECT_EQ(QtFileFilter(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(QtFileFilter(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
 }
 
-TEST(DialogSeam, ScriptAnswersInOrderAndUnscriptedRequestsAreCancelled)
+TEST(UiDialogSeam, ScriptAnswersInOrderAndUnscriptedRequestsAreCancelled)
 {
     zx::test::App();
     TScriptedDialogSeam script;
@@ -34,15 +35,16 @@ TEST(DialogSeam, ScriptAnswersInOrderAndUnscriptedRequestsAreCancelled)
     script.AnswerFile(QStringLiteral("/tmp/game.vtx"));
     {
         TScopedDialogSeam scope(script);
-        EXPECT_EQ(Ask(nullptr, QStringLiteral("Do you want to end the game?"), QMessageBox::Yes | QMessageBox::No,
-                      QMessageBox::No),
-                  QMessageBox::Yes);
-        EXPECT_EQ(DialogSeam().SaveFileName(nullptr, {QString(), QString(), QStringLiteral("f|*.vtx"), QStringLiteral("vtx")}),
-                  QStringLiteral("/tmp/game.vtx"));
+        EXPECT_EQ(Ask(nullptr, QStringLiteral("Do you want to end the game?"),
+                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No),
+            QMessageBox::Yes);
+        EXPECT_EQ(DialogSeam().SaveFileName(
+                      nullptr, {QString(), QString(), QStringLiteral("f|*.vtx"), QStringLiteral("vtx")}),
+            QStringLiteral("/tmp/game.vtx"));
         // Nothing scripted any more: a person closing the box.
-        EXPECT_EQ(Ask(nullptr, QStringLiteral("Save?"), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                      QMessageBox::Yes),
-                  QMessageBox::Cancel);
+        EXPECT_EQ(Ask(nullptr, QStringLiteral("Save?"),
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes),
+            QMessageBox::Cancel);
         EXPECT_TRUE(DialogSeam().OpenFileName(nullptr, {}).isEmpty());
         EXPECT_FALSE(DialogSeam().ChooseFont(nullptr, QFont(), QString()).has_value());
         QDialog dialog;
@@ -56,7 +58,7 @@ TEST(DialogSeam, ScriptAnswersInOrderAndUnscriptedRequestsAreCancelled)
     EXPECT_TRUE(script.AllAnswered());
 }
 
-TEST(DialogSeam, ScriptedDialogIsShownToItsHandler)
+TEST(UiDialogSeam, ScriptedDialogIsShownToItsHandler)
 {
     zx::test::App();
     TScriptedDialogSeam script;
@@ -78,7 +80,7 @@ TEST(DialogSeam, ScriptedDialogIsShownToItsHandler)
     EXPECT_EQ(script.Requests().at(0).Text, QStringLiteral("TestDialog"));
 }
 
-TEST(SoundSeam, ScopedPlayerRecordsAndRestoresSilence)
+TEST(UiSoundSeam, ScopedPlayerRecordsAndRestoresSilence)
 {
     zx::TRecordingSoundPlayer recorder;
     {
@@ -87,7 +89,7 @@ TEST(SoundSeam, ScopedPlayerRecordsAndRestoresSilence)
     }
     zx::SoundPlayer().Play(zx::seWin, false, false); // the silent default: not recorded
     ASSERT_EQ(recorder.Calls.size(), 1u);
-    EXPECT_EQ(recorder.Calls[0], (zx::TRecordingSoundPlayer::TCall{zx::seHiScore, false, false}));
+    EXPECT_EQ(recorder.Calls[0], (zx::TRecordingSoundPlayer::TCall {zx::seHiScore, false, false}));
 }
 
 } // namespace

@@ -25,27 +25,28 @@ int Changed(const QImage& image, const QImage& base, const QRect& rect)
     return n;
 }
 
-TEST(Splash, TextsOfTheRightsNoticeAndVersion)
+TEST(UiSplash, TextsOfTheRightsNoticeAndVersion)
 {
     const TSplashTexts t = SplashTexts(QStringLiteral("QK"), 1, 2);
     EXPECT_EQ(t.Notice1, QString::fromUtf8("Copyright \u00A9 2025 QK"));
     EXPECT_FALSE(t.Notice2.isEmpty());
     EXPECT_EQ(t.Version, QStringLiteral("Version 1.2"));
     // Only the notice's own "_" becomes the sign.
-    EXPECT_EQ(SplashTexts(QStringLiteral("Q_K"), 0, 0).Notice1, QString::fromUtf8("Copyright \u00A9 2025 Q_K"));
+    EXPECT_EQ(
+        SplashTexts(QStringLiteral("Q_K"), 0, 0).Notice1, QString::fromUtf8("Copyright \u00A9 2025 Q_K"));
     // Without a version block: an empty company and version 0.0.
     const TSplashTexts none = SplashTexts(QString(), 0, 0);
     EXPECT_EQ(none.Notice1, QString::fromUtf8("Copyright \u00A9 2025 "));
     EXPECT_EQ(none.Version, QStringLiteral("Version 0.0"));
 }
 
-TEST(Splash, CompositionOfPicturesAndTexts)
+TEST(UiSplash, CompositionOfPicturesAndTexts)
 {
     zx::test::App();
     TResourceModule module(zx::test::FixtureModule());
     const QFont font = QApplication::font();
     const QImage picture = ComposeSplash(&module, SplashTexts(QStringLiteral("QK"), 1, 0), font);
-    const QImage blank = ComposeSplash(&module, TSplashTexts{}, font);
+    const QImage blank = ComposeSplash(&module, TSplashTexts {}, font);
     ASSERT_EQ(picture.size(), QSize(430, 300));
     // Picture 156 at (175, 125): its ellipse shows, its key colour does not.
     EXPECT_EQ(picture.pixel(175 + 60, 125 + 30), qRgb(200, 30, 30));
@@ -61,7 +62,7 @@ TEST(Splash, CompositionOfPicturesAndTexts)
     EXPECT_EQ(plain.size(), QSize(430, 300));
 }
 
-TEST(Splash, VersionComesFromTheProgramFile)
+TEST(UiSplash, VersionComesFromTheProgramFile)
 {
     zx::test::App();
     SetModuleDirectory(zx::test::FixtureShareDir());
@@ -80,7 +81,7 @@ TEST(Splash, VersionComesFromTheProgramFile)
     SetModuleDirectory({});
 }
 
-TEST(Splash, AboutBoxClosesOnlyByItsCloseButton)
+TEST(UiSplash, AboutBoxClosesOnlyByItsCloseButton)
 {
     zx::test::App();
     SetModuleDirectory(zx::test::FixtureShareDir());

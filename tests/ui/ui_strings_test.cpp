@@ -11,15 +11,17 @@ using namespace zx::ui;
 
 namespace {
 
-TEST(StringTable, TextsByIdAsTheProgramShowsThem)
+TEST(UiStringTable, TextsByIdAsTheProgramShowsThem)
 {
     const std::pair<int, const char*> cases[] = {
         {65040, "Error occurred in loading game.\r\nError message: %s"},
         {65065, "English"},
         {65066, "+"},
         {65069, "/"},
-        {65080, "The parentheses should be assigned in pairs. The link relationships of them are:\nThe 1st and the "
-                "8th..."},
+        {65080,
+            "The parentheses should be assigned in pairs. The link relationships of them are:\nThe 1st and "
+            "the "
+            "8th..."},
         {65118, "Win"},
         {65167, "Default"},
         {65170, "Overall Game"},
@@ -36,7 +38,7 @@ TEST(StringTable, TextsByIdAsTheProgramShowsThem)
     EXPECT_EQ(GameTypeName(3), QStringLiteral("60 Minutes Challenge"));
 }
 
-TEST(StringTable, UnknownIdsAreEmpty)
+TEST(UiStringTable, UnknownIdsAreEmpty)
 {
     for (int id : {0, 65039, 65070, 65081, 65155, 65201, 65248, 70000}) {
         EXPECT_TRUE(LoadStr(id).isEmpty()) << id;
@@ -44,7 +46,7 @@ TEST(StringTable, UnknownIdsAreEmpty)
     }
 }
 
-TEST(StringTable, EveryIdTheWindowsUseHasAText)
+TEST(UiStringTable, EveryIdTheWindowsUseHasAText)
 {
     // Each range the program indexes by arithmetic must be complete.
     for (int id = 65170; id <= 65175; ++id) EXPECT_FALSE(LoadStr(id).isEmpty()) << id;
@@ -57,7 +59,7 @@ TEST(StringTable, EveryIdTheWindowsUseHasAText)
     EXPECT_FALSE(LoadStr(65202).isEmpty());
 }
 
-TEST(StringTable, TranslatorReplacesTextsByIdEvenWhenEnglishTextsAgree)
+TEST(UiStringTable, TranslatorReplacesTextsByIdEvenWhenEnglishTextsAgree)
 {
     zx::test::App();
     QTranslator translator;
@@ -81,14 +83,18 @@ struct FormatCase {
 QString RunFormat(const char* format, const std::vector<TFormatArg>& args, const QLocale& locale)
 {
     switch (args.size()) {
-    case 0: return Format(QString::fromUtf8(format), {}, locale);
-    case 1: return Format(QString::fromUtf8(format), {args[0]}, locale);
-    case 2: return Format(QString::fromUtf8(format), {args[0], args[1]}, locale);
-    default: return Format(QString::fromUtf8(format), {args[0], args[1], args[2]}, locale);
+    case 0:
+        return Format(QString::fromUtf8(format), {}, locale);
+    case 1:
+        return Format(QString::fromUtf8(format), {args[0]}, locale);
+    case 2:
+        return Format(QString::fromUtf8(format), {args[0], args[1]}, locale);
+    default:
+        return Format(QString::fromUtf8(format), {args[0], args[1], args[2]}, locale);
     }
 }
 
-TEST(Format, SpecifiersOfTheStringTable)
+TEST(UiFormat, SpecifiersOfTheStringTable)
 {
     const QLocale c(QLocale::C);
     const FormatCase cases[] = {
@@ -115,18 +121,20 @@ TEST(Format, SpecifiersOfTheStringTable)
         {"%q", {1}, "%q"},
         {"tail %", {1}, "tail %"},
     };
-    for (const auto& k : cases) EXPECT_EQ(RunFormat(k.Format, k.Args, c), QString::fromUtf8(k.Expected)) << k.Format;
+    for (const auto& k : cases)
+        EXPECT_EQ(RunFormat(k.Format, k.Args, c), QString::fromUtf8(k.Expected)) << k.Format;
 }
 
-TEST(Format, NumbersFollowTheLocale)
+TEST(UiFormat, NumbersFollowTheLocale)
 {
     const QLocale german(QLocale::German, QLocale::Germany);
     EXPECT_EQ(Format(QStringLiteral("%5.2f"), {3.14159}, german), QStringLiteral(" 3,14"));
-    EXPECT_EQ(Format(QStringLiteral("%d"), {1234567}, german), QStringLiteral("1234567")) << "no grouping for %d";
+    EXPECT_EQ(Format(QStringLiteral("%d"), {1234567}, german), QStringLiteral("1234567"))
+        << "no grouping for %d";
     EXPECT_EQ(Format(QStringLiteral("%n"), {1234567.0}, german), QStringLiteral("1.234.567,00"));
 }
 
-TEST(Format, HugeWidthIsBounded)
+TEST(UiFormat, HugeWidthIsBounded)
 {
     const QString s = Format(QStringLiteral("%99999999d"), {1}, QLocale::c());
     EXPECT_LE(s.size(), 1000);

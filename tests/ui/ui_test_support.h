@@ -37,8 +37,14 @@ inline QApplication& App()
     return *app;
 }
 
-inline QString FixtureDir() { return QStringLiteral(ZX_UI_FIXTURE_DIR); }
-inline QString FixtureModule() { return FixtureDir() + QStringLiteral("/fixture.rcc"); }
+inline QString FixtureDir()
+{
+    return QStringLiteral(ZX_UI_FIXTURE_DIR);
+}
+inline QString FixtureModule()
+{
+    return FixtureDir() + QStringLiteral("/fixture.rcc");
+}
 
 // Saves Widget's picture as <screenshot dir>/<Name>.png; answers the path.
 inline QString SaveScreenshot(QWidget& widget, const QString& name)
@@ -55,6 +61,9 @@ inline QString SaveScreenshot(QWidget& widget, const QString& name)
 namespace zx::test {
 
 // The share directory of the fixture: vorlatex.rcc (the test pictures) and CREDITS.
-inline QString FixtureShareDir() { return FixtureDir() + QStringLiteral("/share"); }
+inline QString FixtureShareDir()
+{
+    return FixtureDir() + QStringLiteral("/share");
+}
 
 } // namespace zx::test

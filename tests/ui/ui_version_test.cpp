@@ -24,7 +24,7 @@ TVersionStringTable Table(std::uint16_t lang, const char* company)
     return {{lang, CodePageUnicode}, {{"CompanyName", company}, {"ProductName", "Zentorix"}}};
 }
 
-class VersionFiles : public ::testing::Test {
+class UiVersionFiles : public ::testing::Test {
 protected:
     QString Write(const QString& name, const std::vector<std::uint8_t>& bytes)
     {
@@ -39,7 +39,7 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST(FileVersion, TheBuildEmbedsCompanyAndProjectVersion)
+TEST(UiFileVersion, TheBuildEmbedsCompanyAndProjectVersion)
 {
     const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
     TFileVersion v(1033);
@@ -62,7 +62,7 @@ struct TranslationCase {
     const char* Expected;
 };
 
-TEST_F(VersionFiles, TranslationChoice)
+TEST_F(UiVersionFiles, TranslationChoice)
 {
     const TranslationCase cases[] = {
         {"only German, user English: first entry", {{1031, "QK GmbH"}}, 1033, "QK GmbH"},
@@ -88,7 +88,7 @@ TEST_F(VersionFiles, TranslationChoice)
     }
 }
 
-TEST_F(VersionFiles, FilesWithoutAUsableBlockGiveEmptyTextsAndZeroVersion)
+TEST_F(UiVersionFiles, FilesWithoutAUsableBlockGiveEmptyTextsAndZeroVersion)
 {
     TVersionInfo good;
     good.Major = 1;
@@ -101,7 +101,7 @@ TEST_F(VersionFiles, FilesWithoutAUsableBlockGiveEmptyTextsAndZeroVersion)
     auto elfCut = zx::test::MakeElf(true, block);
     elfCut.resize(elfCut.size() - 20); // section table runs past the end
     TVersionInfo noTranslation = good;
-    noTranslation.Translations = std::vector<TTranslation>{};
+    noTranslation.Translations = std::vector<TTranslation> {};
 
     const std::pair<const char*, QString> files[] = {
         {"ELF without the section", Write(QStringLiteral("plain"), zx::test::MakeElf(true, std::nullopt))},
@@ -132,7 +132,7 @@ TEST_F(VersionFiles, FilesWithoutAUsableBlockGiveEmptyTextsAndZeroVersion)
     EXPECT_EQ(major, 1);
 }
 
-TEST_F(VersionFiles, SameNameIsNotReadAgainButAnotherIs)
+TEST_F(UiVersionFiles, SameNameIsNotReadAgainButAnotherIs)
 {
     TVersionInfo a;
     a.Tables.push_back(Table(1033, "First"));
@@ -150,7 +150,7 @@ TEST_F(VersionFiles, SameNameIsNotReadAgainButAnotherIs)
     EXPECT_EQ(Company(v), QStringLiteral("Second"));
 }
 
-TEST_F(VersionFiles, BadIndexAnswersAnErrorCode)
+TEST_F(UiVersionFiles, BadIndexAnswersAnErrorCode)
 {
     TVersionInfo info;
     info.Tables.push_back(Table(1033, "QK"));
@@ -163,7 +163,7 @@ TEST_F(VersionFiles, BadIndexAnswersAnErrorCode)
     EXPECT_TRUE(s.isEmpty()) << "a key the block lacks reads empty";
 }
 
-TEST(VersionBlock, QueryFindsKeysWithoutRegardToCase)
+TEST(UiVersionBlock, QueryFindsKeysWithoutRegardToCase)
 {
     TVersionInfo info;
     info.Tables.push_back({{0x0409, 1200}, {{"CompanyName", "QK \xC2\xA9"}}});
@@ -175,7 +175,7 @@ TEST(VersionBlock, QueryFindsKeysWithoutRegardToCase)
     EXPECT_FALSE(QueryVersionValue(block, u"\\StringFileInfo\\040704b0\\CompanyName").has_value());
 }
 
-TEST(WindowsLanguage, IdsAndAbbreviationsOfLocales)
+TEST(UiWindowsLanguage, IdsAndAbbreviationsOfLocales)
 {
     EXPECT_EQ(WindowsLanguageId(QLocale(QLocale::English, QLocale::UnitedStates)), 1033);
     EXPECT_EQ(WindowsLanguageId(QLocale(QLocale::German, QLocale::Germany)), 1031);

@@ -25,7 +25,7 @@ namespace {
 
 // One finished game: Wins won hands out of Hands, the clock at the end.
 void PlayGame(zx::scores::TGameScoreMng& mng, std::uint8_t type, const char* player, int hands, int wins,
-              std::int64_t clock)
+    std::int64_t clock)
 {
     mng.NewGame(type, player, "", 0, 0, 1);
     mng.StartGame();
@@ -57,11 +57,13 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Zentorix"));
-    zx::ui::SetModuleDirectory(option(QStringLiteral("--share")).isEmpty() ? QStringLiteral(ZX_DEMO_SHARE_DIR)
-                                                                            : option(QStringLiteral("--share")));
+    zx::ui::SetModuleDirectory(option(QStringLiteral("--share")).isEmpty()
+            ? QStringLiteral(ZX_DEMO_SHARE_DIR)
+            : option(QStringLiteral("--share")));
     zx::scores::SetTextSource([](int id, std::string_view) { return zx::ui::LoadStr(id).toStdString(); });
 
-    const QString which = args.isEmpty() || args[0].startsWith(QLatin1String("--")) ? QStringLiteral("all") : args[0];
+    const QString which
+        = args.isEmpty() || args[0].startsWith(QLatin1String("--")) ? QStringLiteral("all") : args[0];
     const QString grabDir = option(QStringLiteral("--grab"));
     zx::ui::TScriptedDialogSeam grabber;
     std::unique_ptr<zx::ui::TScopedDialogSeam> scope;
@@ -85,7 +87,8 @@ int main(int argc, char** argv)
         }
         if (which == QLatin1String("all") || which == QLatin1String("player")) {
             QString name = QString::fromStdString(mng.PlayerName());
-            if (zx::ui::AskPlayerName(name, true, zx::scores::gtOverall)) mng.SetPlayerName(name.toStdString());
+            if (zx::ui::AskPlayerName(name, true, zx::scores::gtOverall))
+                mng.SetPlayerName(name.toStdString());
             std::printf("player name: %s\n", qPrintable(name));
         }
         if (which == QLatin1String("all") || which == QLatin1String("hiscores"))

@@ -9,11 +9,17 @@ namespace {
 
 constexpr std::size_t kMaxLength = std::numeric_limits<std::int32_t>::max();
 
-bool InRange(std::int32_t index, std::int32_t length) { return index >= 0 && index < length; }
+bool InRange(std::int32_t index, std::int32_t length)
+{
+    return index >= 0 && index < length;
+}
 
 } // namespace
 
-TDeckBase::TDeckBase() : FItemCard(std::make_shared<TCard>()) {}
+TDeckBase::TDeckBase()
+    : FItemCard(std::make_shared<TCard>())
+{
+}
 
 std::int32_t TDeckBase::Values(std::int32_t index) const
 {
@@ -22,7 +28,8 @@ std::int32_t TDeckBase::Values(std::int32_t index) const
 
 void TDeckBase::SetValues(std::int32_t index, std::int32_t value)
 {
-    if (InRange(index, Capacity())) FContent[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(value);
+    if (InRange(index, Capacity()))
+        FContent[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(value);
 }
 
 void TDeckBase::Init(std::span<const std::uint8_t> codes)
@@ -53,8 +60,8 @@ void TDeck::Init()
         // A deck that cannot be built deals nothing until the next good Init.
         FContent.clear();
         FContent.shrink_to_fit();
-        throw std::invalid_argument(FDecks < 0 ? "The number of decks must not be negative"
-                                               : "Too many decks");
+        throw std::invalid_argument(
+            FDecks < 0 ? "The number of decks must not be negative" : "Too many decks");
     }
     std::vector<std::uint8_t> fresh(static_cast<std::size_t>(n));
     for (std::size_t i = 0; i < fresh.size(); ++i)

@@ -29,9 +29,15 @@ std::atomic<std::uint32_t> gState {InitialState()};
 
 } // namespace
 
-std::uint32_t State() { return gState.load(std::memory_order_relaxed); }
+std::uint32_t State()
+{
+    return gState.load(std::memory_order_relaxed);
+}
 
-void SetState(std::uint32_t state) { gState.store(state, std::memory_order_relaxed); }
+void SetState(std::uint32_t state)
+{
+    gState.store(state, std::memory_order_relaxed);
+}
 
 std::int32_t Random(std::int32_t m)
 {
@@ -52,12 +58,16 @@ void TShuffle::ShuffleBytes(std::span<std::uint8_t> bytes) const
     const std::int32_t passes = random::Random(FBase) + 2;
     for (std::int32_t pass = 0; pass < passes; ++pass) {
         for (std::size_t i = 0; i < n; ++i) {
-            const std::size_t j = i + static_cast<std::size_t>(random::Random(static_cast<std::int32_t>(n - i)));
+            const std::size_t j
+                = i + static_cast<std::size_t>(random::Random(static_cast<std::int32_t>(n - i)));
             std::swap(bytes[i], bytes[j]);
         }
     }
 }
 
-void TShuffle::ShuffleDeck(TDeckBase& deck) const { ShuffleBytes(deck.Content()); }
+void TShuffle::ShuffleDeck(TDeckBase& deck) const
+{
+    ShuffleBytes(deck.Content());
+}
 
 } // namespace qkcards

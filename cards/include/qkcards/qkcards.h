@@ -4,9 +4,10 @@
 //
 // Binary contract: every interface derives from IDispatch and lists its own
 // methods after IDispatch's, in the order below. I4 is int32_t, BOOL is
-// VARIANT_BOOL (-1 true, 0 false). Out parameters are written only on
-// success; interfaces handed out are AddRef'd for the caller. Byte arrays
-// travel as a VARIANT holding a one-dimensional SAFEARRAY of VT_UI1.
+// VARIANT_BOOL (-1 true, 0 false). Interfaces handed out are AddRef'd for
+// the caller. Byte arrays travel as a VARIANT holding a one-dimensional
+// SAFEARRAY whose data is read as bytes (Deal returns VT_UI1). A failing
+// method returns its HRESULT and sets the thread's error information.
 #pragma once
 
 #include <zx/com/automation.h>

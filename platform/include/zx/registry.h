@@ -58,7 +58,7 @@ namespace zx::reg {
 enum class ValueType : uint32_t {
     String = 1, // REG_SZ
     Binary = 3, // REG_BINARY
-    DWord = 4,  // REG_DWORD
+    DWord = 4, // REG_DWORD
 };
 
 // One value as stored: its type and raw data (REG_SZ: UTF-8 bytes without a
@@ -136,8 +136,8 @@ class ZX_PLATFORM_API RegKey {
 public:
     // Opens a key of the store (the user's store when none is given);
     // nullopt when it is missing and create is false.
-    static std::optional<RegKey> open(std::string_view path, bool create = false,
-                                      std::shared_ptr<RegistryStore> store = nullptr);
+    static std::optional<RegKey> open(
+        std::string_view path, bool create = false, std::shared_ptr<RegistryStore> store = nullptr);
     ~RegKey();
     RegKey(RegKey&& other) noexcept;
     RegKey& operator=(RegKey&& other) noexcept;

@@ -112,6 +112,11 @@ void TFormMain::SetClockSource(ITimerSource& source)
     FModel->SetTimer(source);
 }
 
+control::THelpWindow* TFormMain::HelpWindow() const
+{
+    return FHelp.data();
+}
+
 ITimerSource& TFormMain::DefaultClockSource()
 {
     return *FTimerSource;

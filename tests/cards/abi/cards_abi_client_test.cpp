@@ -12,8 +12,7 @@ using namespace qkabi;
 constexpr Hresult kOk = 0;
 constexpr Hresult kNoInterface = static_cast<Hresult>(0x80004002u);
 
-template <class T>
-struct Ref {
+template <class T> struct Ref {
     T* p = nullptr;
     ~Ref()
     {

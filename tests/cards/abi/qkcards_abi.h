@@ -40,10 +40,13 @@ inline constexpr uint16_t kVtI4 = 3;
 
 inline constexpr Guid kIIDUnknown {0x00000000, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 inline constexpr Guid kIIDClassFactory {0x00000001, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
-inline constexpr Guid kCLSIDCardBanker {0x86F1A64F, 0xEE4A, 0x48DB, {0xB1, 0x88, 0x51, 0x73, 0x8F, 0x00, 0x0E, 0xAD}};
-inline constexpr Guid kIIDCardBanker {0x5143E0B7, 0x64E5, 0x470C, {0xBF, 0x93, 0x5E, 0xBC, 0xC4, 0x72, 0x29, 0x91}};
+inline constexpr Guid kCLSIDCardBanker {
+    0x86F1A64F, 0xEE4A, 0x48DB, {0xB1, 0x88, 0x51, 0x73, 0x8F, 0x00, 0x0E, 0xAD}};
+inline constexpr Guid kIIDCardBanker {
+    0x5143E0B7, 0x64E5, 0x470C, {0xBF, 0x93, 0x5E, 0xBC, 0xC4, 0x72, 0x29, 0x91}};
 inline constexpr Guid kIIDDeck {0x946FA28F, 0x8FEB, 0x4D03, {0x9A, 0x38, 0x17, 0xD0, 0xA8, 0xCA, 0x52, 0x8F}};
-inline constexpr Guid kIIDDeck3 {0x9BA9A19C, 0xB3AC, 0x444A, {0xB7, 0x1D, 0xE3, 0x3A, 0x78, 0x5A, 0xBC, 0x15}};
+inline constexpr Guid kIIDDeck3 {
+    0x9BA9A19C, 0xB3AC, 0x444A, {0xB7, 0x1D, 0xE3, 0x3A, 0x78, 0x5A, 0xBC, 0x15}};
 
 struct Unknown {
     virtual Hresult QueryInterface(const Guid& iid, void** object) = 0;
@@ -55,10 +58,12 @@ struct Unknown {
 struct Dispatch : Unknown {
     virtual Hresult GetTypeInfoCount(uint32_t* count) = 0;
     virtual Hresult GetTypeInfo(uint32_t index, uint32_t lcid, void** info) = 0;
-    virtual Hresult GetIDsOfNames(const Guid& iid, char16_t** names, uint32_t count, uint32_t lcid,
-                                  int32_t* ids) = 0;
-    virtual Hresult Invoke(int32_t id, const Guid& iid, uint32_t lcid, uint16_t flags, void* params, Variant* result,
-                           void* exception, uint32_t* argError) = 0;
+    virtual Hresult GetIDsOfNames(
+        const Guid& iid, char16_t** names, uint32_t count, uint32_t lcid, int32_t* ids)
+        = 0;
+    virtual Hresult Invoke(int32_t id, const Guid& iid, uint32_t lcid, uint16_t flags, void* params,
+        Variant* result, void* exception, uint32_t* argError)
+        = 0;
 };
 
 struct ClassFactory : Unknown {

@@ -37,7 +37,10 @@ public:
         m_label.assign(label ? label : u"", SysStringLen(label));
         return S_OK;
     }
-    HRESULT InterfaceSupportsErrorInfo(REFIID iid) override { return iid == IID_ITestCounter ? S_OK : S_FALSE; }
+    HRESULT InterfaceSupportsErrorInfo(REFIID iid) override
+    {
+        return iid == IID_ITestCounter ? S_OK : S_FALSE;
+    }
 
     ZX_COM_IMPLEMENT_DISPATCH(ITestCounter, kCounterDesc);
 
@@ -46,23 +49,21 @@ private:
     std::u16string m_label;
 };
 
-const zx::com::InterfaceDesc kCounterDesc{
-    "ITestCounter",
-    IID_ITestCounter,
-    "Counter of the test server",
+const zx::com::InterfaceDesc kCounterDesc {"ITestCounter", IID_ITestCounter, "Counter of the test server",
     {
         {"Add", 1, INVOKE_FUNC, {{"amount", VT_I4}, {"total", VT_I4, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL}},
-         zx::com::bind<&ITestCounter::Add>()},
+            zx::com::bind<&ITestCounter::Add>()},
         {"Fail", 2, INVOKE_FUNC, {{"code", VT_I4}}, zx::com::bind<&ITestCounter::Fail>()},
         {"Label", 3, INVOKE_PROPERTYGET, {{"label", VT_BSTR, PARAMFLAG_FOUT | PARAMFLAG_FRETVAL}},
-         zx::com::bind<&ITestCounter::get_Label>()},
+            zx::com::bind<&ITestCounter::get_Label>()},
         {"Label", 3, INVOKE_PROPERTYPUT, {{"", VT_BSTR}}, zx::com::bind<&ITestCounter::put_Label>()},
     }};
 
-const zx::com::CoclassDesc kCounterClass{"TestCounter", CLSID_TestCounter, "Test counter object", &kCounterDesc};
+const zx::com::CoclassDesc kCounterClass {
+    "TestCounter", CLSID_TestCounter, "Test counter object", &kCounterDesc};
 
-const zx::com::TypeLibDesc kLibrary{"TestServer", LIBID_TestServer, "Test server library", 1, 0, 0,
-                                    {&kCounterDesc}, {&kCounterClass}};
+const zx::com::TypeLibDesc kLibrary {
+    "TestServer", LIBID_TestServer, "Test server library", 1, 0, 0, {&kCounterDesc}, {&kCounterClass}};
 
 } // namespace
 
@@ -73,14 +74,21 @@ ZX_COM_EXPORT HRESULT DllGetClassObject(REFCLSID clsid, REFIID iid, void** objec
     return CLASS_E_CLASSNOTAVAILABLE;
 }
 
-ZX_COM_EXPORT HRESULT DllCanUnloadNow() { return zx::com::moduleState().canUnloadNow(); }
+ZX_COM_EXPORT HRESULT DllCanUnloadNow()
+{
+    return zx::com::moduleState().canUnloadNow();
+}
 
 ZX_COM_EXPORT HRESULT DllRegisterServer()
 {
     if (std::getenv(kTestServerFailRegister))
-        return zx::com::reportError(SELFREG_E_CLASS, IID_NULL, "TestServer", "registration refused on request");
-    return zx::com::registerServer(kLibrary, zx::com::modulePath(reinterpret_cast<const void*>(&DllRegisterServer)),
-                                   "Apartment");
+        return zx::com::reportError(
+            SELFREG_E_CLASS, IID_NULL, "TestServer", "registration refused on request");
+    return zx::com::registerServer(
+        kLibrary, zx::com::modulePath(reinterpret_cast<const void*>(&DllRegisterServer)), "Apartment");
 }
 
-ZX_COM_EXPORT HRESULT DllUnregisterServer() { return zx::com::unregisterServer(kLibrary); }
+ZX_COM_EXPORT HRESULT DllUnregisterServer()
+{
+    return zx::com::unregisterServer(kLibrary);
+}

@@ -9,10 +9,10 @@ inline constexpr IID IID_ITestCounter = zx::com::makeGuid("{6B2D7C0A-3E51-4F6B-9
 inline constexpr GUID LIBID_TestServer = zx::com::makeGuid("{6B2D7C0A-3E51-4F6B-9A77-2C1D5E0F4A13}");
 
 struct ITestCounter : IDispatch {
-    virtual HRESULT Add(int32_t amount, int32_t* total) = 0;      // DispID 1
-    virtual HRESULT Fail(int32_t code) = 0;                       // DispID 2: fails with code as HRESULT
-    virtual HRESULT get_Label(BSTR* label) = 0;                   // DispID 3 get
-    virtual HRESULT put_Label(BSTR label) = 0;                    // DispID 3 put
+    virtual HRESULT Add(int32_t amount, int32_t* total) = 0; // DispID 1
+    virtual HRESULT Fail(int32_t code) = 0; // DispID 2: fails with code as HRESULT
+    virtual HRESULT get_Label(BSTR* label) = 0; // DispID 3 get
+    virtual HRESULT put_Label(BSTR label) = 0; // DispID 3 put
 
 protected:
     ~ITestCounter() = default;

@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return true;
     };
     const auto section = ReadElfSection(read, size, VersionSectionName);
-    for (const auto& block : {section.value_or(std::vector<std::uint8_t>{}),
-                              std::vector<std::uint8_t>(input.begin(), input.end())}) {
+    for (const auto& block : {section.value_or(std::vector<std::uint8_t> {}),
+             std::vector<std::uint8_t>(input.begin(), input.end())}) {
         (void)QueryVersionValue(block, u"\\");
         (void)QueryVersionValue(block, u"\\VarFileInfo\\Translation");
         (void)QueryVersionValue(block, u"\\StringFileInfo\\040904b0\\CompanyName");

@@ -51,7 +51,8 @@ TInfoLines InfoLines(const TGameHeader& h, double totalPuzzles, double totalWins
         l[5] = FmtLoadStr(sid::InfoWinRate, {h.WinRate}, loc);
         l[6] = FmtLoadStr(sid::InfoPerMinute, {h.PuzzlesPerMinute}, loc);
         l[7] = FmtLoadStr(sid::InfoScore, {h.Score}, loc);
-        const double average = totalPuzzles != 0 && std::isfinite(totalPuzzles) ? totalWins * 100 / totalPuzzles : 0;
+        const double average
+            = totalPuzzles != 0 && std::isfinite(totalPuzzles) ? totalWins * 100 / totalPuzzles : 0;
         l[9] = FmtLoadStr(sid::InfoTotalPuzzles, {RoundTotal(totalPuzzles)}, loc);
         l[10] = FmtLoadStr(sid::InfoTotalWins, {RoundTotal(totalWins)}, loc);
         l[11] = FmtLoadStr(sid::InfoAverageRate, {std::isfinite(average) ? average : 0.0}, loc);
@@ -61,8 +62,10 @@ TInfoLines InfoLines(const TGameHeader& h, double totalPuzzles, double totalWins
     const QString first = Name(h.PlayerName);
     const QString second = Name(h.SecondName);
     l[1] = FmtLoadStr(sid::NetPlayers, {first, second}, loc);
-    l[2] = FmtLoadStr(sid::NetDeck, {LoadStr(h.NetDeckMode != 0 ? sid::NetDeckShared : sid::NetDeckEach)}, loc);
-    l[3] = h.NetTimeOut != 0 ? FmtLoadStr(sid::NetTimeOut, {int(h.NetTimeOut)}, loc) : LoadStr(sid::NetTimeOutNone);
+    l[2] = FmtLoadStr(
+        sid::NetDeck, {LoadStr(h.NetDeckMode != 0 ? sid::NetDeckShared : sid::NetDeckEach)}, loc);
+    l[3] = h.NetTimeOut != 0 ? FmtLoadStr(sid::NetTimeOut, {int(h.NetTimeOut)}, loc)
+                             : LoadStr(sid::NetTimeOutNone);
     l[4] = timeUsed;
     l[5] = FmtLoadStr(sid::NetRounds, {h.Puzzles}, loc);
     l[6] = FmtLoadStr(sid::NetWins, {first, h.Wins}, loc);
@@ -74,7 +77,9 @@ TInfoLines InfoLines(const TGameHeader& h, double totalPuzzles, double totalWins
     return out;
 }
 
-TFormInfo::TFormInfo(QWidget* parent) : QDialog(parent), FUi(std::make_unique<Ui::TFormInfo>())
+TFormInfo::TFormInfo(QWidget* parent)
+    : QDialog(parent)
+    , FUi(std::make_unique<Ui::TFormInfo>())
 {
     FUi->setupUi(this);
     setFixedSize(238, 250);
@@ -86,8 +91,8 @@ TFormInfo::~TFormInfo() = default;
 
 static QLabel* LabelAt(Ui::TFormInfo& ui, int index)
 {
-    QLabel* labels[12] = {ui.Label1, ui.Label2, ui.Label3, ui.Label4,  ui.Label5,  ui.Label6,
-                          ui.Label7, ui.Label8, ui.Label9, ui.Label10, ui.Label11, ui.Label12};
+    QLabel* labels[12] = {ui.Label1, ui.Label2, ui.Label3, ui.Label4, ui.Label5, ui.Label6, ui.Label7,
+        ui.Label8, ui.Label9, ui.Label10, ui.Label11, ui.Label12};
     return labels[index];
 }
 
@@ -109,11 +114,20 @@ void TFormInfo::FillInfo(const TGameHeader& header, double totalPuzzles, double 
     }
 }
 
-QString TFormInfo::LineText(int index) const { return LabelAt(*FUi, index)->text(); }
+QString TFormInfo::LineText(int index) const
+{
+    return LabelAt(*FUi, index)->text();
+}
 
-bool TFormInfo::LineVisible(int index) const { return !LabelAt(*FUi, index)->isHidden(); }
+bool TFormInfo::LineVisible(int index) const
+{
+    return !LabelAt(*FUi, index)->isHidden();
+}
 
-bool TFormInfo::SeparatorVisible() const { return !FUi->Bevel1->isHidden(); }
+bool TFormInfo::SeparatorVisible() const
+{
+    return !FUi->Bevel1->isHidden();
+}
 
 void ShowGameInfo(const TGameHeader& header, double totalPuzzles, double totalWins, QWidget* parent)
 {

@@ -27,10 +27,10 @@ const QColor LimeGreen(0, 255, 0);
 const QColor WinRed(255, 51, 51);
 
 // Samples that fix the column widths, in grid order.
-const char* const WidthSamples[HiScoreColumns] = {"No.",    "01234567890123", "000:00:009999", "999999",
-                                                  "999999", "9999-99-999900", "99999999999"};
-constexpr int HeaderIds[HiScoreColumns] = {sid::ColNo, sid::ColPlayer, sid::ColTime, sid::Win,
-                                           sid::Lose,  sid::Date,      sid::Score};
+const char* const WidthSamples[HiScoreColumns]
+    = {"No.", "01234567890123", "000:00:009999", "999999", "999999", "9999-99-999900", "99999999999"};
+constexpr int HeaderIds[HiScoreColumns]
+    = {sid::ColNo, sid::ColPlayer, sid::ColTime, sid::Win, sid::Lose, sid::Date, sid::Score};
 
 // Body cells: parity colours (the selected row keeps the grid's own), the
 // text 2 pixels right of and below the cell's corner.
@@ -42,11 +42,12 @@ public:
         const bool selected = option.state.testFlag(QStyle::State_Selected);
         const QPalette& pal = option.palette;
         painter->save();
-        painter->fillRect(option.rect, selected ? pal.highlight().color() : ScoreCellColor(index.row() + 1, index.column()));
+        painter->fillRect(option.rect,
+            selected ? pal.highlight().color() : ScoreCellColor(index.row() + 1, index.column()));
         painter->setPen(selected ? pal.highlightedText().color() : pal.text().color());
         painter->setFont(option.font);
         painter->drawText(option.rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                          index.data(Qt::DisplayRole).toString());
+            index.data(Qt::DisplayRole).toString());
         painter->restore();
     }
 };
@@ -82,17 +83,18 @@ QStringList HiScoreRowTexts(const TGameHeader& entry, int place, std::uint8_t ga
     QString player = used ? QString::fromStdString(zx::scores::FieldText(entry.PlayerName))
                           : QLatin1Char('*') + LoadStr(sid::Anonymous);
     std::int64_t seconds = 0;
-    if (used) seconds = gameType == zx::scores::gtOverall ? entry.Clock : zx::scores::ChallengeSeconds.at(gameType % 6);
-    return {QString::number(place),
-            player,
-            TimeOfDayText(seconds),
-            QString::number(entry.Wins),
-            QString::number(static_cast<std::int64_t>(entry.Puzzles) - entry.Wins),
-            OleDateText(entry.StartTime, locale),
-            QString::number(entry.Score)};
+    if (used)
+        seconds
+            = gameType == zx::scores::gtOverall ? entry.Clock : zx::scores::ChallengeSeconds.at(gameType % 6);
+    return {QString::number(place), player, TimeOfDayText(seconds), QString::number(entry.Wins),
+        QString::number(static_cast<std::int64_t>(entry.Puzzles) - entry.Wins),
+        OleDateText(entry.StartTime, locale), QString::number(entry.Score)};
 }
 
-double PieValue(const TGameHeader& entry) { return entry.InUse ? entry.WinRate : 100.0; }
+double PieValue(const TGameHeader& entry)
+{
+    return entry.InUse ? entry.WinRate : 100.0;
+}
 
 QColor ScoreCellColor(int gridRow, int column)
 {
@@ -107,7 +109,7 @@ QStringList PieLegend(double value, const QLocale& locale)
 {
     const double win = Clamp(value) / 100.0;
     return {Format(QStringLiteral("%s: %f%%"), {LoadStr(sid::Win), win * 100}, locale),
-            Format(QStringLiteral("%s: %f%%"), {LoadStr(sid::Lose), (1.0 - win) * 100}, locale)};
+        Format(QStringLiteral("%s: %f%%"), {LoadStr(sid::Lose), (1.0 - win) * 100}, locale)};
 }
 
 void PaintWinLosePie(QPainter& painter, int width, double value, const QColor& outline)
@@ -155,7 +157,8 @@ void PaintWinLosePie(QPainter& painter, int width, double value, const QColor& o
     painter.restore();
 }
 
-TPieBox::TPieBox(QWidget* parent) : QWidget(parent)
+TPieBox::TPieBox(QWidget* parent)
+    : QWidget(parent)
 {
     setFixedWidth(130);
     setMinimumHeight(130 + 50);
@@ -167,7 +170,10 @@ void TPieBox::SetValue(double value)
     update();
 }
 
-QSize TPieBox::sizeHint() const { return {130, 180}; }
+QSize TPieBox::sizeHint() const
+{
+    return {130, 180};
+}
 
 void TPieBox::paintEvent(QPaintEvent*)
 {
@@ -176,7 +182,9 @@ void TPieBox::paintEvent(QPaintEvent*)
 }
 
 TFormScores::TFormScores(zx::scores::TGameScoreMng& scores, std::uint8_t gameType, int rank, QWidget* parent)
-    : QDialog(parent), FUi(std::make_unique<Ui::TFormScores>()), FScores(scores)
+    : QDialog(parent)
+    , FUi(std::make_unique<Ui::TFormScores>())
+    , FScores(scores)
 {
     FUi->setupUi(this);
     // All five tabs in view: the dialog grows to fit them.
@@ -197,8 +205,8 @@ TFormScores::TFormScores(zx::scores::TGameScoreMng& scores, std::uint8_t gameTyp
     }
     grid->verticalHeader()->setDefaultSectionSize(fm.height() + 6);
     grid->setMinimumWidth(total + grid->frameWidth() * 2 + 2);
-    grid->setMinimumHeight(grid->horizontalHeader()->sizeHint().height() + 20 * (fm.height() + 6) +
-                           grid->frameWidth() * 2);
+    grid->setMinimumHeight(
+        grid->horizontalHeader()->sizeHint().height() + 20 * (fm.height() + 6) + grid->frameWidth() * 2);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int p = 1; p <= zx::scores::HiScoreSlots; ++p)
@@ -265,7 +273,10 @@ void TFormScores::UpdatePie()
     FUi->PaintBox1->SetValue(value);
 }
 
-double TFormScores::PieValueShown() const { return FUi->PaintBox1->Value(); }
+double TFormScores::PieValueShown() const
+{
+    return FUi->PaintBox1->Value();
+}
 
 QString TFormScores::CellText(int gridRow, int column) const
 {
@@ -273,9 +284,15 @@ QString TFormScores::CellText(int gridRow, int column) const
     return FUi->StringGrid1->item(gridRow - 1, column)->text();
 }
 
-void TFormScores::SelectPlace(int place) { FUi->StringGrid1->setCurrentCell(place - 1, 0); }
+void TFormScores::SelectPlace(int place)
+{
+    FUi->StringGrid1->setCurrentCell(place - 1, 0);
+}
 
-void TFormScores::ShowTab(int tabIndex) { FUi->PageControl1->setCurrentIndex(tabIndex); }
+void TFormScores::ShowTab(int tabIndex)
+{
+    FUi->PageControl1->setCurrentIndex(tabIndex);
+}
 
 void TFormScores::OnTabChanged(int index)
 {

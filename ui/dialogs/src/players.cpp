@@ -81,12 +81,12 @@ bool FileRecentName(QStringList& list, const QString& name, int maxCount, int fi
 }
 
 TFormPlayer::TFormPlayer(const QString& name, bool congratulation, std::uint8_t gameType,
-                         std::shared_ptr<zx::reg::RegistryStore> store, QWidget* parent)
-    : QDialog(parent),
-      FCongratulation(congratulation),
-      FGameType(gameType),
-      FStore(StoreOr(std::move(store))),
-      FUi(std::make_unique<Ui::TFormPlayer>())
+    std::shared_ptr<zx::reg::RegistryStore> store, QWidget* parent)
+    : QDialog(parent)
+    , FCongratulation(congratulation)
+    , FGameType(gameType)
+    , FStore(StoreOr(std::move(store)))
+    , FUi(std::make_unique<Ui::TFormPlayer>())
 {
     FUi->setupUi(this);
     LoadPlayers(FNames, FStore);
@@ -117,7 +117,8 @@ TFormPlayer::TFormPlayer(const QString& name, bool congratulation, std::uint8_t 
     QString message = LoadStr(sid::EnterName);
     if (congratulation) {
         setWindowTitle(LoadStr(sid::Congratulation));
-        message = FmtLoadStr(sid::HighScoreFor, {GameTypeName(gameType).toUpper()}) + QStringLiteral("\r\n") + message;
+        message = FmtLoadStr(sid::HighScoreFor, {GameTypeName(gameType).toUpper()}) + QStringLiteral("\r\n")
+            + message;
         try {
             const auto module = LoadResourceModule();
             FUi->Image1->setPixmap(QPixmap::fromImage(LoadIconImage(*module, RibbonIcon))
@@ -136,11 +137,26 @@ TFormPlayer::TFormPlayer(const QString& name, bool congratulation, std::uint8_t 
 
 TFormPlayer::~TFormPlayer() = default;
 
-QComboBox* TFormPlayer::ComboBox() const { return FUi->ComboBox1; }
-QLabel* TFormPlayer::Message() const { return FUi->Label1; }
-QLabel* TFormPlayer::Icon() const { return FUi->Image1; }
-QPushButton* TFormPlayer::OkButton() const { return FUi->OKBtn; }
-QPushButton* TFormPlayer::CancelButton() const { return FUi->CancelBtn; }
+QComboBox* TFormPlayer::ComboBox() const
+{
+    return FUi->ComboBox1;
+}
+QLabel* TFormPlayer::Message() const
+{
+    return FUi->Label1;
+}
+QLabel* TFormPlayer::Icon() const
+{
+    return FUi->Image1;
+}
+QPushButton* TFormPlayer::OkButton() const
+{
+    return FUi->OKBtn;
+}
+QPushButton* TFormPlayer::CancelButton() const
+{
+    return FUi->CancelBtn;
+}
 
 void TFormPlayer::Arrange()
 {
@@ -172,7 +188,10 @@ void TFormPlayer::Arrange()
     }
 }
 
-QString TFormPlayer::TypedName() const { return FUi->ComboBox1->currentText(); }
+QString TFormPlayer::TypedName() const
+{
+    return FUi->ComboBox1->currentText();
+}
 
 void TFormPlayer::accept()
 {
@@ -191,7 +210,7 @@ void TFormPlayer::showEvent(QShowEvent* event)
 }
 
 bool AskPlayerName(QString& name, bool congratulation, std::uint8_t gameType, QWidget* parent,
-                   std::shared_ptr<zx::reg::RegistryStore> store)
+    std::shared_ptr<zx::reg::RegistryStore> store)
 {
     TFormPlayer form(name, congratulation, gameType, std::move(store), parent);
     if (DialogSeam().ExecDialog(form) != QDialog::Accepted) return false;

@@ -98,7 +98,9 @@ void TPictureBox::paintEvent(QPaintEvent*)
     painter.drawImage(0, 0, FPicture);
 }
 
-TSplashForm::TSplashForm(QWidget* parent) : QDialog(parent), FUi(std::make_unique<Ui::TSplashForm>())
+TSplashForm::TSplashForm(QWidget* parent)
+    : QDialog(parent)
+    , FUi(std::make_unique<Ui::TSplashForm>())
 {
     FUi->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -132,9 +134,15 @@ void TSplashForm::ComposeSplash(const QString& programFile)
     FUi->PaintBox1->SetPicture(zx::ui::ComposeSplash(module.get(), FTexts, font()));
 }
 
-const QImage& TSplashForm::Picture() const { return FUi->PaintBox1->Picture(); }
+const QImage& TSplashForm::Picture() const
+{
+    return FUi->PaintBox1->Picture();
+}
 
-void TSplashForm::ShowCloseButton(bool show) { FUi->ButtonClose->setVisible(show); }
+void TSplashForm::ShowCloseButton(bool show)
+{
+    FUi->ButtonClose->setVisible(show);
+}
 
 void TSplashForm::SetCredits(const QString& credits)
 {

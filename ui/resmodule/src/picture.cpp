@@ -14,11 +14,15 @@ QImage DecodeImage(const QByteArray& data, const char* format, const char* type,
 {
     QImage image;
     if (!image.loadFromData(data, format) || image.isNull())
-        throw EResourceError(QStringLiteral("Resource %1 %2 is not a valid picture").arg(QLatin1String(type)).arg(id));
+        throw EResourceError(
+            QStringLiteral("Resource %1 %2 is not a valid picture").arg(QLatin1String(type)).arg(id));
     return image;
 }
 
-bool SameRgb(QRgb a, QRgb b) { return (a & 0x00FFFFFFu) == (b & 0x00FFFFFFu); }
+bool SameRgb(QRgb a, QRgb b)
+{
+    return (a & 0x00FFFFFFu) == (b & 0x00FFFFFFu);
+}
 
 } // namespace
 
@@ -61,7 +65,8 @@ void DrawPicture(QPainter& painter, int x, int y, const TPicture& picture)
     painter.drawImage(x, y, picture.Masked());
 }
 
-void LoadPicture(const TResourceModule& module, TPicture& bitmap, int resourceId, int cornerCode, int x, int y)
+void LoadPicture(
+    const TResourceModule& module, TPicture& bitmap, int resourceId, int cornerCode, int x, int y)
 {
     bitmap.Clear();
     bitmap.Image = DecodeImage(module.LoadResource(RT_BITMAP, resourceId), "BMP", RT_BITMAP, resourceId);
@@ -70,13 +75,24 @@ void LoadPicture(const TResourceModule& module, TPicture& bitmap, int resourceId
     const int w = bitmap.Width();
     const int h = bitmap.Height();
     switch (cornerCode) {
-    case 1: bitmap.SetTransparentPixel(0, 0); break;
-    case 2: bitmap.SetTransparentPixel(w - 1, 0); break;
-    case 3: bitmap.SetTransparentPixel(0, h - 1); break;
-    case 4: bitmap.SetTransparentPixel(w - 1, h - 1); break;
+    case 1:
+        bitmap.SetTransparentPixel(0, 0);
+        break;
+    case 2:
+        bitmap.SetTransparentPixel(w - 1, 0);
+        break;
+    case 3:
+        bitmap.SetTransparentPixel(0, h - 1);
+        break;
+    case 4:
+        bitmap.SetTransparentPixel(w - 1, h - 1);
+        break;
     // A point outside the picture names no colour: the automatic one stays.
-    case 5: bitmap.SetTransparentPixel(x, y); break;
-    default: break;
+    case 5:
+        bitmap.SetTransparentPixel(x, y);
+        break;
+    default:
+        break;
     }
 }
 
@@ -87,8 +103,8 @@ QByteArray InvertWords(const QByteArray& data)
     buffer.resize((size + 3) / 4 * 4, '\0');
     auto* bytes = reinterpret_cast<unsigned char*>(buffer.data());
     for (qsizetype i = 0; i < buffer.size(); i += 4) {
-        const quint32 word = quint32(bytes[i]) | quint32(bytes[i + 1]) << 8 | quint32(bytes[i + 2]) << 16 |
-                             quint32(bytes[i + 3]) << 24;
+        const quint32 word = quint32(bytes[i]) | quint32(bytes[i + 1]) << 8 | quint32(bytes[i + 2]) << 16
+            | quint32(bytes[i + 3]) << 24;
         const quint32 inverted = ~word;
         bytes[i] = inverted & 0xFF;
         bytes[i + 1] = (inverted >> 8) & 0xFF;

@@ -16,16 +16,20 @@ namespace zx::ui {
 
 namespace {
 
-std::atomic<int> gNextModule{1};
+std::atomic<int> gNextModule {1};
 
 std::mutex gDirMutex;
 QString gDirOverride;
 
 } // namespace
 
-EResourceError::EResourceError(const QString& message) : std::runtime_error(message.toStdString()) {}
+EResourceError::EResourceError(const QString& message)
+    : std::runtime_error(message.toStdString())
+{
+}
 
-TResourceModule::TResourceModule(const QString& fileName) : FFileName(fileName)
+TResourceModule::TResourceModule(const QString& fileName)
+    : FFileName(fileName)
 {
     const int n = gNextModule.fetch_add(1);
     FMapRoot = QStringLiteral("/zxmod%1").arg(n);

@@ -17,10 +17,14 @@ IDialogSeam* gSeam = nullptr;
 QMessageBox::Icon IconOf(TMsgKind kind)
 {
     switch (kind) {
-    case TMsgKind::Information: return QMessageBox::Information;
-    case TMsgKind::Warning: return QMessageBox::Warning;
-    case TMsgKind::Error: return QMessageBox::Critical;
-    case TMsgKind::Question: return QMessageBox::Question;
+    case TMsgKind::Information:
+        return QMessageBox::Information;
+    case TMsgKind::Warning:
+        return QMessageBox::Warning;
+    case TMsgKind::Error:
+        return QMessageBox::Critical;
+    case TMsgKind::Question:
+        return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }
@@ -34,8 +38,7 @@ QString AppCaption()
 } // namespace
 
 QMessageBox::StandardButton TQtDialogSeam::MessageBox(QWidget* parent, TMsgKind kind, const QString& caption,
-                                                      const QString& text, QMessageBox::StandardButtons buttons,
-                                                      QMessageBox::StandardButton defaultButton)
+    const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(IconOf(kind), caption, text, buttons, parent);
     box.setDefaultButton(defaultButton);
@@ -72,15 +75,31 @@ std::optional<QFont> TQtDialogSeam::ChooseFont(QWidget* parent, const QFont& ini
     return font;
 }
 
-int TQtDialogSeam::ExecDialog(QDialog& dialog) { return dialog.exec(); }
+int TQtDialogSeam::ExecDialog(QDialog& dialog)
+{
+    return dialog.exec();
+}
 
-IDialogSeam& DialogSeam() { return gSeam ? *gSeam : gQtSeam; }
+IDialogSeam& DialogSeam()
+{
+    return gSeam ? *gSeam : gQtSeam;
+}
 
-void SetDialogSeam(IDialogSeam* seam) { gSeam = seam; }
+void SetDialogSeam(IDialogSeam* seam)
+{
+    gSeam = seam;
+}
 
-TScopedDialogSeam::TScopedDialogSeam(IDialogSeam& seam) : FPrevious(gSeam) { gSeam = &seam; }
+TScopedDialogSeam::TScopedDialogSeam(IDialogSeam& seam)
+    : FPrevious(gSeam)
+{
+    gSeam = &seam;
+}
 
-TScopedDialogSeam::~TScopedDialogSeam() { gSeam = FPrevious; }
+TScopedDialogSeam::~TScopedDialogSeam()
+{
+    gSeam = FPrevious;
+}
 
 QString QtFileFilter(const QString& filter)
 {
@@ -89,7 +108,8 @@ QString QtFileFilter(const QString& filter)
     QStringList out;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString description = parts[i].trimmed();
-        const QString patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+        const QString patterns
+            = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
         // Qt takes the patterns from the parentheses of the description.
         if (!description.contains(QLatin1Char('(') + patterns + QLatin1Char(')')))
             description += QStringLiteral(" (") + patterns + QLatin1Char(')');
@@ -110,7 +130,8 @@ QString PlatformButtonText(QDialogButtonBox::StandardButton button)
 
 void ShowMessage(QWidget* parent, const QString& text)
 {
-    DialogSeam().MessageBox(parent, TMsgKind::Information, AppCaption(), text, QMessageBox::Ok, QMessageBox::Ok);
+    DialogSeam().MessageBox(
+        parent, TMsgKind::Information, AppCaption(), text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void ShowError(QWidget* parent, const QString& text)
@@ -119,7 +140,7 @@ void ShowError(QWidget* parent, const QString& text)
 }
 
 QMessageBox::StandardButton Ask(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
-                                QMessageBox::StandardButton defaultButton, TMsgKind kind)
+    QMessageBox::StandardButton defaultButton, TMsgKind kind)
 {
     return DialogSeam().MessageBox(parent, kind, AppCaption(), text, buttons, defaultButton);
 }

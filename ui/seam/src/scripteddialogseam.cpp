@@ -7,8 +7,8 @@ namespace zx::ui {
 namespace {
 
 // The answer a person gives by closing the box.
-QMessageBox::StandardButton CancelAnswer(QMessageBox::StandardButtons buttons,
-                                         QMessageBox::StandardButton defaultButton)
+QMessageBox::StandardButton CancelAnswer(
+    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
     for (auto b : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Abort, QMessageBox::Close})
         if (buttons.testFlag(b)) return b;
@@ -30,8 +30,7 @@ int TScriptedDialogSeam::UnexpectedCount() const
 }
 
 QMessageBox::StandardButton TScriptedDialogSeam::MessageBox(QWidget*, TMsgKind, const QString& caption,
-                                                            const QString& text, QMessageBox::StandardButtons buttons,
-                                                            QMessageBox::StandardButton defaultButton)
+    const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
     const bool scripted = !FMessages.empty();
     FRequests.push_back({TKind::Message, caption, text, !scripted});

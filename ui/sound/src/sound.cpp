@@ -9,12 +9,25 @@ ISoundPlayer* gPlayer = nullptr;
 
 } // namespace
 
-ISoundPlayer& SoundPlayer() { return gPlayer ? *gPlayer : gSilence; }
+ISoundPlayer& SoundPlayer()
+{
+    return gPlayer ? *gPlayer : gSilence;
+}
 
-void SetSoundPlayer(ISoundPlayer* player) { gPlayer = player; }
+void SetSoundPlayer(ISoundPlayer* player)
+{
+    gPlayer = player;
+}
 
-TScopedSoundPlayer::TScopedSoundPlayer(ISoundPlayer& player) : FPrevious(gPlayer) { gPlayer = &player; }
+TScopedSoundPlayer::TScopedSoundPlayer(ISoundPlayer& player)
+    : FPrevious(gPlayer)
+{
+    gPlayer = &player;
+}
 
-TScopedSoundPlayer::~TScopedSoundPlayer() { gPlayer = FPrevious; }
+TScopedSoundPlayer::~TScopedSoundPlayer()
+{
+    gPlayer = FPrevious;
+}
 
 } // namespace zx

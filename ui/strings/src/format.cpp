@@ -47,7 +47,9 @@ QString Digits(std::uint64_t magnitude, int base, int minDigits)
 
 QString Fixed(double v, char form, int precision, const QLocale& locale, bool grouped)
 {
-    if (!std::isfinite(v)) return std::isnan(v) ? QStringLiteral("NAN") : (v > 0 ? QStringLiteral("INF") : QStringLiteral("-INF"));
+    if (!std::isfinite(v))
+        return std::isnan(v) ? QStringLiteral("NAN")
+                             : (v > 0 ? QStringLiteral("INF") : QStringLiteral("-INF"));
     QLocale fmt = locale;
     fmt.setNumberOptions(grouped ? QLocale::DefaultNumberOptions : QLocale::OmitGroupSeparator);
     return fmt.toString(v, form, precision);
@@ -70,7 +72,8 @@ bool Render(const TSpec& spec, const TFormatArg& arg, const QLocale& locale, QSt
         const std::int64_t v = AsInteger(arg, ok);
         if (!ok) return false;
         // Negative numbers print as their 32-bit (or 64-bit) two's complement.
-        const std::uint64_t bits = (v >= INT32_MIN && v < 0) ? static_cast<std::uint32_t>(v) : static_cast<std::uint64_t>(v);
+        const std::uint64_t bits
+            = (v >= INT32_MIN && v < 0) ? static_cast<std::uint32_t>(v) : static_cast<std::uint64_t>(v);
         out = Digits(bits, 16, spec.Precision);
         return true;
     }
@@ -91,7 +94,8 @@ bool Render(const TSpec& spec, const TFormatArg& arg, const QLocale& locale, QSt
         out = spec.Precision >= 0 ? s->left(spec.Precision) : *s;
         return true;
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 

@@ -21,20 +21,35 @@ struct TStringEntry {
 };
 
 constexpr TStringEntry Table[] = {
-    {65040, QT_TRANSLATE_NOOP3("StringTable", "Error occurred in loading game.\r\nError message: %s", "65040")},
+    {65040,
+        QT_TRANSLATE_NOOP3("StringTable", "Error occurred in loading game.\r\nError message: %s", "65040")},
     {65041, QT_TRANSLATE_NOOP3("StringTable", "File: %s is not game data file!", "65041")},
     // Tutorial titles and texts.
-    {65056, QT_TRANSLATE_NOOP3("StringTable", "Now, click 3th or 10th RECTANGLE BOXES to assign parentheses please...", "65056")},
+    {65056,
+        QT_TRANSLATE_NOOP3("StringTable",
+            "Now, click 3th or 10th RECTANGLE BOXES to assign parentheses please...", "65056")},
     {65057, QT_TRANSLATE_NOOP3("StringTable", "Expression...", "65057")},
-    {65058, QT_TRANSLATE_NOOP3("StringTable", "Now, the expression we got is 6*(2-(1-3)), and the result is 24!", "65058")},
-    {65059, QT_TRANSLATE_NOOP3("StringTable", "Sometimes, there are more expressions for a hand of cards. For example: another expression for "
-                  "these 4 cards is (6+2)*3*1. \nTry to figure out this expression please...", "65059")},
-    {65060, QT_TRANSLATE_NOOP3("StringTable", "When you figure out the expression, please click the \"Ok\" button.", "65060")},
+    {65058,
+        QT_TRANSLATE_NOOP3(
+            "StringTable", "Now, the expression we got is 6*(2-(1-3)), and the result is 24!", "65058")},
+    {65059,
+        QT_TRANSLATE_NOOP3("StringTable",
+            "Sometimes, there are more expressions for a hand of cards. For example: another expression for "
+            "these 4 cards is (6+2)*3*1. \nTry to figure out this expression please...",
+            "65059")},
+    {65060,
+        QT_TRANSLATE_NOOP3(
+            "StringTable", "When you figure out the expression, please click the \"Ok\" button.", "65060")},
     {65061, QT_TRANSLATE_NOOP3("StringTable", "Please note...", "65061")},
-    {65062, QT_TRANSLATE_NOOP3("StringTable", "Sometimes there is probably no solution for a hand of cards. If so, the correct action is to "
-                  "click \"No solution\" button.", "65062")},
+    {65062,
+        QT_TRANSLATE_NOOP3("StringTable",
+            "Sometimes there is probably no solution for a hand of cards. If so, the correct action is to "
+            "click \"No solution\" button.",
+            "65062")},
     {65063, QT_TRANSLATE_NOOP3("StringTable", "Let's go...", "65063")},
-    {65064, QT_TRANSLATE_NOOP3("StringTable", "Well, let's go to see how smart you are:)...\nGood luck!", "65064")},
+    {65064,
+        QT_TRANSLATE_NOOP3(
+            "StringTable", "Well, let's go to see how smart you are:)...\nGood luck!", "65064")},
     {65065, QT_TRANSLATE_NOOP3("StringTable", "English", "65065")},
     // The board's sign texts.
     {65066, QT_TRANSLATE_NOOP3("StringTable", "+", "65066")},
@@ -43,45 +58,89 @@ constexpr TStringEntry Table[] = {
     {65069, QT_TRANSLATE_NOOP3("StringTable", "/", "65069")},
     {65071, QT_TRANSLATE_NOOP3("StringTable", "File: %s not found!", "65071")},
     {65072, QT_TRANSLATE_NOOP3("StringTable", "Mathematical sign...", "65072")},
-    {65073, QT_TRANSLATE_NOOP3("StringTable", "Between the cards, there are 3 SQUARE BOXES. These are places to assign MATHEMATICAL SIGN "
-                  "\"+, -, *, /\"...", "65073")},
-    {65074, QT_TRANSLATE_NOOP3("StringTable", "To assign mathematical sign, click the SQUARE BOXES please...", "65074")},
-    {65075, QT_TRANSLATE_NOOP3("StringTable", "With the first click, the PLUS SIGN \"+\" will be assigned. Click it again, the MINUS SIGN "
-                  "\"-\" will be assigned; then the MULTIPLICATION SIGN \"*\" and the DIVISION SIGN \"/\"...", "65075")},
-    {65076, QT_TRANSLATE_NOOP3("StringTable", "Now please assign the 1st MATHEMATICAL SIGN with MULTIPLICATION SIGN \"*\"...", "65076")},
-    {65077, QT_TRANSLATE_NOOP3("StringTable", "Now please assign the 2nd and the 3rd with MINUS SIGN \"-\"...", "65077")},
+    {65073,
+        QT_TRANSLATE_NOOP3("StringTable",
+            "Between the cards, there are 3 SQUARE BOXES. These are places to assign MATHEMATICAL SIGN "
+            "\"+, -, *, /\"...",
+            "65073")},
+    {65074,
+        QT_TRANSLATE_NOOP3(
+            "StringTable", "To assign mathematical sign, click the SQUARE BOXES please...", "65074")},
+    {65075,
+        QT_TRANSLATE_NOOP3("StringTable",
+            "With the first click, the PLUS SIGN \"+\" will be assigned. Click it again, the MINUS SIGN "
+            "\"-\" will be assigned; then the MULTIPLICATION SIGN \"*\" and the DIVISION SIGN \"/\"...",
+            "65075")},
+    {65076,
+        QT_TRANSLATE_NOOP3("StringTable",
+            "Now please assign the 1st MATHEMATICAL SIGN with MULTIPLICATION SIGN \"*\"...", "65076")},
+    {65077,
+        QT_TRANSLATE_NOOP3(
+            "StringTable", "Now please assign the 2nd and the 3rd with MINUS SIGN \"-\"...", "65077")},
     {65078, QT_TRANSLATE_NOOP3("StringTable", "Parentheses...", "65078")},
-    {65079, QT_TRANSLATE_NOOP3("StringTable", "Around the cards, you will find 10 RECTANGLE BOXES. These are places to assign PARENTHESES "
-                  "\"( )\".", "65079")},
-    {65080, QT_TRANSLATE_NOOP3("StringTable", "The parentheses should be assigned in pairs. The link relationships of them are:\nThe 1st and "
-                  "the 8th...", "65080")},
+    {65079,
+        QT_TRANSLATE_NOOP3("StringTable",
+            "Around the cards, you will find 10 RECTANGLE BOXES. These are places to assign PARENTHESES "
+            "\"( )\".",
+            "65079")},
+    {65080,
+        QT_TRANSLATE_NOOP3("StringTable",
+            "The parentheses should be assigned in pairs. The link relationships of them are:\nThe 1st and "
+            "the 8th...",
+            "65080")},
     {65082, QT_TRANSLATE_NOOP3("StringTable", "The 2nd and the 5th...", "65082")},
     {65083, QT_TRANSLATE_NOOP3("StringTable", "The 3rd and the 10th...", "65083")},
     {65084, QT_TRANSLATE_NOOP3("StringTable", "The 4th and the 7th...", "65084")},
     {65085, QT_TRANSLATE_NOOP3("StringTable", "The 6th and the 9th...", "65085")},
-    {65086, QT_TRANSLATE_NOOP3("StringTable", "To assign the parentheses, click any one of the RECTANGLE BOXES pair please. To remove them, just "
-                  "click any one of them again...", "65086")},
-    {65087, QT_TRANSLATE_NOOP3("StringTable", "Now, click 6th or 9th RECTANGLE BOXES to assign parentheses please...", "65087")},
+    {65086,
+        QT_TRANSLATE_NOOP3("StringTable",
+            "To assign the parentheses, click any one of the RECTANGLE BOXES pair please. To remove them, "
+            "just "
+            "click any one of them again...",
+            "65086")},
+    {65087,
+        QT_TRANSLATE_NOOP3(
+            "StringTable", "Now, click 6th or 9th RECTANGLE BOXES to assign parentheses please...", "65087")},
     // Sound names of the preferences.
     {65088, QT_TRANSLATE_NOOP3("StringTable", "Hi-Scores", "65088")},
     {65089, QT_TRANSLATE_NOOP3("StringTable", "Enter Hi-Scores", "65089")},
     {65090, QT_TRANSLATE_NOOP3("StringTable", "Count down", "65090")},
     {65091, QT_TRANSLATE_NOOP3("StringTable", "Time out", "65091")},
     {65092, QT_TRANSLATE_NOOP3("StringTable", "Welcome...", "65092")},
-    {65093, QT_TRANSLATE_NOOP3("StringTable", "Hello! Welcome to the Zentorix world.\nThis tutorial will show you how to play the game...", "65093")},
+    {65093,
+        QT_TRANSLATE_NOOP3("StringTable",
+            "Hello! Welcome to the Zentorix world.\nThis tutorial will show you how to play the game...",
+            "65093")},
     {65094, QT_TRANSLATE_NOOP3("StringTable", "Game rules...", "65094")},
-    {65095, QT_TRANSLATE_NOOP3("StringTable", "Every round of the game, 4 cards will be dealt. Your mission is to form an arithmetic expression "
-                  "by using the number of these 4 cards along with the MATHEMATICAL SIGN \"+, -, *, /\" and (or) "
-                  "the PARENTHESES \"( )\"...", "65095")},
-    {65096, QT_TRANSLATE_NOOP3("StringTable", "All the 4 cards must be used to form expression, and each of them can be used only ONCE! And the "
-                  "result of the expression MUST be equal to 24 exactly!", "65096")},
+    {65095,
+        QT_TRANSLATE_NOOP3("StringTable",
+            "Every round of the game, 4 cards will be dealt. Your mission is to form an arithmetic "
+            "expression "
+            "by using the number of these 4 cards along with the MATHEMATICAL SIGN \"+, -, *, /\" and (or) "
+            "the PARENTHESES \"( )\"...",
+            "65095")},
+    {65096,
+        QT_TRANSLATE_NOOP3("StringTable",
+            "All the 4 cards must be used to form expression, and each of them can be used only ONCE! And "
+            "the "
+            "result of the expression MUST be equal to 24 exactly!",
+            "65096")},
     {65097, QT_TRANSLATE_NOOP3("StringTable", "Cards...", "65097")},
-    {65098, QT_TRANSLATE_NOOP3("StringTable", "Now, please click the Start button or press <F4> to deal cards...", "65098")},
-    {65099, QT_TRANSLATE_NOOP3("StringTable", "Each card counts its number: A stands for 1, J for 11, Q for 12 and K for 13, the other cards for "
-                  "the number they show. So the 4 cards dealt count 1, 2, 3 and 6...", "65099")},
+    {65098,
+        QT_TRANSLATE_NOOP3(
+            "StringTable", "Now, please click the Start button or press <F4> to deal cards...", "65098")},
+    {65099,
+        QT_TRANSLATE_NOOP3("StringTable",
+            "Each card counts its number: A stands for 1, J for 11, Q for 12 and K for 13, the other cards "
+            "for "
+            "the number they show. So the 4 cards dealt count 1, 2, 3 and 6...",
+            "65099")},
     {65100, QT_TRANSLATE_NOOP3("StringTable", "Cards sequence...", "65100")},
-    {65101, QT_TRANSLATE_NOOP3("StringTable", "To change the cards sequence, first click the card you want to change from (the card will be "
-                  "displayed invert after click), then click the card you want to change to.", "65101")},
+    {65101,
+        QT_TRANSLATE_NOOP3("StringTable",
+            "To change the cards sequence, first click the card you want to change from (the card will be "
+            "displayed invert after click), then click the card you want to change to.",
+            "65101")},
     {65102, QT_TRANSLATE_NOOP3("StringTable", "Now please change the DIAMOND 3 and SPADE 6...", "65102")},
     {65103, QT_TRANSLATE_NOOP3("StringTable", "Now please change the HEART A and SPADE 6...", "65103")},
     // Card backs, card faces and backgrounds.
@@ -233,15 +292,15 @@ constexpr bool TableIsSound()
 static_assert(TableIsSound(), "string table ids must ascend and match their disambiguation");
 
 constexpr auto Ids = [] {
-    std::array<int, std::size(Table)> ids{};
+    std::array<int, std::size(Table)> ids {};
     for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = Table[i].Id;
     return ids;
 }();
 
 const TStringEntry* Find(int id)
 {
-    const auto* it =
-        std::lower_bound(std::begin(Table), std::end(Table), id, [](const TStringEntry& e, int v) { return e.Id < v; });
+    const auto* it = std::lower_bound(
+        std::begin(Table), std::end(Table), id, [](const TStringEntry& e, int v) { return e.Id < v; });
     return it != std::end(Table) && it->Id == id ? it : nullptr;
 }
 
@@ -260,6 +319,9 @@ const char* SourceStr(int id)
     return e ? e->Text.Source : nullptr;
 }
 
-std::span<const int> StringIds() { return Ids; }
+std::span<const int> StringIds()
+{
+    return Ids;
+}
 
 } // namespace zx::ui

@@ -23,13 +23,13 @@ std::u16string Utf8To16(const std::string& s)
             cp = char32_t(c & 0x1F) << 6 | (static_cast<unsigned char>(s[i + 1]) & 0x3F);
             len = 2;
         } else if ((c >> 4) == 14 && i + 2 < s.size()) {
-            cp = char32_t(c & 0x0F) << 12 | char32_t(static_cast<unsigned char>(s[i + 1]) & 0x3F) << 6 |
-                 (static_cast<unsigned char>(s[i + 2]) & 0x3F);
+            cp = char32_t(c & 0x0F) << 12 | char32_t(static_cast<unsigned char>(s[i + 1]) & 0x3F) << 6
+                | (static_cast<unsigned char>(s[i + 2]) & 0x3F);
             len = 3;
         } else if ((c >> 3) == 30 && i + 3 < s.size()) {
-            cp = char32_t(c & 0x07) << 18 | char32_t(static_cast<unsigned char>(s[i + 1]) & 0x3F) << 12 |
-                 char32_t(static_cast<unsigned char>(s[i + 2]) & 0x3F) << 6 |
-                 (static_cast<unsigned char>(s[i + 3]) & 0x3F);
+            cp = char32_t(c & 0x07) << 18 | char32_t(static_cast<unsigned char>(s[i + 1]) & 0x3F) << 12
+                | char32_t(static_cast<unsigned char>(s[i + 2]) & 0x3F) << 6
+                | (static_cast<unsigned char>(s[i + 3]) & 0x3F);
             len = 4;
         }
         i += len;
@@ -71,7 +71,7 @@ void Set16(std::vector<std::uint8_t>& b, std::size_t at, std::size_t v)
 // block-relative, so alignment is relative to the block start.
 template <class Body>
 void PutNode(std::vector<std::uint8_t>& b, const std::u16string& key, const std::vector<std::uint8_t>& value,
-             std::uint16_t valueLength, std::uint16_t type, Body body)
+    std::uint16_t valueLength, std::uint16_t type, Body body)
 {
     const std::size_t start = b.size();
     Put16(b, 0); // length, patched below
@@ -107,7 +107,10 @@ std::uint16_t Get16(std::span<const std::uint8_t> b, std::size_t at)
     return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
 }
 
-std::size_t AlignUp(std::size_t v) { return (v + 3) & ~std::size_t(3); }
+std::size_t AlignUp(std::size_t v)
+{
+    return (v + 3) & ~std::size_t(3);
+}
 
 std::optional<TNode> ParseNode(std::span<const std::uint8_t> b, std::size_t at, std::size_t limit)
 {
@@ -144,7 +147,10 @@ std::optional<TNode> ParseNode(std::span<const std::uint8_t> b, std::size_t at, 
     return n;
 }
 
-char16_t LowerAscii(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; }
+char16_t LowerAscii(char16_t c)
+{
+    return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+}
 
 bool SameKey(const std::u16string& a, const std::u16string& b)
 {
@@ -168,11 +174,11 @@ std::vector<std::uint8_t> BuildVersionBlock(const TVersionInfo& info)
     Put32(fixed, ms); // product version
     Put32(fixed, ls);
     Put32(fixed, 0x3F); // flags mask
-    Put32(fixed, 0);    // flags
-    Put32(fixed, 0);    // operating system: unknown
-    Put32(fixed, 1);    // file type: application
-    Put32(fixed, 0);    // subtype
-    Put32(fixed, 0);    // date
+    Put32(fixed, 0); // flags
+    Put32(fixed, 0); // operating system: unknown
+    Put32(fixed, 1); // file type: application
+    Put32(fixed, 0); // subtype
+    Put32(fixed, 0); // date
     Put32(fixed, 0);
 
     std::vector<TTranslation> translations;
@@ -194,7 +200,7 @@ std::vector<std::uint8_t> BuildVersionBlock(const TVersionInfo& info)
                         for (char16_t c : v) Put16(value, c);
                         Put16(value, 0);
                         PutNode(b, Utf8To16(key), value, static_cast<std::uint16_t>(v.size() + 1), 1,
-                                [](std::vector<std::uint8_t>&) {});
+                            [](std::vector<std::uint8_t>&) {});
                         Align4(b);
                     }
                 });
@@ -209,7 +215,7 @@ std::vector<std::uint8_t> BuildVersionBlock(const TVersionInfo& info)
                 Put16(value, t.CodePage);
             }
             PutNode(b, u"Translation", value, static_cast<std::uint16_t>(value.size()), 0,
-                    [](std::vector<std::uint8_t>&) {});
+                [](std::vector<std::uint8_t>&) {});
         });
     });
     // Node lengths are 16-bit; a larger block cannot be described.
@@ -217,8 +223,8 @@ std::vector<std::uint8_t> BuildVersionBlock(const TVersionInfo& info)
     return b;
 }
 
-std::optional<std::vector<std::uint8_t>> QueryVersionValue(std::span<const std::uint8_t> block,
-                                                           const std::u16string& path)
+std::optional<std::vector<std::uint8_t>> QueryVersionValue(
+    std::span<const std::uint8_t> block, const std::u16string& path)
 {
     auto root = ParseNode(block, 0, block.size());
     if (!root) return std::nullopt;
@@ -245,25 +251,29 @@ std::optional<std::vector<std::uint8_t>> QueryVersionValue(std::span<const std::
         }
         if (!found) return std::nullopt;
     }
-    return std::vector<std::uint8_t>(block.begin() + node.ValueStart, block.begin() + node.ValueStart + node.ValueBytes);
+    return std::vector<std::uint8_t>(
+        block.begin() + node.ValueStart, block.begin() + node.ValueStart + node.ValueBytes);
 }
 
-std::optional<std::vector<std::uint8_t>> ReadElfSection(const TReadAt& read, std::uint64_t fileSize,
-                                                        const std::string& name, std::size_t maxSize)
+std::optional<std::vector<std::uint8_t>> ReadElfSection(
+    const TReadAt& read, std::uint64_t fileSize, const std::string& name, std::size_t maxSize)
 {
     std::uint8_t ident[16];
     if (fileSize < 52 || !read(0, 16, ident)) return std::nullopt;
-    if (std::memcmp(ident, "\x7F"
-                           "ELF",
-                    4) != 0 ||
-        ident[5] != 1 /* little-endian */)
+    if (std::memcmp(ident,
+            "\x7F"
+            "ELF",
+            4)
+            != 0
+        || ident[5] != 1 /* little-endian */)
         return std::nullopt;
     const bool is64 = ident[4] == 2;
     if (!is64 && ident[4] != 1) return std::nullopt;
 
     auto u16 = [](const std::uint8_t* p) { return std::uint64_t(p[0] | p[1] << 8); };
     auto u32 = [](const std::uint8_t* p) {
-        return std::uint64_t(p[0]) | std::uint64_t(p[1]) << 8 | std::uint64_t(p[2]) << 16 | std::uint64_t(p[3]) << 24;
+        return std::uint64_t(p[0]) | std::uint64_t(p[1]) << 8 | std::uint64_t(p[2]) << 16
+            | std::uint64_t(p[3]) << 24;
     };
     auto u64 = [&](const std::uint8_t* p) { return u32(p) | u32(p + 4) << 32; };
 
@@ -283,8 +293,8 @@ std::optional<std::vector<std::uint8_t>> ReadElfSection(const TReadAt& read, std
     auto section = [&](std::uint64_t i) -> std::optional<TSection> {
         std::uint8_t e[64];
         if (!read(shoff + i * shentsize, minEntry, e)) return std::nullopt;
-        if (is64) return TSection{u32(e), u64(e + 24), u64(e + 32), u32(e + 4)};
-        return TSection{u32(e), u32(e + 16), u32(e + 20), u32(e + 4)};
+        if (is64) return TSection {u32(e), u64(e + 24), u64(e + 32), u32(e + 4)};
+        return TSection {u32(e), u32(e + 16), u32(e + 20), u32(e + 4)};
     };
     const auto strtab = section(shstrndx);
     if (!strtab || strtab->Offset > fileSize || strtab->Size > fileSize - strtab->Offset) return std::nullopt;

@@ -34,8 +34,8 @@ int main(int argc, char** argv)
     for (std::size_t i = 0; i < parts.size() && i < 4; ++i)
         v[i] = static_cast<std::uint16_t>(std::strtoul(parts[i].c_str(), nullptr, 10));
     const std::string company = argv[3], product = argv[4], fileName = argv[5];
-    const std::string version = std::to_string(v[0]) + "." + std::to_string(v[1]) + "." + std::to_string(v[2]) +
-                                "." + std::to_string(v[3]);
+    const std::string version = std::to_string(v[0]) + "." + std::to_string(v[1]) + "." + std::to_string(v[2])
+        + "." + std::to_string(v[3]);
 
     zx::ui::TVersionInfo info;
     info.Major = v[0];
@@ -44,16 +44,11 @@ int main(int argc, char** argv)
     info.Build = v[3];
     for (const auto& lang : Split(argv[6], ',')) {
         zx::ui::TVersionStringTable table;
-        table.Translation = {static_cast<std::uint16_t>(std::strtoul(lang.c_str(), nullptr, 0)),
-                             zx::ui::CodePageUnicode};
-        table.Strings = {{"CompanyName", company},
-                         {"FileDescription", product},
-                         {"FileVersion", version},
-                         {"InternalName", fileName},
-                         {"LegalCopyright", "Copyright \xC2\xA9 " + company},
-                         {"OriginalFilename", fileName},
-                         {"ProductName", product},
-                         {"ProductVersion", version}};
+        table.Translation
+            = {static_cast<std::uint16_t>(std::strtoul(lang.c_str(), nullptr, 0)), zx::ui::CodePageUnicode};
+        table.Strings = {{"CompanyName", company}, {"FileDescription", product}, {"FileVersion", version},
+            {"InternalName", fileName}, {"LegalCopyright", "Copyright \xC2\xA9 " + company},
+            {"OriginalFilename", fileName}, {"ProductName", product}, {"ProductVersion", version}};
         info.Tables.push_back(std::move(table));
     }
     const std::string source = zx::ui::VersionBlockSource(zx::ui::BuildVersionBlock(info));

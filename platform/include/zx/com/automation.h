@@ -122,8 +122,8 @@ struct VARIANT {
 using VARIANTARG = VARIANT;
 
 static_assert(sizeof(VARIANT) == 24 && offsetof(VARIANT, lVal) == 8, "VARIANT must keep the COM layout");
-static_assert(sizeof(SAFEARRAY) == 32 && offsetof(SAFEARRAY, pvData) == 16 &&
-              offsetof(SAFEARRAY, rgsabound) == 24);
+static_assert(
+    sizeof(SAFEARRAY) == 32 && offsetof(SAFEARRAY, pvData) == 16 && offsetof(SAFEARRAY, rgsabound) == 24);
 
 // ---- Dispatch call records --------------------------------------------------
 

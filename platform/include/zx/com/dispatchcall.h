@@ -71,11 +71,10 @@ private:
 namespace detail {
 
 template <class T>
-inline constexpr bool isInterfacePointer =
-    std::is_pointer_v<T> && std::is_base_of_v<IUnknown, std::remove_cv_t<std::remove_pointer_t<T>>>;
+inline constexpr bool isInterfacePointer
+    = std::is_pointer_v<T>&& std::is_base_of_v<IUnknown, std::remove_cv_t<std::remove_pointer_t<T>>>;
 
-template <class T>
-constexpr VARTYPE naturalType()
+template <class T> constexpr VARTYPE naturalType()
 {
     if constexpr (std::is_same_v<T, BSTR>)
         return VT_BSTR;
@@ -107,8 +106,7 @@ constexpr VARTYPE naturalType()
         static_assert(sizeof(T) == 0, "parameter type not supported by late binding");
 }
 
-template <class A>
-constexpr ArgKind argKind()
+template <class A> constexpr ArgKind argKind()
 {
     if constexpr (std::is_pointer_v<A> && !std::is_same_v<A, BSTR> && !isInterfacePointer<A>)
         return {naturalType<std::remove_pointer_t<A>>(), true};
@@ -116,12 +114,10 @@ constexpr ArgKind argKind()
         return {naturalType<A>(), false};
 }
 
-template <class... A>
-inline constexpr std::array<ArgKind, sizeof...(A)> kSignature{argKind<A>()...};
+template <class... A> inline constexpr std::array<ArgKind, sizeof...(A)> kSignature {argKind<A>()...};
 
 // Reads the value of a coerced VARIANT as T.
-template <class T>
-T valueOf(VARIANT& v)
+template <class T> T valueOf(VARIANT& v)
 {
     if constexpr (std::is_same_v<T, BSTR>)
         return v.bstrVal;
@@ -150,8 +146,7 @@ T valueOf(VARIANT& v)
 }
 
 // Stores T into a VARIANT of the declared type (ownership moves in).
-template <class T>
-void setValue(VARIANT& v, VARTYPE declared, T value)
+template <class T> void setValue(VARIANT& v, VARTYPE declared, T value)
 {
     VariantInit(&v);
     if constexpr (std::is_same_v<T, BSTR>) {
@@ -183,8 +178,7 @@ void setValue(VARIANT& v, VARTYPE declared, T value)
 
 // An argument passed by value: the coerced VARIANT is kept until the call
 // returns (the callee does not own in-parameters).
-template <class T>
-struct InArg {
+template <class T> struct InArg {
     VARIANT v;
     InArg() { VariantInit(&v); }
     ~InArg() { VariantClear(&v); }
@@ -196,14 +190,13 @@ struct InArg {
         else
             return valueOf<T>(v);
     }
-    void store(DispatchCall&, uint32_t) {}
+    void store(DispatchCall&, uint32_t) { }
 };
 
 // An out or in/out parameter: the value lives here during the call and is
 // handed over afterwards; whatever was not handed over is freed.
-template <class T>
-struct OutArg {
-    T value{};
+template <class T> struct OutArg {
+    T value {};
     bool stored = false;
     ~OutArg()
     {
@@ -259,23 +252,20 @@ HRESULT invokeThunk(void* self, DispatchCall& call, std::index_sequence<Is...>)
     return hr;
 }
 
-template <auto M, class I, class... A>
-HRESULT thunk(void* self, DispatchCall& call)
+template <auto M, class I, class... A> HRESULT thunk(void* self, DispatchCall& call)
 {
-    return invokeThunk<M, I, A...>(self, call, std::index_sequence_for<A...>{});
+    return invokeThunk<M, I, A...>(self, call, std::index_sequence_for<A...> {});
 }
 
-template <auto M, class I, class... A>
-constexpr Binding makeBinding(HRESULT (I::*)(A...))
+template <auto M, class I, class... A> constexpr Binding makeBinding(HRESULT (I::*)(A...))
 {
-    return Binding{&thunk<M, I, A...>, static_cast<uint32_t>(sizeof...(A)), kSignature<A...>.data()};
+    return Binding {&thunk<M, I, A...>, static_cast<uint32_t>(sizeof...(A)), kSignature<A...>.data()};
 }
 
 } // namespace detail
 
 // The binding of an interface method: bind<&ICardBanker::PointOf>().
-template <auto M>
-constexpr Binding bind()
+template <auto M> constexpr Binding bind()
 {
     return detail::makeBinding<M>(M);
 }

@@ -36,8 +36,9 @@ struct IDispatch : IUnknown {
     virtual HRESULT GetTypeInfoCount(uint32_t* count) = 0;
     virtual HRESULT GetTypeInfo(uint32_t index, LCID lcid, ITypeInfo** info) = 0;
     virtual HRESULT GetIDsOfNames(REFIID iid, LPOLESTR* names, uint32_t count, LCID lcid, DISPID* ids) = 0;
-    virtual HRESULT Invoke(DISPID id, REFIID iid, LCID lcid, uint16_t flags, DISPPARAMS* params, VARIANT* result,
-                           EXCEPINFO* exception, uint32_t* argError) = 0;
+    virtual HRESULT Invoke(DISPID id, REFIID iid, LCID lcid, uint16_t flags, DISPPARAMS* params,
+        VARIANT* result, EXCEPINFO* exception, uint32_t* argError)
+        = 0;
 
 protected:
     ~IDispatch() = default;
@@ -97,10 +98,13 @@ struct ITypeInfo : IUnknown {
     virtual HRESULT GetImplTypeFlags(uint32_t index, int32_t* flags) = 0;
     virtual HRESULT GetIDsOfNames(LPOLESTR* names, uint32_t count, MEMBERID* ids) = 0;
     virtual HRESULT Invoke(void* instance, MEMBERID id, uint16_t flags, DISPPARAMS* params, VARIANT* result,
-                           EXCEPINFO* exception, uint32_t* argError) = 0;
-    virtual HRESULT GetDocumentation(MEMBERID id, BSTR* name, BSTR* docString, uint32_t* helpContext,
-                                     BSTR* helpFile) = 0;
-    virtual HRESULT GetDllEntry(MEMBERID id, INVOKEKIND kind, BSTR* dllName, BSTR* name, uint16_t* ordinal) = 0;
+        EXCEPINFO* exception, uint32_t* argError)
+        = 0;
+    virtual HRESULT GetDocumentation(
+        MEMBERID id, BSTR* name, BSTR* docString, uint32_t* helpContext, BSTR* helpFile)
+        = 0;
+    virtual HRESULT GetDllEntry(MEMBERID id, INVOKEKIND kind, BSTR* dllName, BSTR* name, uint16_t* ordinal)
+        = 0;
     virtual HRESULT GetRefTypeInfo(HREFTYPE ref, ITypeInfo** info) = 0;
     virtual HRESULT AddressOfMember(MEMBERID id, INVOKEKIND kind, void** address) = 0;
     virtual HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** object) = 0;
@@ -130,15 +134,13 @@ namespace zx::com {
 // The identifier of an interface type, for templates (ComPtr::as, Object's
 // default QueryInterface). Declare it for your own interfaces with
 // ZX_COM_DECLARE_IID(IFoo, IID_IFoo) at global scope after IFoo.
-template <class I>
-struct InterfaceId;
+template <class I> struct InterfaceId;
 
 } // namespace zx::com
 
-#define ZX_COM_DECLARE_IID(Interface, iidConstant)                                                          \
-    template <>                                                                                             \
-    struct zx::com::InterfaceId<Interface> {                                                                \
-        static constexpr const IID& value = iidConstant;                                                    \
+#define ZX_COM_DECLARE_IID(Interface, iidConstant)                                                           \
+    template <> struct zx::com::InterfaceId<Interface> {                                                     \
+        static constexpr const IID& value = iidConstant;                                                     \
     }
 
 ZX_COM_DECLARE_IID(IUnknown, IID_IUnknown);
@@ -151,6 +153,5 @@ ZX_COM_DECLARE_IID(IProvideClassInfo, IID_IProvideClassInfo);
 ZX_COM_DECLARE_IID(ITypeInfo, IID_ITypeInfo);
 
 namespace zx::com {
-template <class I>
-inline constexpr const IID& iidOf = InterfaceId<I>::value;
+template <class I> inline constexpr const IID& iidOf = InterfaceId<I>::value;
 } // namespace zx::com

@@ -11,18 +11,24 @@
 
 namespace zx::com {
 
-template <class T>
-class ComPtr {
+template <class T> class ComPtr {
 public:
     ComPtr() = default;
-    ComPtr(std::nullptr_t) {}
+    ComPtr(std::nullptr_t) { }
     // Takes a new reference (AddRef).
-    explicit ComPtr(T* p) : m_p(p)
+    explicit ComPtr(T* p)
+        : m_p(p)
     {
         if (m_p) m_p->AddRef();
     }
-    ComPtr(const ComPtr& o) : ComPtr(o.m_p) {}
-    ComPtr(ComPtr&& o) noexcept : m_p(std::exchange(o.m_p, nullptr)) {}
+    ComPtr(const ComPtr& o)
+        : ComPtr(o.m_p)
+    {
+    }
+    ComPtr(ComPtr&& o) noexcept
+        : m_p(std::exchange(o.m_p, nullptr))
+    {
+    }
     ~ComPtr() { reset(); }
     ComPtr& operator=(ComPtr o) noexcept
     {
@@ -58,8 +64,7 @@ public:
     void** putVoid() { return reinterpret_cast<void**>(put()); }
 
     // QueryInterface for another interface; empty on failure (hr tells why).
-    template <class U>
-    ComPtr<U> as(HRESULT* hr = nullptr) const
+    template <class U> ComPtr<U> as(HRESULT* hr = nullptr) const
     {
         ComPtr<U> r;
         HRESULT h = m_p ? m_p->QueryInterface(iidOf<U>, r.putVoid()) : E_POINTER;
@@ -76,13 +81,22 @@ private:
 class Bstr {
 public:
     Bstr() = default;
-    explicit Bstr(std::string_view utf8) : m_s(bstrFromUtf8(utf8)) {}
+    explicit Bstr(std::string_view utf8)
+        : m_s(bstrFromUtf8(utf8))
+    {
+    }
     explicit Bstr(std::u16string_view text)
         : m_s(SysAllocStringLen(text.data(), static_cast<uint32_t>(text.size())))
     {
     }
-    Bstr(const Bstr& o) : m_s(o.m_s ? SysAllocStringLen(o.m_s, SysStringLen(o.m_s)) : nullptr) {}
-    Bstr(Bstr&& o) noexcept : m_s(std::exchange(o.m_s, nullptr)) {}
+    Bstr(const Bstr& o)
+        : m_s(o.m_s ? SysAllocStringLen(o.m_s, SysStringLen(o.m_s)) : nullptr)
+    {
+    }
+    Bstr(Bstr&& o) noexcept
+        : m_s(std::exchange(o.m_s, nullptr))
+    {
+    }
     ~Bstr() { SysFreeString(m_s); }
     Bstr& operator=(Bstr o) noexcept
     {
@@ -113,9 +127,21 @@ private:
 class Variant {
 public:
     Variant() { VariantInit(&m_v); }
-    Variant(const Variant& o) : Variant() { VariantCopy(&m_v, &o.m_v); }
-    Variant(Variant&& o) noexcept : m_v(o.m_v) { VariantInit(&o.m_v); }
-    explicit Variant(const VARIANT& v) : Variant() { VariantCopy(&m_v, &v); }
+    Variant(const Variant& o)
+        : Variant()
+    {
+        VariantCopy(&m_v, &o.m_v);
+    }
+    Variant(Variant&& o) noexcept
+        : m_v(o.m_v)
+    {
+        VariantInit(&o.m_v);
+    }
+    explicit Variant(const VARIANT& v)
+        : Variant()
+    {
+        VariantCopy(&m_v, &v);
+    }
     ~Variant() { VariantClear(&m_v); }
     Variant& operator=(Variant o) noexcept
     {

@@ -36,9 +36,9 @@ ZX_PLATFORM_API std::string modulePath(const void* address);
 struct ClassRegistration {
     CLSID clsid = GUID_NULL;
     std::string description;
-    std::string progId;                  // empty: none
+    std::string progId; // empty: none
     std::string threadingModel = "Apartment";
-    GUID typeLib = GUID_NULL;            // GUID_NULL: none
+    GUID typeLib = GUID_NULL; // GUID_NULL: none
     std::string typeLibVersion = "1.0";
 };
 
@@ -52,28 +52,27 @@ struct TypeLibRegistration {
 
 // The store defaults to RegistryStore::user().
 ZX_PLATFORM_API HRESULT registerClass(const ClassRegistration& reg, const std::string& libraryPath,
-                                      std::shared_ptr<zx::reg::RegistryStore> store = nullptr);
+    std::shared_ptr<zx::reg::RegistryStore> store = nullptr);
 // Removes the class key and the ProgID key (only when it still names this class).
-ZX_PLATFORM_API HRESULT unregisterClass(const ClassRegistration& reg,
-                                        std::shared_ptr<zx::reg::RegistryStore> store = nullptr);
+ZX_PLATFORM_API HRESULT unregisterClass(
+    const ClassRegistration& reg, std::shared_ptr<zx::reg::RegistryStore> store = nullptr);
 ZX_PLATFORM_API HRESULT registerTypeLib(const TypeLibRegistration& reg, const std::string& libraryPath,
-                                        std::shared_ptr<zx::reg::RegistryStore> store = nullptr);
+    std::shared_ptr<zx::reg::RegistryStore> store = nullptr);
 // Removes the version key, the library key when no version is left, and the
 // interface keys that name this library.
-ZX_PLATFORM_API HRESULT unregisterTypeLib(const TypeLibRegistration& reg,
-                                          std::shared_ptr<zx::reg::RegistryStore> store = nullptr);
+ZX_PLATFORM_API HRESULT unregisterTypeLib(
+    const TypeLibRegistration& reg, std::shared_ptr<zx::reg::RegistryStore> store = nullptr);
 
 // The same from a description: ProgID "<library name>.<class name>",
 // description = the class's documentation, type library = the description's.
-ZX_PLATFORM_API ClassRegistration classRegistration(const TypeLibDesc& lib, const CoclassDesc& coclass,
-                                                    std::string threadingModel = "Apartment");
+ZX_PLATFORM_API ClassRegistration classRegistration(
+    const TypeLibDesc& lib, const CoclassDesc& coclass, std::string threadingModel = "Apartment");
 ZX_PLATFORM_API TypeLibRegistration typeLibRegistration(const TypeLibDesc& lib);
 
 // Registers (or removes) the type library and every class of the description.
 ZX_PLATFORM_API HRESULT registerServer(const TypeLibDesc& lib, const std::string& libraryPath,
-                                       std::string threadingModel = "Apartment",
-                                       std::shared_ptr<zx::reg::RegistryStore> store = nullptr);
-ZX_PLATFORM_API HRESULT unregisterServer(const TypeLibDesc& lib,
-                                         std::shared_ptr<zx::reg::RegistryStore> store = nullptr);
+    std::string threadingModel = "Apartment", std::shared_ptr<zx::reg::RegistryStore> store = nullptr);
+ZX_PLATFORM_API HRESULT unregisterServer(
+    const TypeLibDesc& lib, std::shared_ptr<zx::reg::RegistryStore> store = nullptr);
 
 } // namespace zx::com

@@ -45,10 +45,10 @@ ZX_PLATFORM_API void CoUninitialize();
 // CO_E_DLLNOTFOUND (the library cannot be loaded), CO_E_ERRORINDLL (no
 // DllGetClassObject), E_INVALIDARG (no usable context flag), E_POINTER; each
 // sets the thread's error information with a readable description.
-ZX_PLATFORM_API HRESULT CoGetClassObject(REFCLSID clsid, uint32_t context, void* serverInfo, REFIID iid,
-                                         void** object);
-ZX_PLATFORM_API HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, uint32_t context, REFIID iid,
-                                         void** object);
+ZX_PLATFORM_API HRESULT CoGetClassObject(
+    REFCLSID clsid, uint32_t context, void* serverInfo, REFIID iid, void** object);
+ZX_PLATFORM_API HRESULT CoCreateInstance(
+    REFCLSID clsid, IUnknown* outer, uint32_t context, REFIID iid, void** object);
 ZX_PLATFORM_API void CoFreeUnusedLibraries();
 
 // "Software\Classes\<progId>\CLSID" default value.
@@ -78,7 +78,8 @@ namespace zx::com {
 // Sets the thread's error information in one step (UTF-8 texts).
 ZX_PLATFORM_API void setErrorInfo(REFIID iid, std::string_view source, std::string_view description);
 // Sets the error information and returns hr, for `return reportError(...)`.
-ZX_PLATFORM_API HRESULT reportError(HRESULT hr, REFIID iid, std::string_view source, std::string_view description);
+ZX_PLATFORM_API HRESULT reportError(
+    HRESULT hr, REFIID iid, std::string_view source, std::string_view description);
 
 // The thread's error information, taken (and cleared) as plain texts.
 struct ErrorText {

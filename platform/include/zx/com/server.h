@@ -36,8 +36,8 @@ public:
     HRESULT canUnloadNow() const noexcept { return objects() == 0 && locks() == 0 ? S_OK : S_FALSE; }
 
 private:
-    std::atomic<int32_t> m_objects{0};
-    std::atomic<int32_t> m_locks{0};
+    std::atomic<int32_t> m_objects {0};
+    std::atomic<int32_t> m_locks {0};
 };
 
 // The state of the module being compiled. Hidden, so every library has its
@@ -46,12 +46,12 @@ ZX_COM_MODULE_LOCAL ModuleState& moduleState();
 
 } // namespace zx::com
 
-#define ZX_COM_DEFINE_MODULE()                                                                              \
-    zx::com::ModuleState& zx::com::moduleState()                                                            \
-    {                                                                                                       \
-        static zx::com::ModuleState state;                                                                  \
-        return state;                                                                                       \
-    }                                                                                                       \
+#define ZX_COM_DEFINE_MODULE()                                                                               \
+    zx::com::ModuleState& zx::com::moduleState()                                                             \
+    {                                                                                                        \
+        static zx::com::ModuleState state;                                                                   \
+        return state;                                                                                        \
+    }                                                                                                        \
     static_assert(true)
 
 namespace zx::com {
@@ -59,7 +59,11 @@ namespace zx::com {
 // A failure carrying its HRESULT; comGuard returns that HRESULT.
 class ComError : public std::runtime_error {
 public:
-    ComError(HRESULT hr, const std::string& message) : std::runtime_error(message), m_hr(hr) {}
+    ComError(HRESULT hr, const std::string& message)
+        : std::runtime_error(message)
+        , m_hr(hr)
+    {
+    }
     HRESULT hr() const noexcept { return m_hr; }
 
 private:
@@ -77,8 +81,7 @@ inline void check(HRESULT hr, const char* what)
 // On failure the thread's error information is set: the interface's IID,
 // source, and the exception's message as description. The body returns
 // void (S_OK) or an HRESULT.
-template <class F>
-HRESULT comGuard(REFIID iid, const char* source, F&& body) noexcept
+template <class F> HRESULT comGuard(REFIID iid, const char* source, F&& body) noexcept
 {
     HRESULT hr = E_UNEXPECTED;
     const char* message = "Unknown failure";
@@ -120,8 +123,7 @@ HRESULT comGuard(REFIID iid, const char* source, F&& body) noexcept
 //     IUnknown* findInterface(REFIID iid)
 // in the derived class (return null for "no"; call Object::findInterface for
 // the default). Objects count in the module state while alive.
-template <class Derived, class First, class... Rest>
-class Object : public First, public Rest... {
+template <class Derived, class First, class... Rest> class Object : public First, public Rest... {
 public:
     HRESULT QueryInterface(REFIID iid, void** object) override
     {
@@ -145,8 +147,9 @@ public:
         if (iid == IID_IUnknown) return static_cast<First*>(this);
         IUnknown* found = nullptr;
         if (iid == iidOf<First>) found = static_cast<First*>(this);
-        ((found = found ? found : (iid == iidOf<Rest> ? static_cast<IUnknown*>(static_cast<Rest*>(this)) : nullptr)),
-         ...);
+        ((found = found ? found
+                        : (iid == iidOf<Rest> ? static_cast<IUnknown*>(static_cast<Rest*>(this)) : nullptr)),
+            ...);
         if (!found && iid == IID_IDispatch) found = firstDispatch<First, Rest...>();
         return found;
     }
@@ -160,8 +163,7 @@ protected:
     uint32_t refCount() const noexcept { return m_refs.load(std::memory_order_acquire); }
 
 private:
-    template <class I, class... More>
-    IUnknown* firstDispatch()
+    template <class I, class... More> IUnknown* firstDispatch()
     {
         if constexpr (std::is_base_of_v<IDispatch, I>)
             return static_cast<IDispatch*>(static_cast<I*>(this));
@@ -171,12 +173,11 @@ private:
             return nullptr;
     }
 
-    std::atomic<uint32_t> m_refs{0};
+    std::atomic<uint32_t> m_refs {0};
 };
 
 // A new object held by a ComPtr (reference count 1).
-template <class T, class... A>
-ComPtr<T> makeObject(A&&... args)
+template <class T, class... A> ComPtr<T> makeObject(A&&... args)
 {
     return ComPtr<T>(new T(std::forward<A>(args)...));
 }
@@ -184,8 +185,7 @@ ComPtr<T> makeObject(A&&... args)
 // Multi-instance class factory: every CreateInstance makes a new T (default
 // constructed; an exception from the constructor becomes the HRESULT with
 // error information). No aggregation. LockServer counts in the module state.
-template <class T>
-class ClassFactory final : public Object<ClassFactory<T>, IClassFactory> {
+template <class T> class ClassFactory final : public Object<ClassFactory<T>, IClassFactory> {
 public:
     HRESULT CreateInstance(IUnknown* outer, REFIID iid, void** object) override
     {
@@ -209,8 +209,7 @@ public:
 
 // The body of a DllGetClassObject serving one class:
 //     if (clsid == CLSID_Foo) return zx::com::getClassObject<TFoo>(iid, object);
-template <class T>
-HRESULT getClassObject(REFIID iid, void** object) noexcept
+template <class T> HRESULT getClassObject(REFIID iid, void** object) noexcept
 {
     if (!object) return E_POINTER;
     *object = nullptr;

@@ -48,11 +48,11 @@ namespace zx::com {
 class ModuleState;
 
 struct ParamDesc {
-    std::string_view name;            // may be empty (a property put's new value)
-    VARTYPE type = VT_I4;             // the value's type; for out parameters the pointed-to type
+    std::string_view name; // may be empty (a property put's new value)
+    VARTYPE type = VT_I4; // the value's type; for out parameters the pointed-to type
     uint16_t flags = PARAMFLAG_FIN;
-    const IID* iid = nullptr;         // VT_UNKNOWN/VT_DISPATCH: the interface asked of an argument
-    std::string_view typeName = {};   // shown to readers for interface types ("IDeck2")
+    const IID* iid = nullptr; // VT_UNKNOWN/VT_DISPATCH: the interface asked of an argument
+    std::string_view typeName = {}; // shown to readers for interface types ("IDeck2")
 };
 
 struct MethodDesc {
@@ -117,8 +117,8 @@ ZX_PLATFORM_API std::string validateDescription(const InterfaceDesc& desc);
 // GetIDsOfNames: names[0] a member, the others its parameters (their
 // indices). Case-insensitive. DISP_E_UNKNOWNNAME with DISPID_UNKNOWN in each
 // position that has no match.
-ZX_PLATFORM_API HRESULT dispatchGetIDsOfNames(const InterfaceDesc& desc, LPOLESTR* names, uint32_t count,
-                                              DISPID* ids);
+ZX_PLATFORM_API HRESULT dispatchGetIDsOfNames(
+    const InterfaceDesc& desc, LPOLESTR* names, uint32_t count, DISPID* ids);
 
 // Invoke: finds the method (DISP_E_MEMBERNOTFOUND), maps DISPPARAMS to its
 // parameters (arguments arrive in reverse order; named arguments by
@@ -132,8 +132,7 @@ ZX_PLATFORM_API HRESULT dispatchGetIDsOfNames(const InterfaceDesc& desc, LPOLEST
 // the HRESULT's name) with scode = the failure and DISP_E_EXCEPTION is
 // returned; without it the failure itself is returned.
 ZX_PLATFORM_API HRESULT dispatchInvoke(const InterfaceDesc& desc, void* self, DISPID id, uint16_t flags,
-                                       DISPPARAMS* params, VARIANT* result, EXCEPINFO* exception,
-                                       uint32_t* argError);
+    DISPPARAMS* params, VARIANT* result, EXCEPINFO* exception, uint32_t* argError);
 
 // Type information of an interface or a class, backed by the description
 // (which must outlive it). Implemented: GetNames, GetIDsOfNames, Invoke,
@@ -147,30 +146,30 @@ ZX_PLATFORM_API HRESULT createClassTypeInfo(const CoclassDesc& desc, ModuleState
 
 // Implements the four IDispatch methods of a class from a description, for
 // the interface Interface (the pointer Invoke calls through).
-#define ZX_COM_IMPLEMENT_DISPATCH(Interface, desc)                                                          \
-    HRESULT GetTypeInfoCount(uint32_t* count) override                                                      \
-    {                                                                                                       \
-        if (!count) return E_POINTER;                                                                       \
-        *count = 1;                                                                                         \
-        return S_OK;                                                                                        \
-    }                                                                                                       \
-    HRESULT GetTypeInfo(uint32_t index, LCID, ITypeInfo** info) override                                    \
-    {                                                                                                       \
-        if (!info) return E_POINTER;                                                                        \
-        *info = nullptr;                                                                                    \
-        if (index != 0) return DISP_E_BADINDEX;                                                             \
-        return zx::com::createTypeInfo(desc, &zx::com::moduleState(), info);                                \
-    }                                                                                                       \
-    HRESULT GetIDsOfNames(REFIID iid, LPOLESTR* names, uint32_t count, LCID, DISPID* ids) override          \
-    {                                                                                                       \
-        if (iid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;                                                \
-        return zx::com::dispatchGetIDsOfNames(desc, names, count, ids);                                     \
-    }                                                                                                       \
-    HRESULT Invoke(DISPID id, REFIID iid, LCID, uint16_t flags, DISPPARAMS* params, VARIANT* result,        \
-                   EXCEPINFO* exception, uint32_t* argError) override                                       \
-    {                                                                                                       \
-        if (iid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;                                                \
-        return zx::com::dispatchInvoke(desc, static_cast<Interface*>(this), id, flags, params, result,       \
-                                       exception, argError);                                                \
-    }                                                                                                       \
+#define ZX_COM_IMPLEMENT_DISPATCH(Interface, desc)                                                           \
+    HRESULT GetTypeInfoCount(uint32_t* count) override                                                       \
+    {                                                                                                        \
+        if (!count) return E_POINTER;                                                                        \
+        *count = 1;                                                                                          \
+        return S_OK;                                                                                         \
+    }                                                                                                        \
+    HRESULT GetTypeInfo(uint32_t index, LCID, ITypeInfo** info) override                                     \
+    {                                                                                                        \
+        if (!info) return E_POINTER;                                                                         \
+        *info = nullptr;                                                                                     \
+        if (index != 0) return DISP_E_BADINDEX;                                                              \
+        return zx::com::createTypeInfo(desc, &zx::com::moduleState(), info);                                 \
+    }                                                                                                        \
+    HRESULT GetIDsOfNames(REFIID iid, LPOLESTR* names, uint32_t count, LCID, DISPID* ids) override           \
+    {                                                                                                        \
+        if (iid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;                                                 \
+        return zx::com::dispatchGetIDsOfNames(desc, names, count, ids);                                      \
+    }                                                                                                        \
+    HRESULT Invoke(DISPID id, REFIID iid, LCID, uint16_t flags, DISPPARAMS* params, VARIANT* result,         \
+        EXCEPINFO* exception, uint32_t* argError) override                                                   \
+    {                                                                                                        \
+        if (iid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;                                                 \
+        return zx::com::dispatchInvoke(                                                                      \
+            desc, static_cast<Interface*>(this), id, flags, params, result, exception, argError);            \
+    }                                                                                                        \
     static_assert(true)

@@ -20,8 +20,8 @@ struct GUID {
     uint16_t Data3;
     uint8_t Data4[8];
 };
-static_assert(sizeof(GUID) == 16 && offsetof(GUID, Data2) == 4 && offsetof(GUID, Data3) == 6 &&
-              offsetof(GUID, Data4) == 8);
+static_assert(sizeof(GUID) == 16 && offsetof(GUID, Data2) == 4 && offsetof(GUID, Data3) == 6
+    && offsetof(GUID, Data4) == 8);
 
 using IID = GUID;
 using CLSID = GUID;
@@ -45,16 +45,24 @@ constexpr bool operator<(const GUID& a, const GUID& b) noexcept
         if (a.Data4[i] != b.Data4[i]) return a.Data4[i] < b.Data4[i];
     return false;
 }
-inline constexpr bool IsEqualGUID(REFGUID a, REFGUID b) noexcept { return a == b; }
-inline constexpr bool IsEqualIID(REFIID a, REFIID b) noexcept { return a == b; }
-inline constexpr bool IsEqualCLSID(REFCLSID a, REFCLSID b) noexcept { return a == b; }
+inline constexpr bool IsEqualGUID(REFGUID a, REFGUID b) noexcept
+{
+    return a == b;
+}
+inline constexpr bool IsEqualIID(REFIID a, REFIID b) noexcept
+{
+    return a == b;
+}
+inline constexpr bool IsEqualCLSID(REFCLSID a, REFCLSID b) noexcept
+{
+    return a == b;
+}
 
-inline constexpr GUID GUID_NULL{0, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}};
+inline constexpr GUID GUID_NULL {0, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}};
 inline constexpr IID IID_NULL = GUID_NULL;
 inline constexpr CLSID CLSID_NULL = GUID_NULL;
 
-template <>
-struct std::hash<GUID> {
+template <> struct std::hash<GUID> {
     size_t operator()(const GUID& g) const noexcept
     {
         size_t h = g.Data1 ^ (size_t(g.Data2) << 32) ^ (size_t(g.Data3) << 48);
@@ -83,13 +91,22 @@ inline constexpr VARIANT_BOOL VARIANT_FALSE = 0;
 
 // ---- HRESULT ----------------------------------------------------------------
 
-inline constexpr bool SUCCEEDED(HRESULT hr) noexcept { return hr >= 0; }
-inline constexpr bool FAILED(HRESULT hr) noexcept { return hr < 0; }
+inline constexpr bool SUCCEEDED(HRESULT hr) noexcept
+{
+    return hr >= 0;
+}
+inline constexpr bool FAILED(HRESULT hr) noexcept
+{
+    return hr < 0;
+}
 inline constexpr HRESULT MAKE_HRESULT(uint32_t severity, uint32_t facility, uint32_t code) noexcept
 {
     return static_cast<HRESULT>((severity << 31) | (facility << 16) | (code & 0xFFFFu));
 }
-inline constexpr uint32_t HRESULT_CODE(HRESULT hr) noexcept { return static_cast<uint32_t>(hr) & 0xFFFFu; }
+inline constexpr uint32_t HRESULT_CODE(HRESULT hr) noexcept
+{
+    return static_cast<uint32_t>(hr) & 0xFFFFu;
+}
 inline constexpr uint32_t HRESULT_FACILITY(HRESULT hr) noexcept
 {
     return (static_cast<uint32_t>(hr) >> 16) & 0x1FFFu;
@@ -159,8 +176,7 @@ constexpr int hexDigit(char c)
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
-template <class T>
-constexpr T hexField(const char* s, int digits)
+template <class T> constexpr T hexField(const char* s, int digits)
 {
     T v = 0;
     for (int i = 0; i < digits; ++i) {
@@ -178,8 +194,8 @@ consteval GUID makeGuid(const char (&s)[39])
 {
     if (s[0] != '{' || s[9] != '-' || s[14] != '-' || s[19] != '-' || s[24] != '-' || s[37] != '}')
         throw "malformed GUID literal";
-    GUID g{detail::hexField<uint32_t>(s + 1, 8), detail::hexField<uint16_t>(s + 10, 4),
-           detail::hexField<uint16_t>(s + 15, 4), {}};
+    GUID g {detail::hexField<uint32_t>(s + 1, 8), detail::hexField<uint16_t>(s + 10, 4),
+        detail::hexField<uint16_t>(s + 15, 4), {}};
     g.Data4[0] = detail::hexField<uint8_t>(s + 20, 2);
     g.Data4[1] = detail::hexField<uint8_t>(s + 22, 2);
     for (int i = 0; i < 6; ++i) g.Data4[2 + i] = detail::hexField<uint8_t>(s + 25 + 2 * i, 2);

@@ -32,17 +32,17 @@ enum TGameType : std::uint8_t {
 };
 
 // Length of each game type in seconds; 0 = no time limit.
-inline constexpr std::array<std::int64_t, GameTypeCount> ChallengeSeconds{0, 900, 1800, 3600, 7200, 0};
+inline constexpr std::array<std::int64_t, GameTypeCount> ChallengeSeconds {0, 900, 1800, 3600, 7200, 0};
 
 // First byte of Board when the hand was not answered with an expression.
 inline constexpr std::uint8_t NoSolutionMark = 0;
 inline constexpr std::uint8_t GiveUpMark = 1;
 
-inline constexpr std::array<char, 8> GameSignature{'V', 'o', 'r', 'l', 'a', 't', 'e', 'x'};
+inline constexpr std::array<char, 8> GameSignature {'V', 'o', 'r', 'l', 'a', 't', 'e', 'x'};
 
 struct TPuzzleRecord {
-    std::array<std::uint8_t, 4> Cards{}; // low byte of each card code, board order
-    std::array<char, BoardFieldSize> Board{}; // template text + NUL, or an outcome mark
+    std::array<std::uint8_t, 4> Cards {}; // low byte of each card code, board order
+    std::array<char, BoardFieldSize> Board {}; // template text + NUL, or an outcome mark
     std::uint8_t OpponentWon = 0;
     std::uint8_t Won = 0;
 
@@ -51,7 +51,7 @@ struct TPuzzleRecord {
 
 struct TGameHeader {
     std::uint8_t InUse = 0;
-    std::array<char, 8> Signature{};
+    std::array<char, 8> Signature {};
     std::int64_t Clock = 0; // seconds: elapsed (Overall, net) or remaining (challenges)
     double StartTime = 0; // OLE Automation date, local time
     float WinRate = 0;
@@ -61,13 +61,13 @@ struct TGameHeader {
     std::int32_t Score = 0;
     std::int32_t GiveUps = 0;
     std::uint8_t GameType = 0;
-    std::array<char, NameFieldSize> PlayerName{};
-    std::array<char, NameFieldSize> SecondName{};
+    std::array<char, NameFieldSize> PlayerName {};
+    std::array<char, NameFieldSize> SecondName {};
     std::int32_t NetSide = 0;
     std::int32_t NetWinner = 0;
     std::int16_t NetTimeOut = 0;
     std::int16_t NetDeckMode = 0;
-    std::array<std::uint8_t, 17> Reserved{};
+    std::array<std::uint8_t, 17> Reserved {};
 };
 
 using THeaderBytes = std::array<std::uint8_t, HeaderSize>;

@@ -16,7 +16,11 @@ public:
 // the file's name and the system's reason.
 class EFileError : public EScoreError {
 public:
-    EFileError(const std::string& message, int errorCode) : EScoreError(message), FErrorCode(errorCode) { }
+    EFileError(const std::string& message, int errorCode)
+        : EScoreError(message)
+        , FErrorCode(errorCode)
+    {
+    }
     int ErrorCode() const { return FErrorCode; }
 
 private:

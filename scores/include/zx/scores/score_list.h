@@ -30,8 +30,8 @@ std::vector<TGameHeader> ReadScoreBlock(std::span<const std::uint8_t> fileImage,
 // 20) followed by zero slots. The result is always HiScoreFileSize bytes:
 // a short image is padded with zeros (a slot it cuts short becomes all
 // zero), bytes beyond the format are dropped.
-std::vector<std::uint8_t> WriteScoreBlock(std::span<const std::uint8_t> fileImage, std::uint8_t gameType,
-                                          std::span<const TGameHeader> entries);
+std::vector<std::uint8_t> WriteScoreBlock(
+    std::span<const std::uint8_t> fileImage, std::uint8_t gameType, std::span<const TGameHeader> entries);
 
 class TScoreList {
 public:

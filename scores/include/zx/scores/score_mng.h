@@ -42,7 +42,7 @@ public:
     TGameScoreMng& operator=(const TGameScoreMng&) = delete;
 
     void NewGame(std::uint8_t gameType, std::string_view playerName, std::string_view secondName,
-                 std::int32_t netSide, std::int16_t netTimeOut, std::int16_t netDeckMode);
+        std::int32_t netSide, std::int16_t netTimeOut, std::int16_t netDeckMode);
     void StartGame();
     void AddPuzzle(const TPuzzleRecord& record);
     void EndGame(std::int32_t netWinner, std::int64_t clock);

@@ -59,7 +59,8 @@ extern bool gFlatButtons; // "Flat Buttons"
 extern double gTotalPuzzles; // "Total puzzles"
 extern double gTotalWins; // "Total wins"
 extern bool gShowSplash; // "Show Splash"
-extern TExpressionFont gExpressionFont; // "Font Name", "Font Size", "Font Charset", "Font Style", "Font Color"
+extern TExpressionFont
+    gExpressionFont; // "Font Name", "Font Size", "Font Charset", "Font Style", "Font Color"
 extern std::int32_t gDeckCount; // "Decks": packs shuffled together, 1..5
 extern std::string gLanguage; // "Language": language module code; empty = choose at start-up
 extern bool gTutorialOffer; // "Tutorial": offer the tutorial when the splash closes

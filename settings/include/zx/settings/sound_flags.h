@@ -18,13 +18,13 @@ inline constexpr int SoundEventCount = 9;
 // Registry value of each sound event's flag, in TSoundEvent order
 // (seShuffle, seDeal, seSwitch, seWin, seLose, seHiScore, seNewRecord,
 // seCountDown, seTimeOut).
-inline constexpr std::array<std::string_view, SoundEventCount> SoundFlagNames{
-    "Shuffle Cards", "Deal Cards", "Switch Cards", "Win", "Lose", "Hi-Score", "New Record", "Count Down", "Time Out"};
+inline constexpr std::array<std::string_view, SoundEventCount> SoundFlagNames {"Shuffle Cards", "Deal Cards",
+    "Switch Cards", "Win", "Lose", "Hi-Score", "New Record", "Count Down", "Time Out"};
 inline constexpr std::string_view DisableAllSoundsName = "Disabled All Sounds";
 
 struct TSoundFlags {
     bool DisableAll = false;
-    std::array<bool, SoundEventCount> Enabled{true, true, true, true, true, true, true, true, true};
+    std::array<bool, SoundEventCount> Enabled {true, true, true, true, true, true, true, true, true};
 
     bool operator==(const TSoundFlags&) const = default;
 };

@@ -52,7 +52,7 @@ public:
     // An action of the window by its object name ("ActionGameGo").
     QAction* Action(const QString& name) const;
     control::THistMenu& History() { return *FHistory; }
-    control::THelpWindow* HelpWindow() const { return FHelp; }
+    control::THelpWindow* HelpWindow() const;
     // The clock's timer (tests drive a faster one).
     void SetClockSource(ITimerSource& source);
     ITimerSource& DefaultClockSource();

@@ -28,7 +28,7 @@ struct TInfoLines {
 };
 
 TInfoLines InfoLines(const zx::scores::TGameHeader& header, double totalPuzzles, double totalWins,
-                     const QLocale& locale = QLocale());
+    const QLocale& locale = QLocale());
 
 class TFormInfo : public QDialog {
     Q_OBJECT
@@ -38,8 +38,8 @@ public:
 
     // Writes the lines; a net game hides the totals and shortens the dialog.
     void FillInfo(const zx::scores::TGameHeader& header, double totalPuzzles, double totalWins);
-    QString LineText(int index) const;     // 0..11
-    bool LineVisible(int index) const;     // 0..11
+    QString LineText(int index) const; // 0..11
+    bool LineVisible(int index) const; // 0..11
     bool SeparatorVisible() const;
 
     // Enter and Esc both close the dialog as OK.
@@ -51,7 +51,7 @@ private:
 };
 
 // Shows the dialog for Header modally (through the dialog seam).
-void ShowGameInfo(const zx::scores::TGameHeader& header, double totalPuzzles, double totalWins,
-                  QWidget* parent = nullptr);
+void ShowGameInfo(
+    const zx::scores::TGameHeader& header, double totalPuzzles, double totalWins, QWidget* parent = nullptr);
 
 } // namespace zx::ui

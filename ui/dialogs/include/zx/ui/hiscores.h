@@ -29,7 +29,7 @@ inline constexpr int HiScoreTabs = 5; // every type but the net type
 
 // The seven cell texts of place (1..20) for the table of gameType.
 QStringList HiScoreRowTexts(const zx::scores::TGameHeader& entry, int place, std::uint8_t gameType,
-                            const QLocale& locale = QLocale());
+    const QLocale& locale = QLocale());
 // "hh:nn:ss" of Seconds taken as a time of day (hours wrap at 24).
 QString TimeOfDayText(std::int64_t seconds);
 // The date part of an OLE Automation date in the locale's short format;
@@ -68,7 +68,8 @@ class TFormScores : public QDialog {
 public:
     // Shows the table of gameType (type 5 shows the Overall tab filled from
     // the always empty net table) with place Rank marked (1 when Rank <= 0).
-    TFormScores(zx::scores::TGameScoreMng& scores, std::uint8_t gameType, int rank, QWidget* parent = nullptr);
+    TFormScores(
+        zx::scores::TGameScoreMng& scores, std::uint8_t gameType, int rank, QWidget* parent = nullptr);
     ~TFormScores() override;
 
     // The type whose table the grid shows.
@@ -101,6 +102,7 @@ private:
 
 // Opens the dialog modally (through the dialog seam) and plays the hi-score
 // sound when it shows.
-void ShowHiScores(zx::scores::TGameScoreMng& scores, std::uint8_t gameType, int rank, QWidget* parent = nullptr);
+void ShowHiScores(
+    zx::scores::TGameScoreMng& scores, std::uint8_t gameType, int rank, QWidget* parent = nullptr);
 
 } // namespace zx::ui

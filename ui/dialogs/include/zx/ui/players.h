@@ -33,14 +33,14 @@ void LoadPlayers(QStringList& list, std::shared_ptr<zx::reg::RegistryStore> stor
 void SavePlayers(const QStringList& list, std::shared_ptr<zx::reg::RegistryStore> store = nullptr);
 // Most-recently-used insert of Name at FirstIndex (matching without regard
 // to case; a match before FirstIndex changes nothing and answers false).
-bool FileRecentName(QStringList& list, const QString& name, int maxCount = MaxRememberedPlayers,
-                    int firstIndex = 1);
+bool FileRecentName(
+    QStringList& list, const QString& name, int maxCount = MaxRememberedPlayers, int firstIndex = 1);
 
 class TFormPlayer : public QDialog {
     Q_OBJECT
 public:
     TFormPlayer(const QString& name, bool congratulation, std::uint8_t gameType,
-                std::shared_ptr<zx::reg::RegistryStore> store = nullptr, QWidget* parent = nullptr);
+        std::shared_ptr<zx::reg::RegistryStore> store = nullptr, QWidget* parent = nullptr);
     ~TFormPlayer() override;
 
     bool Congratulation() const { return FCongratulation; }
@@ -74,6 +74,6 @@ private:
 // text, filed in the remembered list and written to the registry; answers
 // true. On Cancel: Name unchanged, nothing stored; answers false.
 bool AskPlayerName(QString& name, bool congratulation, std::uint8_t gameType, QWidget* parent = nullptr,
-                   std::shared_ptr<zx::reg::RegistryStore> store = nullptr);
+    std::shared_ptr<zx::reg::RegistryStore> store = nullptr);
 
 } // namespace zx::ui

@@ -35,7 +35,10 @@ QImage ComposeSplash(const TResourceModule* module, const TSplashTexts& texts, c
 class TPictureBox : public QWidget {
     Q_OBJECT
 public:
-    explicit TPictureBox(QWidget* parent = nullptr) : QWidget(parent) {}
+    explicit TPictureBox(QWidget* parent = nullptr)
+        : QWidget(parent)
+    {
+    }
     void SetPicture(const QImage& picture);
     const QImage& Picture() const { return FPicture; }
 
@@ -62,7 +65,7 @@ public:
     QString Credits() const { return FCredits; }
 
     // Esc does not close the About box: Close is its only way out.
-    void reject() override {}
+    void reject() override { }
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -43,8 +43,8 @@ void DrawPicture(QPainter& painter, int x, int y, const TPicture& picture);
 // corner code: 0 opaque; 1 pixel (0, 0); 2 (w-1, 0); 3 (0, h-1); 4 (w-1, h-1);
 // 5 (X, Y); any other non-zero code: transparent with the automatic colour.
 // Throws EResourceError for a missing or undecodable resource.
-void LoadPicture(const TResourceModule& module, TPicture& bitmap, int resourceId, int cornerCode, int x = 0,
-                 int y = 0);
+void LoadPicture(
+    const TResourceModule& module, TPicture& bitmap, int resourceId, int cornerCode, int x = 0, int y = 0);
 
 // Loads BINARY ResourceId, a bitmap file stored with every 32-bit word
 // inverted, into Bitmap, transparent with the colour of pixel (0, 0).

@@ -48,7 +48,7 @@ public:
 private:
     QString FFileName;
     QString FMapRoot; // "/zxmodN"
-    QString FRoot;    // ":/zxmodN"
+    QString FRoot; // ":/zxmodN"
 };
 
 // Where the modules and data files are found: an override set by

@@ -21,9 +21,9 @@ enum class TMsgKind { Information, Warning, Error, Question };
 struct TFileRequest {
     QString Caption;
     QString Directory;
-    QString Filter;        // "Zentorix Game (*.vtx)|*.vtx" or a Qt filter
+    QString Filter; // "Zentorix Game (*.vtx)|*.vtx" or a Qt filter
     QString DefaultSuffix; // without the dot
-    bool MustExist = true;        // open dialogs
+    bool MustExist = true; // open dialogs
     bool ConfirmOverwrite = true; // save dialogs
 };
 
@@ -31,12 +31,13 @@ class IDialogSeam {
 public:
     virtual ~IDialogSeam() = default;
     virtual QMessageBox::StandardButton MessageBox(QWidget* parent, TMsgKind kind, const QString& caption,
-                                                   const QString& text, QMessageBox::StandardButtons buttons,
-                                                   QMessageBox::StandardButton defaultButton) = 0;
+        const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+        = 0;
     // Empty when cancelled.
     virtual QString OpenFileName(QWidget* parent, const TFileRequest& request) = 0;
     virtual QString SaveFileName(QWidget* parent, const TFileRequest& request) = 0;
-    virtual std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial, const QString& caption) = 0;
+    virtual std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial, const QString& caption)
+        = 0;
     // Runs one of the game's own dialogs modally and answers its result code.
     virtual int ExecDialog(QDialog& dialog) = 0;
 };
@@ -45,8 +46,8 @@ public:
 class TQtDialogSeam : public IDialogSeam {
 public:
     QMessageBox::StandardButton MessageBox(QWidget* parent, TMsgKind kind, const QString& caption,
-                                           const QString& text, QMessageBox::StandardButtons buttons,
-                                           QMessageBox::StandardButton defaultButton) override;
+        const QString& text, QMessageBox::StandardButtons buttons,
+        QMessageBox::StandardButton defaultButton) override;
     QString OpenFileName(QWidget* parent, const TFileRequest& request) override;
     QString SaveFileName(QWidget* parent, const TFileRequest& request) override;
     std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial, const QString& caption) override;
@@ -78,7 +79,7 @@ void ShowMessage(QWidget* parent, const QString& text);
 // The default error box: what an exception that reaches the event loop shows.
 void ShowError(QWidget* parent, const QString& text);
 QMessageBox::StandardButton Ask(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
-                                QMessageBox::StandardButton defaultButton, TMsgKind kind = TMsgKind::Warning);
+    QMessageBox::StandardButton defaultButton, TMsgKind kind = TMsgKind::Warning);
 
 // The platform's own, translated caption of a standard button ("OK",
 // "Cancel", "&Close").

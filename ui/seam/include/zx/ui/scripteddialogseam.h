@@ -35,8 +35,8 @@ public:
     int UnexpectedCount() const;
 
     QMessageBox::StandardButton MessageBox(QWidget* parent, TMsgKind kind, const QString& caption,
-                                           const QString& text, QMessageBox::StandardButtons buttons,
-                                           QMessageBox::StandardButton defaultButton) override;
+        const QString& text, QMessageBox::StandardButtons buttons,
+        QMessageBox::StandardButton defaultButton) override;
     QString OpenFileName(QWidget* parent, const TFileRequest& request) override;
     QString SaveFileName(QWidget* parent, const TFileRequest& request) override;
     std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial, const QString& caption) override;

@@ -21,7 +21,10 @@ enum TSoundEvent : std::uint8_t {
 inline constexpr int SoundEventCount = 9;
 
 // Whether the game waits for the event's sound to end before going on.
-constexpr bool SoundWaits(TSoundEvent e) { return e == seShuffle || e == seTimeOut; }
+constexpr bool SoundWaits(TSoundEvent e)
+{
+    return e == seShuffle || e == seTimeOut;
+}
 
 class ISoundPlayer {
 public:
@@ -34,7 +37,7 @@ public:
 // Plays nothing.
 class TNullSoundPlayer final : public ISoundPlayer {
 public:
-    void Play(TSoundEvent, bool, bool) override {}
+    void Play(TSoundEvent, bool, bool) override { }
 };
 
 // Remembers every request, for tests.

@@ -26,14 +26,38 @@ std::span<const int> StringIds();
 // One argument of Format.
 class TFormatArg {
 public:
-    TFormatArg(int v) : FValue(static_cast<std::int64_t>(v)) {}
-    TFormatArg(unsigned v) : FValue(static_cast<std::int64_t>(v)) {}
-    TFormatArg(long v) : FValue(static_cast<std::int64_t>(v)) {}
-    TFormatArg(long long v) : FValue(static_cast<std::int64_t>(v)) {}
-    TFormatArg(double v) : FValue(v) {}
-    TFormatArg(float v) : FValue(static_cast<double>(v)) {}
-    TFormatArg(const QString& v) : FValue(v) {}
-    TFormatArg(const char* v) : FValue(QString::fromUtf8(v)) {}
+    TFormatArg(int v)
+        : FValue(static_cast<std::int64_t>(v))
+    {
+    }
+    TFormatArg(unsigned v)
+        : FValue(static_cast<std::int64_t>(v))
+    {
+    }
+    TFormatArg(long v)
+        : FValue(static_cast<std::int64_t>(v))
+    {
+    }
+    TFormatArg(long long v)
+        : FValue(static_cast<std::int64_t>(v))
+    {
+    }
+    TFormatArg(double v)
+        : FValue(v)
+    {
+    }
+    TFormatArg(float v)
+        : FValue(static_cast<double>(v))
+    {
+    }
+    TFormatArg(const QString& v)
+        : FValue(v)
+    {
+    }
+    TFormatArg(const char* v)
+        : FValue(QString::fromUtf8(v))
+    {
+    }
     const std::variant<std::int64_t, double, QString>& Value() const { return FValue; }
 
 private:
@@ -46,7 +70,8 @@ private:
 // (default 2); %s: precision = maximum characters. Decimal separators come
 // from Locale. A specifier without a matching argument is kept as written, so
 // a faulty translation shows its fault instead of failing.
-QString Format(const QString& format, std::initializer_list<TFormatArg> args, const QLocale& locale = QLocale());
+QString Format(
+    const QString& format, std::initializer_list<TFormatArg> args, const QLocale& locale = QLocale());
 // Format(LoadStr(Id), Args).
 QString FmtLoadStr(int id, std::initializer_list<TFormatArg> args, const QLocale& locale = QLocale());
 
@@ -108,6 +133,9 @@ inline constexpr int HighScoreFor = 65247;
 } // namespace sid
 
 // The name of a game type (0..5), string 65170 + Type.
-inline QString GameTypeName(int type) { return LoadStr(sid::GameTypeFirst + type); }
+inline QString GameTypeName(int type)
+{
+    return LoadStr(sid::GameTypeFirst + type);
+}
 
 } // namespace zx::ui

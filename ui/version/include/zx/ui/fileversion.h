@@ -16,10 +16,9 @@ namespace zx::ui {
 class TFileVersion {
 public:
     // The standard keys, by index.
-    static constexpr const char* KeyNames[10] = {"CompanyName",      "FileDescription", "FileVersion",
-                                                 "InternalName",     "LegalCopyright",  "LegalTrademarks",
-                                                 "OriginalFilename", "ProductName",     "ProductVersion",
-                                                 "Comments"};
+    static constexpr const char* KeyNames[10]
+        = {"CompanyName", "FileDescription", "FileVersion", "InternalName", "LegalCopyright",
+            "LegalTrademarks", "OriginalFilename", "ProductName", "ProductVersion", "Comments"};
 
     // Prefers the user's language (Windows language id of the system locale).
     TFileVersion();

@@ -44,8 +44,8 @@ std::vector<std::uint8_t> BuildVersionBlock(const TVersionInfo& info);
 // compare without regard to ASCII case. The answer is the node's value bytes
 // (for text nodes: UTF-16LE up to and without the terminating NUL).
 // Malformed blocks answer nothing, never read outside Block.
-std::optional<std::vector<std::uint8_t>> QueryVersionValue(std::span<const std::uint8_t> block,
-                                                           const std::u16string& path);
+std::optional<std::vector<std::uint8_t>> QueryVersionValue(
+    std::span<const std::uint8_t> block, const std::u16string& path);
 
 // Reads Count bytes at Offset into Out; false when the file is shorter.
 using TReadAt = std::function<bool(std::uint64_t offset, std::size_t count, std::uint8_t* out)>;
@@ -53,8 +53,8 @@ using TReadAt = std::function<bool(std::uint64_t offset, std::size_t count, std:
 // The contents of the named section of a little-endian ELF file (32 or 64
 // bit), or nothing for other files, damaged headers or sections larger than
 // MaxSize.
-std::optional<std::vector<std::uint8_t>> ReadElfSection(const TReadAt& read, std::uint64_t fileSize,
-                                                        const std::string& name, std::size_t maxSize = 1 << 16);
+std::optional<std::vector<std::uint8_t>> ReadElfSection(
+    const TReadAt& read, std::uint64_t fileSize, const std::string& name, std::size_t maxSize = 1 << 16);
 
 // Emits a C++ source that places Block in the version section of whatever
 // program links it.
