@@ -16,9 +16,6 @@ namespace {
 std::filesystem::path workDir()
 {
     static std::filesystem::path dir = [] {
-        // Damaged inputs warn on every load; the warnings are not the subject here.
-        int null = ::open("/dev/null", O_WRONLY);
-        if (null >= 0) ::dup2(null, 2);
         std::string pattern = (std::filesystem::temp_directory_path() / "zx-regfuzz-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
         return std::filesystem::path(pattern);
