@@ -12,9 +12,17 @@ namespace zx::scores::fuzz {
 
 inline const std::filesystem::path& WorkDir()
 {
+    // The name is also kept in a plain buffer, which outlives every static
+    // object, for removing the directory at exit.
+    static char name[4096];
     static const std::filesystem::path dir = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "zx-scores-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
+        if (pattern.size() >= sizeof name || !::mkdtemp(pattern.data())) std::abort();
+        pattern.copy(name, pattern.size());
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(std::filesystem::path(name), ec);
+        });
         return std::filesystem::path(pattern);
     }();
     return dir;

@@ -36,7 +36,7 @@ int main(int argc, char** argv)
     zx::table::TGameObjects objects;
     std::unique_ptr<zx::table::TFormMain> form;
     try {
-        objects.StartUp([&form] { return form && form->isVisible() ? form->centralWidget()->size() : QSize(); });
+        objects.StartUp([&form] { return form && form->isVisible() ? form->Table()->size() : QSize(); });
     } catch (const zx::table::EStartUpError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         zx::ui::ShowError(nullptr, QString::fromUtf8(e.what()));

@@ -118,6 +118,7 @@ public:
         }
         return Unsolvable.count(v) ? 0 : 3;
     }
+    TSolverSolution GetSolution(std::uint16_t, int) override { return {}; }
 };
 
 class TFakeDialogs : public IGameDialogs {

@@ -32,6 +32,17 @@ public:
         return static_cast<int>(count);
     }
 
+    TSolverSolution GetSolution(std::uint16_t setId, int index) override
+    {
+        CheckResult(FSolutions->SelectSet(setId), "IVtxSolutions::SelectSet");
+        TVtxSolution raw{};
+        CheckResult(FSolutions->GetSolution(index, &raw), "IVtxSolutions::GetSolution");
+        TSolverSolution solution;
+        for (int i = 0; i < 4; ++i) solution.Values[i] = raw.Values[i];
+        solution.Pattern = raw.Pattern;
+        return solution;
+    }
+
 private:
     ComPtr<IVtxSolver> FSolver;
     ComPtr<IVtxSolutions> FSolutions;

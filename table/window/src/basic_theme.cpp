@@ -60,7 +60,7 @@ QImage ComposeBackground(const ui::TResourceModule& module, int id, std::uint32_
         for (int x = 0; x < width; x += std::max(image.width(), 1))
             for (int y = 0; y < height; y += std::max(image.height(), 1)) painter.drawImage(x, y, image);
     } else if (fade) {
-        PaintGradient(painter, 1, color, QRect(0, 0, width, height).adjusted(0, 0, -1, -1), 0x333333);
+        PaintGradient(painter, 1, color, QRect(0, 0, width, height), 0x333333);
     } else {
         painter.fillRect(target.rect(), ColorFromRef(color));
     }

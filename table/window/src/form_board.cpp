@@ -98,6 +98,35 @@ void TFormMain::CreateBoardControls()
     }
 }
 
+QWidget* TFormMain::Table() const
+{
+    return FTable;
+}
+QWidget* TFormMain::CardBox(int slot) const
+{
+    return FCardBoxes[slot];
+}
+QWidget* TFormMain::OperatorBox(int index) const
+{
+    return FOperatorBoxes[index];
+}
+QWidget* TFormMain::ParenBox(int index) const
+{
+    return FParenBoxes[index];
+}
+QWidget* TFormMain::Shoe() const
+{
+    return FShoeBox;
+}
+QWidget* TFormMain::MoveBox() const
+{
+    return FMoveBox;
+}
+QWidget* TFormMain::Readout() const
+{
+    return FReadout;
+}
+
 // ---- Geometry -------------------------------------------------------------------
 
 void TFormMain::LayoutBoard()
@@ -393,7 +422,7 @@ void TFormMain::FlyPicture(QPoint from, QPoint to, const QPixmap& picture, const
         }
         FMoveBox->move(at);
         FMoveBox->update();
-        WaitPumping(10);
+        WaitPumping(FFlightDelay);
     }
 }
 

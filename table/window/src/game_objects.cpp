@@ -22,14 +22,26 @@ namespace {
 
 // The library beside the program, as the build tree and an installation
 // stage it: <bin>/../lib/zentorix/<name>.
-QString StagedLibrary(const char* name)
+QString StagedLibrary(const QString& dir, const char* name)
 {
-    return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/zentorix"))
+    return QDir(dir.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/zentorix") : dir)
         .absoluteFilePath(QString::fromLatin1(name));
 }
 
-// Runs the library's own registration export, as regsvr does.
-bool RegisterLibrary(const QString& path)
+template <class T>
+std::unique_ptr<T> CreateRegistering(std::unique_ptr<T> (*create)(), const QString& dir, const char* library)
+{
+    try {
+        return create();
+    } catch (const ETableError&) {
+        if (!RegisterComLibrary(StagedLibrary(dir, library))) throw;
+        return create();
+    }
+}
+
+} // namespace
+
+bool RegisterComLibrary(const QString& path)
 {
     void* handle = ::dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
@@ -43,27 +55,14 @@ bool RegisterLibrary(const QString& path)
     return ok;
 }
 
-template <class T>
-std::unique_ptr<T> CreateRegistering(std::unique_ptr<T> (*create)(), const char* library)
+std::unique_ptr<ICardService> CreateCardServiceRegistering(const QString& libraryDir)
 {
-    try {
-        return create();
-    } catch (const ETableError&) {
-        if (!RegisterLibrary(StagedLibrary(library))) throw;
-        return create();
-    }
+    return CreateRegistering<ICardService>(&CreateCardService, libraryDir, "libqkcards.so");
 }
 
-} // namespace
-
-std::unique_ptr<ICardService> CreateCardServiceRegistering()
+std::unique_ptr<ISolverService> CreateSolverServiceRegistering(const QString& libraryDir)
 {
-    return CreateRegistering<ICardService>(&CreateCardService, "libqkcards.so");
-}
-
-std::unique_ptr<ISolverService> CreateSolverServiceRegistering()
-{
-    return CreateRegistering<ISolverService>(&CreateSolverService, "libvorlatex.so");
+    return CreateRegistering<ISolverService>(&CreateSolverService, libraryDir, "libvorlatex.so");
 }
 
 void TGameObjects::StartUp(std::function<QSize()> clientSize)
@@ -84,8 +83,8 @@ void TGameObjects::StartUp(std::function<QSize()> clientSize)
     try {
         LoadStartupPictures(*Module, Pictures);
         PauseBounce = Pictures.Width(picPauseLower) - Pictures.Width(picPauseUpper);
-        Solver = CreateSolverServiceRegistering();
-        Cards = CreateCardServiceRegistering();
+        Solver = CreateSolverServiceRegistering(LibraryDir);
+        Cards = CreateCardServiceRegistering(LibraryDir);
         Parser = CreateExpressionEvaluator();
         const auto scoreFile = scores::ScoreFilePath();
         std::error_code ec;

@@ -29,10 +29,11 @@ void dump(const zx::reg::RegistryStore& store, const std::string& key, std::stri
     for (const std::string& name : store.valueNames(key)) {
         auto v = store.value(key, name);
         if (!v) std::abort(); // an enumerated value must be readable
-        out += name + "=" + std::to_string(static_cast<uint32_t>(v->type)) + ":" +
-               std::string(v->data.begin(), v->data.end()) + "\n";
+        out += name + "=" + std::to_string(static_cast<uint32_t>(v->type)) + ":"
+            + std::string(v->data.begin(), v->data.end()) + "\n";
     }
-    for (const std::string& sub : store.subkeyNames(key)) dump(store, key.empty() ? sub : key + "\\" + sub, out);
+    for (const std::string& sub : store.subkeyNames(key))
+        dump(store, key.empty() ? sub : key + "\\" + sub, out);
 }
 
 } // namespace
@@ -61,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (reread.getDword("Fuzz", "marker") != 1u) std::abort();
     bool hadMarkerKey = false;
     for (const std::string& k : zx::reg::RegistryStore(file).subkeyNames(""))
-        hadMarkerKey = hadMarkerKey || k.size() == 4 && (k[0] | 0x20) == 'f' && (k[1] | 0x20) == 'u';
+        hadMarkerKey = hadMarkerKey || (k.size() == 4 && (k[0] | 0x20) == 'f' && (k[1] | 0x20) == 'u');
     reread.deleteKey("Fuzz");
     std::string after;
     dump(reread, "", after);

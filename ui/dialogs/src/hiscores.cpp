@@ -206,7 +206,7 @@ TFormScores::TFormScores(zx::scores::TGameScoreMng& scores, std::uint8_t gameTyp
     grid->verticalHeader()->setDefaultSectionSize(fm.height() + 6);
     grid->setMinimumWidth(total + grid->frameWidth() * 2 + 2);
     grid->setMinimumHeight(
-        grid->horizontalHeader()->sizeHint().height() + 20 * (fm.height() + 6) + grid->frameWidth() * 2);
+        grid->horizontalHeader()->sizeHint().height() + 20 * (fm.height() + 6) + grid->frameWidth() * 2 + 2);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int p = 1; p <= zx::scores::HiScoreSlots; ++p)

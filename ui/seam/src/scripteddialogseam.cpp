@@ -77,7 +77,11 @@ int TScriptedDialogSeam::ExecDialog(QDialog& dialog)
     // Show it as exec() would, so show-time behaviour (layout, sounds) runs.
     dialog.setResult(QDialog::Rejected);
     dialog.show();
-    QCoreApplication::processEvents();
+    // Views lay themselves out in posted events; let them settle.
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
     int result = QDialog::Rejected;
     if (scripted) {
         auto handler = std::move(FDialogs.front());

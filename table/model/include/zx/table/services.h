@@ -38,6 +38,13 @@ public:
     virtual int DesignOf(int code) = 0;
 };
 
+// One solution: the point values on slots A..D and the board pattern
+// (bits 0..4 pairs, then two bits per operator, 0 '+' 1 '-' 2 '*' 3 '/').
+struct TSolverSolution {
+    std::array<int, 4> Values{};
+    std::uint16_t Pattern = 0;
+};
+
 // The solver: the solution set of a hand and its solutions.
 class ISolverService {
 public:
@@ -45,6 +52,8 @@ public:
     // Values are card points (1..13) or card codes; the caller keeps 16 bits.
     virtual std::uint32_t GetSetId(const std::array<int, 4>& values) = 0;
     virtual int SolutionCount(std::uint16_t setId) = 0;
+    // Solution Index (0 .. SolutionCount - 1) of a hand.
+    virtual TSolverSolution GetSolution(std::uint16_t setId, int index) = 0;
 };
 
 // Evaluates an expression text; throws on any parse or evaluation error and

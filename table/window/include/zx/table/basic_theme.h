@@ -29,7 +29,8 @@ QColor ColorFromRef(std::uint32_t ref);
 int MulDiv(int a, int b, int c);
 
 // Two-colour gradient in 256 bands; style 0 left to right, 1 top to bottom.
-// Paints rect.right()+1 x rect.bottom()+1 from (0, 0), as the original did.
+// Paints (rect.right() + 1) x (rect.bottom() + 1) pixels from (0, 0): the
+// rectangle's left and top are not subtracted.
 void PaintGradient(QPainter& painter, int style, std::uint32_t fromColor, const QRect& rect, std::uint32_t toColor);
 
 // A background of Width x Height: picture Id tiled, or Color (as a gradient

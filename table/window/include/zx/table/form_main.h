@@ -56,18 +56,20 @@ public:
     // The clock's timer (tests drive a faster one).
     void SetClockSource(ITimerSource& source);
     ITimerSource& DefaultClockSource();
+    // The wait between two steps of a card flight (10 ms; tests speed it up).
+    void SetFlightStepDelay(int milliseconds) { FFlightDelay = milliseconds; }
 
     // Controls, for tests and the tutorial.
-    TTableWidget* Table() const { return FTable; }
-    TBoxWidget* CardBox(int slot) const { return FCardBoxes[slot]; }
-    TBoxWidget* OperatorBox(int index) const { return FOperatorBoxes[index]; }
+    QWidget* Table() const;
+    QWidget* CardBox(int slot) const;
+    QWidget* OperatorBox(int index) const;
     // Opening boxes 0..4 then closing boxes 5..9, each group left to right.
-    TBoxWidget* ParenBox(int index) const { return FParenBoxes[index]; }
-    TBoxWidget* Shoe() const { return FShoeBox; }
-    TBoxWidget* MoveBox() const { return FMoveBox; }
+    QWidget* ParenBox(int index) const;
+    QWidget* Shoe() const;
+    QWidget* MoveBox() const;
     QLabel* HintLabel() const { return FHintLabel; }
     QLabel* SiteLabel() const { return FSiteLabel; }
-    TReadoutWidget* Readout() const { return FReadout; }
+    QWidget* Readout() const;
     QPoint BoardOrigin() const { return FBoardOrigin; }
     const std::array<QRect, 4>& SlotRects() const { return FSlotRects; }
 
@@ -167,6 +169,7 @@ private:
     QPixmap FMoveBitmap;
     QRect FMoveSource;
     bool FOutcomeShown = false;
+    int FFlightDelay = 10;
 };
 
 } // namespace zx::table

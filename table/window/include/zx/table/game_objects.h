@@ -35,6 +35,9 @@ struct TGameObjects {
     std::unique_ptr<IExpressionEvaluator> Parser;
     std::unique_ptr<scores::TGameScoreMng> Scores;
     std::unique_ptr<TBasicTheme> Theme;
+    // Where an unregistered COM-style library is looked for; empty means
+    // lib/zentorix beside the program.
+    QString LibraryDir;
 
     // Start-up in order. Throws EStartUpError when the resource module is
     // missing or a component cannot be created; nothing is left half made.
@@ -49,7 +52,10 @@ struct TGameObjects {
 // Creates a COM class; when it is not registered, registers the library of
 // that name staged beside the program (lib/zentorix) and tries again.
 // Throws ETableError.
-std::unique_ptr<ICardService> CreateCardServiceRegistering();
-std::unique_ptr<ISolverService> CreateSolverServiceRegistering();
+std::unique_ptr<ICardService> CreateCardServiceRegistering(const QString& libraryDir = {});
+std::unique_ptr<ISolverService> CreateSolverServiceRegistering(const QString& libraryDir = {});
+
+// Runs a library's own registration export (as regsvr does).
+bool RegisterComLibrary(const QString& path);
 
 } // namespace zx::table

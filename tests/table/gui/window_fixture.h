@@ -1,0 +1,180 @@
+// The real main window on the real card library, solver, parser, score
+// manager and pictures, in a private home, with the dialog seam answering.
+#pragma once
+
+#include <zx/settings/settings.h>
+#include <zx/table/form_main.h>
+#include <zx/table/game_objects.h>
+#include <zx/ui/dialogseam.h>
+#include <zx/ui/resmodule.h>
+#include <zx/ui/scripteddialogseam.h>
+#include <zx/ui/sound.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace zx::table::test {
+
+// Waits (processing events) until Cond holds or a generous limit passes;
+// the limit only ends a hung test, no timing is asserted.
+template <class F>
+bool WaitFor(F cond, int limitMs = 20000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!cond()) {
+        if (timer.elapsed() > limitMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+class TManualClock : public ITimerSource {
+public:
+    void SetEnabled(bool enabled) override { FEnabled = enabled; }
+    bool Enabled() const override { return FEnabled; }
+
+private:
+    bool FEnabled = false;
+};
+
+class TWindowFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "table_window_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QApplication::instance()) {
+            new QApplication(argc, argv);
+            const int id = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
+            if (id >= 0) {
+                QFont font(QStringLiteral("Tahoma"));
+                font.setPointSize(9);
+                QApplication::setFont(font);
+            }
+        }
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(Home.isValid());
+        for (const char* var : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+            qputenv(var, Home.path().toLocal8Bit());
+        ui::SetModuleDirectory(QStringLiteral(ZX_TEST_STAGE_DIR "/share/zentorix"));
+        Objects.LibraryDir = QStringLiteral(ZX_TEST_STAGE_DIR "/lib/zentorix");
+        ConfigureSettings();
+        Objects.StartUp([this] { return Form && Form->isVisible() ? Form->centralWidget()->size() : QSize(); });
+        // The settings as the test wants them (start-up read the registry).
+        ConfigureSettings();
+        Form = std::make_unique<TFormMain>(Objects);
+        Form->SetFlightStepDelay(0);
+        Form->resize(820, 620);
+        Form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+        Form->StartTable();
+    }
+
+    virtual void ConfigureSettings() { }
+
+    void TearDown() override
+    {
+        Form.reset();
+        Objects.ShutDown();
+        ui::SetModuleDirectory({});
+    }
+
+    TTableModel& Model() { return Form->Model(); }
+    QAction* Act(const char* name) { return Form->Action(QString::fromLatin1(name)); }
+    QPushButton* Button(const char* name) { return Form->findChild<QPushButton*>(QString::fromLatin1(name)); }
+
+    void Trigger(const char* name)
+    {
+        QAction* action = Act(name);
+        ASSERT_NE(action, nullptr) << name;
+        action->trigger();
+    }
+
+    // Processes what is queued (a posted new game, a posted deal).
+    static void Settle()
+    {
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    }
+
+    bool WaitHand()
+    {
+        return WaitFor([this] { return Model().HandOpen() && !Model().Dealing(); });
+    }
+
+    void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+
+    // Builds a solution of the hand on the board by clicking cards, operators
+    // and parentheses; false when the hand has none.
+    bool SolveOnBoard()
+    {
+        ISolverService& solver = *Objects.Solver;
+        const std::uint16_t set = Model().SolutionSetId();
+        if (solver.SolutionCount(set) == 0) return false;
+        const TSolverSolution solution = solver.GetSolution(set, 0);
+        for (int s = 0; s < 4; ++s) {
+            if (Model().Board().SlotValue(s) == solution.Values[s]) continue;
+            int t = s + 1;
+            while (t < 4 && Model().Board().SlotValue(t) != solution.Values[s]) ++t;
+            EXPECT_LT(t, 4);
+            if (t == 4) return false;
+            Click(Form->CardBox(s));
+            Click(Form->CardBox(t));
+        }
+        for (int k = 0; k < 3; ++k) {
+            const char sign = "+-*/"[(solution.Pattern >> (5 + 2 * k)) & 3];
+            for (int i = 0; i < 5 && Model().Board().Operators[k] != sign; ++i) Click(Form->OperatorBox(k));
+        }
+        for (int p = 0; p < 5; ++p)
+            if (Model().Board().ParenOn[p] != bool(solution.Pattern & (1 << p))) Click(Form->ParenBox(p));
+        return true;
+    }
+
+    // Answers the player-name dialog with a name (OK) once.
+    void AnswerName(const QString& name)
+    {
+        Seam.AnswerDialog([name](QDialog& dialog) {
+            if (auto* combo = dialog.findChild<QComboBox*>()) combo->setCurrentText(name);
+            return int(QDialog::Accepted);
+        });
+    }
+    void AnswerClose()
+    {
+        Seam.AnswerDialog([](QDialog&) { return int(QDialog::Accepted); });
+    }
+
+    void Shot(const char* name)
+    {
+        QDir().mkpath(QStringLiteral(ZX_TEST_SCREENSHOT_DIR));
+        Form->grab().save(QStringLiteral(ZX_TEST_SCREENSHOT_DIR "/%1.png").arg(QString::fromLatin1(name)));
+    }
+
+    QString TempFile(const char* name) const { return Home.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir Home;
+    ui::TScriptedDialogSeam Seam;
+    ui::TScopedDialogSeam SeamGuard{Seam};
+    TRecordingSoundPlayer Sounds;
+    TScopedSoundPlayer SoundGuard{Sounds};
+    TGameObjects Objects;
+    std::unique_ptr<TFormMain> Form;
+};
+
+} // namespace zx::table::test

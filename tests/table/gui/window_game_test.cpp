@@ -1,0 +1,264 @@
+// The real window played through its actions, boxes and keys.
+#include "window_fixture.h"
+
+#include <zx/control/hist_menu.h>
+#include <zx/registry.h>
+#include <zx/scores/game_record.h>
+
+#include <QFile>
+#include <QMenu>
+
+namespace zx::table::test {
+namespace {
+
+using WindowGame = TWindowFixture;
+
+TEST_F(WindowGame, StartsWithAnEmptyOverallGame)
+{
+    Settle();
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Zentorix - Overall Game [Anonymous]"));
+    EXPECT_FALSE(Model().Running());
+    EXPECT_TRUE(Act("ActionGameGo")->isEnabled());
+    EXPECT_FALSE(Act("ActionGamePause")->isEnabled());
+    EXPECT_FALSE(Act("FileSave1")->isEnabled());
+    EXPECT_FALSE(Form->CardBox(0)->isVisible());
+    EXPECT_EQ(Model().TimeText(), QStringLiteral(" 00:00:00"));
+    Shot("new-game");
+}
+
+TEST_F(WindowGame, WholeOverallGame)
+{
+    Settle();
+    Trigger("ActionGameGo");
+    ASSERT_TRUE(WaitHand());
+    EXPECT_TRUE(Form->CardBox(0)->isVisible());
+    EXPECT_TRUE(Form->Shoe()->isVisible());
+    int wins = 0, hands = 0;
+    for (int hand = 0; hand < 6; ++hand) {
+        if (hand > 0 && !Model().HandOpen()) {
+            Click(Button("Btn_Deal")); // the answered hand stays; Deal brings the next
+            ASSERT_TRUE(WaitHand());
+        }
+        ++hands;
+        if (hand == 2) {
+            Click(Button("Btn_Calculate")); // OK on a blank board: lost
+        } else if (hand == 4) {
+            Act("Action_GiveUp")->trigger(); // F8: its button is never shown; the next hand comes at once
+            ASSERT_TRUE(WaitHand());
+        } else if (SolveOnBoard()) {
+            ASSERT_EQ(Model().Board().ResultText, "24");
+            if (hand == 0) Shot("hand-on-board");
+            Click(Button("Btn_Calculate"));
+            ++wins;
+            if (hand == 0) Shot("outcome-won");
+        } else {
+            Click(Button("Btn_NoAnswer")); // judged by the solver
+            ++wins;
+        }
+        Settle();
+        ASSERT_EQ(Objects.Scores->Header().Puzzles, hands);
+        ASSERT_EQ(Objects.Scores->Header().Wins, wins) << "hand " << hand;
+    }
+    // Give up dealt the next hand at once: it is open; Stop ends the game.
+    EXPECT_EQ(Model().Score(), 10 * wins - 10 * (hands - wins));
+    AnswerName(QStringLiteral("Tester"));
+    AnswerClose(); // the hi-score table
+    Trigger("ActionGameEnd");
+    EXPECT_FALSE(Model().Running());
+    EXPECT_EQ(Objects.Scores->HiScoreRank(), 1);
+    const auto& entry = Objects.Scores->GetHiScore(0, 0);
+    EXPECT_EQ(scores::FieldText(entry.PlayerName), "Tester");
+    EXPECT_EQ(entry.Wins, wins);
+    EXPECT_EQ(entry.Puzzles, hands);
+    EXPECT_TRUE(Seam.AllAnswered());
+    EXPECT_EQ(Seam.UnexpectedCount(), 0);
+    EXPECT_EQ(gTotalPuzzles, hands);
+    EXPECT_TRUE(Act("ActionGameGo")->isEnabled());
+    EXPECT_TRUE(Act("FileSave1")->isEnabled());
+    EXPECT_FALSE(Form->CardBox(0)->isVisible());
+}
+
+TEST_F(WindowGame, FifteenMinuteChallengeRunsToItsEnd)
+{
+    Settle();
+    TManualClock clock;
+    Form->SetClockSource(clock);
+    Trigger("Action_Game15");
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Zentorix - 15 Minutes Challenge [Anonymous]"));
+    Trigger("ActionGameGo");
+    ASSERT_TRUE(WaitHand());
+    Click(Button("Btn_NoAnswer"));
+    AnswerName(QStringLiteral("Speedy"));
+    AnswerClose();
+    for (int i = 0; i < 20000 && Model().Running(); ++i) {
+        if (clock.Enabled()) Model().OnClockTimer();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(Model().Running());
+    EXPECT_EQ(Model().TimeText(), QStringLiteral(" 00:00:00"));
+    int countDown = 0, timeOut = 0;
+    for (const auto& call : Sounds.Calls) {
+        countDown += call.Event == seCountDown;
+        if (call.Event == seTimeOut) {
+            ++timeOut;
+            EXPECT_TRUE(call.Wait);
+        }
+    }
+    EXPECT_EQ(countDown, 9);
+    EXPECT_EQ(timeOut, 1);
+    EXPECT_FALSE(Act("ActionGameGo")->isEnabled()) << "a timed-out challenge cannot go on";
+    EXPECT_EQ(Objects.Scores->Header().Clock, 0);
+    EXPECT_EQ(scores::FieldText(Objects.Scores->GetHiScore(1, 0).PlayerName), "Speedy");
+    Seam.AnswerMessage(QMessageBox::No); // do not save the finished game
+    Trigger("Action_Game15");
+    EXPECT_TRUE(Act("ActionGameGo")->isEnabled());
+}
+
+TEST_F(WindowGame, PauseHidesTheBoardAndAClickResumes)
+{
+    Settle();
+    TManualClock clock;
+    Form->SetClockSource(clock);
+    Trigger("ActionGameGo");
+    ASSERT_TRUE(WaitHand());
+    Trigger("ActionGamePause");
+    EXPECT_TRUE(Model().Paused());
+    EXPECT_FALSE(Form->CardBox(0)->isVisible());
+    EXPECT_TRUE(Form->Shoe()->isVisible());
+    EXPECT_EQ(Form->Shoe()->size(), QSize(Objects.Pictures.Width(picPauseUpper), Objects.Pictures.Height(picPauseUpper)));
+    const std::int64_t time = Model().GameTime();
+    for (int i = 0; i < 40; ++i) {
+        if (clock.Enabled()) Model().OnClockTimer();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(Model().GameTime(), time);
+    Shot("paused");
+    // While paused an action of the main list only resumes the game.
+    Trigger("ActionGameScoreTable");
+    EXPECT_FALSE(Model().Paused());
+    EXPECT_TRUE(Seam.Requests().empty());
+    Trigger("ActionGamePause");
+    Click(Form->Table());
+    EXPECT_FALSE(Model().Paused());
+    EXPECT_TRUE(Form->CardBox(0)->isVisible());
+}
+
+TEST_F(WindowGame, EnabledStateOfTheGameActions)
+{
+    Settle();
+    auto state = [this] {
+        std::string s;
+        for (const char* name : {"ActionGameGo", "ActionGamePause", "ActionGameEnd", "FileSave1", "FileSaveAs1"})
+            s += Act(name)->isEnabled() ? '1' : '0';
+        return s;
+    };
+    EXPECT_EQ(state(), "10000") << "after the new game";
+    Trigger("ActionGameGo");
+    ASSERT_TRUE(WaitHand());
+    EXPECT_EQ(state(), "01100") << "running";
+    Click(Button("Btn_Calculate"));
+    EXPECT_EQ(state(), "01111") << "running, a hand decided";
+    Trigger("ActionGameEnd");
+    EXPECT_EQ(state(), "10011") << "after stop";
+    AnswerName(QStringLiteral("Saver"));
+    Seam.AnswerFile(TempFile("one.vtx"));
+    Trigger("FileSave1");
+    EXPECT_EQ(state(), "10001") << "saved";
+    Trigger("FileOpen1");
+    EXPECT_EQ(state(), "10001") << "after open (the dialog was not answered: nothing changed)";
+    Seam.AnswerFile(TempFile("one.vtx"));
+    Trigger("FileOpen1");
+    EXPECT_EQ(state(), "10001") << "after open";
+}
+
+TEST_F(WindowGame, SaveAndReopenAreByteExactAndFillTheHistory)
+{
+    Settle();
+    Trigger("ActionGameGo");
+    ASSERT_TRUE(WaitHand());
+    for (int i = 0; i < 3; ++i) {
+        Act("Action_GiveUp")->trigger();
+        ASSERT_TRUE(WaitHand());
+    }
+    const QString file = TempFile("game.vtx");
+    AnswerName(QStringLiteral("Keeper"));
+    Seam.AnswerFile(file);
+    Trigger("FileSave1");
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    EXPECT_EQ(bytes.size(), 199 + 3 * 24);
+    const auto stream = Objects.Scores->GameStream();
+    EXPECT_EQ(bytes, QByteArray(reinterpret_cast<const char*>(stream.data()), qsizetype(stream.size())));
+
+    Seam.AnswerMessage(QMessageBox::Yes); // end the running game
+    Seam.AnswerFile(file);
+    Trigger("FileOpen1");
+    EXPECT_FALSE(Model().Running());
+    const auto reopened = Objects.Scores->GameStream();
+    EXPECT_EQ(bytes, QByteArray(reinterpret_cast<const char*>(reopened.data()), qsizetype(reopened.size())));
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Zentorix - Overall Game [Keeper]"));
+    ASSERT_EQ(Form->History().ItemCount(), 1);
+    EXPECT_EQ(Form->History().GetFile(0), file);
+    EXPECT_TRUE(Form->History().Items()[1]->text().startsWith(QStringLiteral("&0 ")));
+    // Save As of the reopened game writes the same bytes again.
+    const QString copy = TempFile("copy.vtx");
+    Seam.AnswerFile(copy);
+    Trigger("FileSaveAs1");
+    QFile second(copy);
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    EXPECT_EQ(second.readAll(), bytes);
+}
+
+TEST_F(WindowGame, HistoryRulesAndTheRegistry)
+{
+    Settle();
+    std::vector<QString> files;
+    for (int i = 0; i < 6; ++i) {
+        files.push_back(TempFile(("h" + std::to_string(i) + ".vtx").c_str()));
+        ASSERT_EQ(Model().Send(gcNewGame, 0), 1);
+        ASSERT_EQ(Model().Send(gcSaveGameAs, 0, files.back()), 1);
+        ASSERT_EQ(Model().Send(gcOpenGame, 0, files.back()), 1);
+    }
+    control::THistMenu& history = Form->History();
+    ASSERT_EQ(history.ItemCount(), 5);
+    EXPECT_EQ(history.GetFile(0), files[5]);
+    EXPECT_EQ(history.GetFile(4), files[1]);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(history.Items()[i + 1]->text().startsWith(QStringLiteral("&%1 ").arg(i)));
+    // The third moves to the top; the others keep their order.
+    history.Items()[3]->trigger();
+    EXPECT_EQ(history.GetFile(0), files[3]);
+    EXPECT_EQ(history.GetFile(1), files[5]);
+    EXPECT_EQ(history.GetFile(2), files[4]);
+    // The open game's own entry does nothing.
+    Seam.AnswerMessage(QMessageBox::Yes);
+    history.Items()[1]->trigger();
+    EXPECT_TRUE(Seam.Requests().empty());
+    // Another letter case is the same entry.
+    history.AddFile(files[4].toUpper());
+    EXPECT_EQ(history.ItemCount(), 5);
+    EXPECT_EQ(history.GetFile(0), files[4]);
+    // Written to the registry when the window goes.
+    Form.reset();
+    auto key = reg::RegKey::open("Software\\QK\\Zentorix\\History");
+    ASSERT_TRUE(key);
+    EXPECT_EQ(QString::fromStdString(key->readString("0").value_or("")), files[4]);
+    EXPECT_EQ(QString::fromStdString(key->readString("4").value_or("")), files[1]);
+}
+
+TEST_F(WindowGame, CloseQueryKeepsARunningGameOnNo)
+{
+    Settle();
+    Trigger("ActionGameGo");
+    ASSERT_TRUE(WaitHand());
+    Seam.AnswerMessage(QMessageBox::No);
+    EXPECT_FALSE(Form->close());
+    EXPECT_TRUE(Form->isVisible());
+    EXPECT_TRUE(Model().Running());
+    Seam.AnswerMessage(QMessageBox::Yes);
+    EXPECT_TRUE(Form->close());
+}
+
+} // namespace
+} // namespace zx::table::test
