@@ -9,7 +9,8 @@
 
 namespace zx::control {
 
-THistMenu::THistMenu(QObject* parent) : QObject(parent)
+THistMenu::THistMenu(QObject* parent)
+    : QObject(parent)
 {
     RebuildItems();
 }
@@ -68,8 +69,7 @@ void THistMenu::RebuildItems()
         });
         FItems.push_back(item);
     }
-    for (std::size_t i = 0; i < FItems.size(); ++i)
-        FItems[i]->setSeparator(i == 0 || i == wanted - 1);
+    for (std::size_t i = 0; i < FItems.size(); ++i) FItems[i]->setSeparator(i == 0 || i == wanted - 1);
     if (attached) InsertItems();
 }
 

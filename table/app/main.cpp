@@ -17,7 +17,8 @@ namespace {
 void LoadTahoma()
 {
     static constexpr const char* Tahoma = "/usr/share/wine/fonts/tahoma.ttf";
-    if (QFile::exists(QString::fromLatin1(Tahoma)) && QFontDatabase::addApplicationFont(QString::fromLatin1(Tahoma)) >= 0) {
+    if (QFile::exists(QString::fromLatin1(Tahoma))
+        && QFontDatabase::addApplicationFont(QString::fromLatin1(Tahoma)) >= 0) {
         QFont font(QStringLiteral("Tahoma"));
         font.setPointSize(9);
         QApplication::setFont(font);

@@ -56,15 +56,15 @@ TEST_F(HistMenu, ItemsFollowTheGivenItemWithAccessKeys)
     history.SetHotKey(true);
     history.SetAfterSeparator(true);
     history.AttachTo(&file.Menu, file.After);
-    EXPECT_EQ(file.Visible(), (QStringList{"Open", "-", "Exit"})) << "no separators while empty";
+    EXPECT_EQ(file.Visible(), (QStringList {"Open", "-", "Exit"})) << "no separators while empty";
     for (int i = 0; i < 6; ++i) history.AddFile(QStringLiteral("/games/g%1.vtx").arg(i));
     EXPECT_EQ(file.Visible(),
-              (QStringList{"Open", "-", "&0 /games/g5.vtx", "&1 /games/g4.vtx", "&2 /games/g3.vtx",
-                           "&3 /games/g2.vtx", "&4 /games/g1.vtx", "-", "Exit"}));
+        (QStringList {"Open", "-", "&0 /games/g5.vtx", "&1 /games/g4.vtx", "&2 /games/g3.vtx",
+            "&3 /games/g2.vtx", "&4 /games/g1.vtx", "-", "Exit"}));
     std::vector<int> clicked;
     history.OnClick = [&](int index) { clicked.push_back(index); };
     history.Items()[3]->trigger();
-    EXPECT_EQ(clicked, std::vector<int>{2});
+    EXPECT_EQ(clicked, std::vector<int> {2});
 }
 
 TEST_F(HistMenu, MovesFoundNamesAndIgnoresCase)
@@ -98,7 +98,8 @@ TEST_F(HistMenu, MaxHistoryBoundsAndShrinking)
 
 TEST_F(HistMenu, HotKeysAndAttachErrors)
 {
-    const std::pair<int, QChar> keys[] = {{0, u'0'}, {9, u'9'}, {10, u'A'}, {35, u'Z'}, {36, QChar()}, {-1, QChar()}};
+    const std::pair<int, QChar> keys[]
+        = {{0, u'0'}, {9, u'9'}, {10, u'A'}, {35, u'Z'}, {36, QChar()}, {-1, QChar()}};
     for (auto [n, c] : keys) EXPECT_EQ(THistMenu::HotKeyChar(n), c) << n;
     THistMenu history;
     QMenu menu, other;
@@ -137,10 +138,10 @@ using WebLinks = ControlTest;
 
 TEST_F(WebLinks, OnlyHttpHttpsAndMailtoLeave)
 {
-    const std::pair<const char*, bool> cases[] = {{"https://zentorix.org/", true}, {"http://example.com/x", true},
-        {"mailto:someone@example.com", true}, {"HTTPS://EXAMPLE.COM", true}, {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false}, {"ftp://example.com", false}, {"/usr/bin/xterm", false},
-        {"http://", false}, {"mailto:", false}, {"", false}};
+    const std::pair<const char*, bool> cases[] = {{"https://zentorix.org/", true},
+        {"http://example.com/x", true}, {"mailto:someone@example.com", true}, {"HTTPS://EXAMPLE.COM", true},
+        {"file:///etc/passwd", false}, {"javascript:alert(1)", false}, {"ftp://example.com", false},
+        {"/usr/bin/xterm", false}, {"http://", false}, {"mailto:", false}, {"", false}};
     std::vector<QUrl> opened;
     SetUrlOpener([&](const QUrl& url) {
         opened.push_back(url);
@@ -188,7 +189,7 @@ TEST_F(HelpWindow, ShowsTheRulesPageAndSendsOutsideLinksToTheDesktop)
     emit help.Browser()->anchorClicked(QUrl(QStringLiteral("file:///etc/passwd")));
     emit help.Browser()->anchorClicked(QUrl(QStringLiteral("index.htm")));
     SetUrlOpener({});
-    EXPECT_EQ(opened, std::vector<QUrl>{QUrl(QStringLiteral("https://example.org/"))});
+    EXPECT_EQ(opened, std::vector<QUrl> {QUrl(QStringLiteral("https://example.org/"))});
     EXPECT_EQ(help.CurrentTopic(), QStringLiteral("index.htm"));
 }
 

@@ -1,38 +1,101 @@
 #!/usr/bin/env bash
-# End-to-end: the real program on a real X server (Xvfb), driven by xdotool.
-# Starts zentorix in a private home, starts a game with F4, clicks the board,
-# answers with F6, stops with Ctrl+F4, enters the hi-score table, exits
-# through the File menu, then checks what the program left on disk.
-# Usage: e2e_play.sh STAGE_DIR GRAB_SCREEN SHOT_DIR   (run under xvfb-run)
+# End-to-end: the real program on a real X server (run under xvfb-run),
+# driven by xdotool like a player: start a game with F4, click the board,
+# answer with F6, stop with Ctrl+F4 and enter the hi-score table, save with
+# Ctrl+S, leave through File > Exit; then check what the program left on
+# disk. Screenshots of each step go to SHOT_DIR.
+# Usage: e2e_play.sh STAGE_DIR GRAB_SCREEN SHOT_DIR
 set -euo pipefail
 stage=$1 grab=$2 shots=$3
 home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
 export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache
 export XDG_RUNTIME_DIR=$home/runtime QT_QPA_PLATFORM=xcb
 mkdir -p "$XDG_RUNTIME_DIR" "$shots"
 chmod 700 "$XDG_RUNTIME_DIR"
+pid=
 
 fail() { echo "e2e: $*" >&2; exit 1; }
-# Polls for a condition; the limit only ends a hung run.
-wait_for() { for _ in $(seq 1 200); do if eval "$1"; then return 0; fi; sleep 0.05; done; fail "timed out: $1"; }
+# Polls for a condition; the limit only ends a hung run, nothing is timed.
+wait_for() {
+  for _ in $(seq 1 400); do
+    if eval "$1"; then return 0; fi
+    sleep 0.05
+  done
+  fail "gave up waiting for: $1"
+}
+window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
+focus() { xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; }
 
 "$stage/bin/zentorix" &
 pid=$!
-wait_for 'xdotool search --name "^Zentorix - " >/dev/null 2>&1'
-win=$(xdotool search --name "^Zentorix - " | head -1)
-xdotool windowfocus --sync "$win" || true
-eval "$(xdotool getwindowgeometry --shell "$win")"  # X Y WIDTH HEIGHT
-"$grab" "$shots/e2e-new-game.png"
+wait_for '[ -n "$(window_named "^Zentorix - ")" ]'
+win=$(window_named "^Zentorix - ")
+focus "$win"
+sleep 0.3
+"$grab" "$shots/e2e-1-new-game.png"
 
-xdotool key --window "$win" F4
-sleep 1.5   # the shuffle and the four flights
-"$grab" "$shots/e2e-dealt.png"
+# F4 starts the game; the shuffle and four flights take a moment.
+xdotool key F4
+sleep 1.5
+# The board (629 x 96) is centred on the table below the menu and tool bars
+# (about 56 pixels); operator box 0 is 112..159 x 24..71 from its origin.
+eval "$(xdotool getwindowgeometry --shell "$win")"
+bars=56
+ox=$(( (WIDTH - 629) / 2 ))
+oy=$(( bars + (HEIGHT - bars - 96) / 2 ))
+for _ in 1 2 3; do   # '?' -> '+' -> '-' -> '*'
+  xdotool mousemove --window "$win" $((ox + 135)) $((oy + 47)) click 1
+  sleep 0.15
+done
+"$grab" "$shots/e2e-2-board.png"
+xdotool key F6
+sleep 0.4
+"$grab" "$shots/e2e-3-outcome.png"
 
-# The board is centred on the table; find its first operator box from the
-# card row the screenshot shows is not needed: the table is below the menu
-# and tool bars, and the board's operator 0 is 112..159 x 24..71 from its
-# origin. The origin is the table's centre less half the board.
-table_top=$(( HEIGHT - $(python3 - "$shots/e2e-dealt.png" <<'PY' 2>/dev/null || echo 0
-PY
-) ))
+# Stop: the game entered the empty hi-score table, so the name dialog and
+# then the table are shown.
+xdotool key ctrl+F4
+wait_for '[ -n "$(window_named "Congratulation")" ]'
+focus "$(window_named "Congratulation")"
+xdotool key Return
+wait_for '[ -z "$(window_named "Congratulation")" ]'
+sleep 0.5
+"$grab" "$shots/e2e-4-hiscores.png"
+xdotool key Escape
+sleep 0.3
+focus "$win"
+
+# Save: the name is known now, so only the file dialog asks.
+saved=$home/e2e-game.vtx
+xdotool key ctrl+s
+wait_for '[ -n "$(xdotool search --onlyvisible --class zentorix 2>/dev/null | grep -vx "$win" | head -1)" ]'
+sleep 0.3
+xdotool type --delay 5 "$saved"
+xdotool key Return
+wait_for '[ -f "$saved" ]'
+sleep 0.3
+focus "$win"
+
+# File > Exit: nothing runs and nothing is unsaved, so no question.
+xdotool key alt+f
+sleep 0.3
+xdotool key x
+for _ in $(seq 1 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$pid" 2>/dev/null && fail "the window did not close"
+wait "$pid" || fail "zentorix exited with status $?"
+pid=
+
+# What the run left: settings, the hi-score file and the saved game.
+reg=$XDG_CONFIG_HOME/zentorix/registry.reg
+[ -f "$reg" ] || fail "no registry file"
+grep -q '^"Tutorial"=dword:00000000' "$reg" || fail "Tutorial not written as 0"
+grep -q '^"Total puzzles"=hex:00,00,00,00,00,00,f0,3f' "$reg" || fail "Total puzzles is not 1"
+grep -qi 'InprocServer32' "$reg" || fail "the COM classes were not registered"
+score=$XDG_DATA_HOME/zentorix/score.dat
+[ "$(stat -c %s "$score")" -eq 23880 ] || fail "score.dat has the wrong size"
+[ "$(od -An -tu1 -N1 "$score" | tr -d ' ')" = 1 ] || fail "the game is not in the hi-score table"
+[ "$(stat -c %s "$saved")" -eq $((199 + 24)) ] || fail "the saved game is not one header and one hand"
+# The hand's board as played: operator 0 ('*') at template place 3.
+[ "$(dd if="$saved" bs=1 skip=$((199 + 4 + 3)) count=1 2>/dev/null)" = '*' ] || fail "the board click did not reach the game"
+echo "e2e: passed; screenshots in $shots"

@@ -36,15 +36,13 @@ TEST_P(BoardCases, BuildsTextAndValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BoardCases,
-    ::testing::Values(
-        TBoardCase{{6, 2, 1, 3}, "*--", {}, "  6*  2 - 1  -3  ", "8"},
-        TBoardCase{{6, 2, 1, 3}, "*--", {2, 4}, "  6*( 2 -(1  -3))", "24"},
-        TBoardCase{{1, 2, 3, 6}, "*--", {2, 4}, "", "5"},
-        TBoardCase{{1, 2, 6, 3}, "*--", {2, 4}, "", "-1"},
-        TBoardCase{{2, 3, 3, 1}, "/-*", {3}, "  2/ (3 - 3) *1  ", "?"}, // division by zero
-        TBoardCase{{8, 3, 8, 3}, "/-/", {2, 4}, "  8/( 3 -(8  /3))", "24"}, // inexact, text "24"
-        TBoardCase{{13, 12, 11, 10}, "+?+", {}, "", "?"}, // unset operator
-        TBoardCase{{1, 1, 1, 1}, "+++", {0, 1, 2, 3, 4}, "((1+((1)+(1))+1))", "4"}));
+    ::testing::Values(TBoardCase {{6, 2, 1, 3}, "*--", {}, "  6*  2 - 1  -3  ", "8"},
+        TBoardCase {{6, 2, 1, 3}, "*--", {2, 4}, "  6*( 2 -(1  -3))", "24"},
+        TBoardCase {{1, 2, 3, 6}, "*--", {2, 4}, "", "5"}, TBoardCase {{1, 2, 6, 3}, "*--", {2, 4}, "", "-1"},
+        TBoardCase {{2, 3, 3, 1}, "/-*", {3}, "  2/ (3 - 3) *1  ", "?"}, // division by zero
+        TBoardCase {{8, 3, 8, 3}, "/-/", {2, 4}, "  8/( 3 -(8  /3))", "24"}, // inexact, text "24"
+        TBoardCase {{13, 12, 11, 10}, "+?+", {}, "", "?"}, // unset operator
+        TBoardCase {{1, 1, 1, 1}, "+++", {0, 1, 2, 3, 4}, "((1+((1)+(1))+1))", "4"}));
 
 TEST(Board, OperatorCycle)
 {
@@ -58,7 +56,7 @@ TEST(Board, OperatorCycle)
 TEST(Board, ClosingBoxesNameThePairTheyClose)
 {
     // Closing boxes from left to right stand at these template places.
-    const std::array<int, 5> places{7, 11, 12, 15, 16};
+    const std::array<int, 5> places {7, 11, 12, 15, 16};
     for (int i = 0; i < 5; ++i) {
         const int pair = ClosingBoxPair[i];
         EXPECT_EQ(ClosePosition[pair], places[i]) << "closing box " << i;
@@ -69,8 +67,8 @@ TEST(Board, ClosingBoxesNameThePairTheyClose)
 
 TEST(Board, DisplayTextUsesTheLanguageSigns)
 {
-    const QString shown = DisplayText("  6*( 2 -(1  -3))", {"+", QString::fromUtf8("\u2212"),
-                                                             QString::fromUtf8("\u00d7"), "/"});
+    const QString shown = DisplayText(
+        "  6*( 2 -(1  -3))", {"+", QString::fromUtf8("\u2212"), QString::fromUtf8("\u00d7"), "/"});
     EXPECT_EQ(shown, QString::fromUtf8("  6\u00d7( 2 \u2212(1  \u22123))"));
 }
 
@@ -78,11 +76,11 @@ TEST(Board, LoadTemplateTakesPairsAndOperatorsOnly)
 {
     TExpressionBoard board;
     board.CardValues = {6, 2, 1, 3};
-    TTemplate stored{};
+    TTemplate stored {};
     std::memcpy(stored.data(), "  A*( B -(C  -D))", 18);
     board.LoadTemplate(stored);
-    EXPECT_EQ(board.ParenOn, (std::array<bool, 5>{false, false, true, false, true}));
-    EXPECT_EQ(board.Operators, (std::array<char, 3>{'*', '-', '-'}));
+    EXPECT_EQ(board.ParenOn, (std::array<bool, 5> {false, false, true, false, true}));
+    EXPECT_EQ(board.Operators, (std::array<char, 3> {'*', '-', '-'}));
     board.FillTemplate();
     EXPECT_EQ(std::string(board.Template.data()), "  A*( B -(C  -D))");
 }

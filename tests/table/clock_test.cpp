@@ -8,9 +8,8 @@ namespace {
 
 TEST(ClockText, Readout)
 {
-    const std::pair<std::int64_t, const char*> cases[] = {
-        {0, " 00:00:00"}, {60, " 00:01:00"}, {900, " 00:15:00"}, {3600, " 01:00:00"},
-        {25 * 3600 + 61, " 25:01:01"}, {100 * 3600, " 100:00:00"}};
+    const std::pair<std::int64_t, const char*> cases[] = {{0, " 00:00:00"}, {60, " 00:01:00"},
+        {900, " 00:15:00"}, {3600, " 01:00:00"}, {25 * 3600 + 61, " 25:01:01"}, {100 * 3600, " 100:00:00"}};
     for (auto [t, text] : cases) EXPECT_EQ(TimeText(t), QString::fromLatin1(text)) << t;
     EXPECT_EQ(WinLoseText(2, 3), QStringLiteral(" 2/1"));
     EXPECT_EQ(WinLoseText(0, 0), QStringLiteral(" 0/0"));
@@ -25,19 +24,26 @@ struct TSuspendCase {
 
 TEST(Clock, SuspendNestsAndStoppedIgnoresIt)
 {
-    const TSuspendCase cases[] = {
-        {"Ss", false, 1}, {"Ssr", true, 0}, {"Sssr", false, 1}, {"Sssrr", true, 0},
-        {"sr", false, -1}, {"Xsr", false, -1}, {"Sr", true, 0}, {"SsX", false, -1},
-        {"SsXr", false, -1}, {"SssrS", true, 0}};
+    const TSuspendCase cases[]
+        = {{"Ss", false, 1}, {"Ssr", true, 0}, {"Sssr", false, 1}, {"Sssrr", true, 0}, {"sr", false, -1},
+            {"Xsr", false, -1}, {"Sr", true, 0}, {"SsX", false, -1}, {"SsXr", false, -1}, {"SssrS", true, 0}};
     for (const auto& c : cases) {
         TManualTimer timer;
         TGameClock clock(timer);
         for (const char* p = c.steps; *p; ++p) {
             switch (*p) {
-            case 'S': clock.Start(); break;
-            case 'X': clock.Stop(); break;
-            case 's': clock.Suspend(); break;
-            case 'r': clock.Resume(); break;
+            case 'S':
+                clock.Start();
+                break;
+            case 'X':
+                clock.Stop();
+                break;
+            case 's':
+                clock.Suspend();
+                break;
+            case 'r':
+                clock.Resume();
+                break;
             }
         }
         EXPECT_EQ(timer.Enabled(), c.enabled) << c.steps;

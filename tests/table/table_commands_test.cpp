@@ -24,8 +24,8 @@ protected:
     std::array<bool, 6> GameActions() const
     {
         return {Model->ActionEnabled(TAction::GameGo), Model->ActionEnabled(TAction::GamePause),
-                Model->ActionEnabled(TAction::GameEnd), Model->ActionEnabled(TAction::ToolsLearn),
-                Model->ActionEnabled(TAction::FileSave), Model->ActionEnabled(TAction::FileSaveAs)};
+            Model->ActionEnabled(TAction::GameEnd), Model->ActionEnabled(TAction::ToolsLearn),
+            Model->ActionEnabled(TAction::FileSave), Model->ActionEnabled(TAction::FileSaveAs)};
     }
 
     static QByteArray ReadFile(const std::string& name)
@@ -46,21 +46,21 @@ using A = std::array<bool, 6>;
 TEST_F(TableCommands, EnabledStateFollowsTheGame)
 {
     ASSERT_EQ(Model->Send(gcNewGame, 0), 1);
-    EXPECT_EQ(GameActions(), (A{true, false, false, false, false, false})) << "idle after new";
+    EXPECT_EQ(GameActions(), (A {true, false, false, false, false, false})) << "idle after new";
     Model->ActionStart();
     Drain();
-    EXPECT_EQ(GameActions(), (A{false, true, true, false, false, false})) << "running, no hand yet";
+    EXPECT_EQ(GameActions(), (A {false, true, true, false, false, false})) << "running, no hand yet";
     Model->ActionAnswer(3);
-    EXPECT_EQ(GameActions(), (A{false, true, true, false, true, true})) << "running, a hand decided";
+    EXPECT_EQ(GameActions(), (A {false, true, true, false, true, true})) << "running, a hand decided";
     Model->ActionStop();
-    EXPECT_EQ(GameActions(), (A{true, false, false, true, true, true})) << "idle after stop";
+    EXPECT_EQ(GameActions(), (A {true, false, false, true, true, true})) << "idle after stop";
     Dialogs.PlayerNames.push_back(QStringLiteral("Ann"));
     Dialogs.SaveNames.push_back(QString::fromStdString(Path("g.vtx")));
     Model->ActionSave();
-    EXPECT_EQ(GameActions(), (A{true, false, false, true, false, true})) << "saved";
+    EXPECT_EQ(GameActions(), (A {true, false, false, true, false, true})) << "saved";
     ASSERT_EQ(Model->Send(gcNewGame, 0), 1);
     ASSERT_EQ(Model->Send(gcOpenGame, 0, QString::fromStdString(Path("g.vtx"))), 1);
-    EXPECT_EQ(GameActions(), (A{true, false, false, true, false, true})) << "idle after open";
+    EXPECT_EQ(GameActions(), (A {true, false, false, true, false, true})) << "idle after open";
 }
 
 TEST_F(TableCommands, NewGameWhileRunningAnswerNoChangesNothing)
@@ -133,7 +133,7 @@ TEST_F(TableCommands, PausePictureSlidesAndBlinks)
         Tick(1);
         offsets.push_back(Model->PauseOffset());
     }
-    EXPECT_EQ(offsets, (std::vector<int>{3, 6, 7, 4, 1, 0, 3, 6}));
+    EXPECT_EQ(offsets, (std::vector<int> {3, 6, 7, 4, 1, 0, 3, 6}));
     EXPECT_EQ(Model->PauseTicks(), 8);
 }
 
@@ -164,15 +164,15 @@ TEST_F(TableCommands, ChallengeRunsToItsEndAndStopsOnce)
     EXPECT_FALSE(Model->Running());
     EXPECT_EQ(Sound.CountOf(seCountDown), 9);
     ASSERT_EQ(Sound.CountOf(seTimeOut), 1);
-    auto timeOut = std::find_if(Sound.Played.begin(), Sound.Played.end(),
-                                [](auto& p) { return p.first == seTimeOut; });
+    auto timeOut = std::find_if(
+        Sound.Played.begin(), Sound.Played.end(), [](auto& p) { return p.first == seTimeOut; });
     EXPECT_TRUE(timeOut->second) << "the time-out sound is heard to its end";
     EXPECT_EQ(Model->TimeText(), QStringLiteral(" 00:00:00"));
     EXPECT_EQ(Mng->Header().Clock, 0);
     EXPECT_EQ(Mng->HiScoreRank(), 1);
     ASSERT_EQ(Dialogs.NameDialogs.size(), 1u);
     EXPECT_TRUE(Dialogs.NameDialogs[0].second);
-    EXPECT_EQ(Dialogs.HiScoreDialogs, (std::vector<std::pair<int, int>>{{1, 1}}));
+    EXPECT_EQ(Dialogs.HiScoreDialogs, (std::vector<std::pair<int, int>> {{1, 1}}));
     EXPECT_FALSE(Timer.Enabled());
     EXPECT_FALSE(Model->ActionEnabled(TAction::GameGo)) << "a timed-out challenge cannot go on";
     EXPECT_EQ(Settings.TotalPuzzles, 1);

@@ -3,8 +3,8 @@
 // answer from queues, a sound sink and a view that record what happens.
 #pragma once
 
-#include <zx/table/com_services.h>
 #include <zx/settings/settings.h>
+#include <zx/table/com_services.h>
 #include <zx/table/table_model.h>
 
 #include <QCoreApplication>
@@ -82,7 +82,7 @@ public:
     {
         Pending.clear();
         if (Shoe.size() - Pos < 4) throw ETableError("shoe empty");
-        std::array<int, 4> hand{Shoe[Pos], Shoe[Pos + 1], Shoe[Pos + 2], Shoe[Pos + 3]};
+        std::array<int, 4> hand {Shoe[Pos], Shoe[Pos + 1], Shoe[Pos + 2], Shoe[Pos + 3]};
         Pos += 4;
         if (ForcedCount) *ForcedCount -= 4;
         return hand;
@@ -94,7 +94,7 @@ public:
 class TFakeSolver : public ISolverService {
 public:
     // Hands (sorted points) that have no solution.
-    std::set<std::array<int, 4>> Unsolvable{{1, 1, 1, 1}};
+    std::set<std::array<int, 4>> Unsolvable {{1, 1, 1, 1}};
 
     static std::array<int, 4> Sorted(std::array<int, 4> v)
     {
@@ -110,7 +110,7 @@ public:
     }
     int SolutionCount(std::uint16_t setId) override
     {
-        std::array<int, 4> v{};
+        std::array<int, 4> v {};
         std::uint32_t id = setId;
         for (int i = 3; i >= 0; --i) {
             v[i] = static_cast<int>(id % 14);
@@ -195,7 +195,8 @@ public:
     }
     int CountOf(TSoundEvent e) const
     {
-        return static_cast<int>(std::count_if(Played.begin(), Played.end(), [e](auto& p) { return p.first == e; }));
+        return static_cast<int>(
+            std::count_if(Played.begin(), Played.end(), [e](auto& p) { return p.first == e; }));
     }
 };
 
@@ -308,7 +309,7 @@ protected:
     // The four codes shown in board order.
     std::array<int, 4> SlotCodes() const
     {
-        std::array<int, 4> c{};
+        std::array<int, 4> c {};
         for (int s = 0; s < 4; ++s) c[s] = Model->Board().SlotCode(s);
         return c;
     }

@@ -31,9 +31,9 @@ TEST_F(TablePlay, DealOnlyWhileRunning)
 TEST_F(TablePlay, FirstDealFliesFourCardsFromTheShoe)
 {
     StartGame();
-    EXPECT_EQ(View.ShoeFlights, (std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {2, 2}, {3, 3}}));
-    EXPECT_EQ(Model->Board().CardCodes, (std::array<int, 4>{1, 2, 3, 4})); // all face up
-    EXPECT_EQ(Model->Board().CardValues, (std::array<int, 4>{1, 2, 3, 4}));
+    EXPECT_EQ(View.ShoeFlights, (std::vector<std::pair<int, int>> {{0, 0}, {1, 1}, {2, 2}, {3, 3}}));
+    EXPECT_EQ(Model->Board().CardCodes, (std::array<int, 4> {1, 2, 3, 4})); // all face up
+    EXPECT_EQ(Model->Board().CardValues, (std::array<int, 4> {1, 2, 3, 4}));
     EXPECT_EQ(Model->ShoeCount(), 48);
     EXPECT_EQ(Sound.CountOf(seDeal), 4);
     EXPECT_TRUE(Model->HandOpen());
@@ -57,7 +57,7 @@ TEST_F(TablePlay, ThirteenHandsThenTheShoeIsRefilledAndShuffled)
     EXPECT_EQ(Cards.Shuffles, shufflesBefore + 1);
     EXPECT_EQ(Sound.CountOf(seShuffle), shuffleSounds + 1);
     EXPECT_TRUE(Sound.Played[Sound.Played.size() - 5].second) << "the shuffle sound is waited for";
-    EXPECT_EQ(Model->Board().CardCodes, (std::array<int, 4>{1, 2, 3, 4}));
+    EXPECT_EQ(Model->Board().CardCodes, (std::array<int, 4> {1, 2, 3, 4}));
     EXPECT_EQ(Model->ShoeCount(), 48);
     EXPECT_EQ(Mng->Header().Puzzles, 13);
 }
@@ -71,7 +71,7 @@ TEST_F(TablePlay, ShoeCountNeverShowsMoreThan104AndRefillsWhenCountIsNegative)
     Cards.ForcedCount = -8; // the packs were lowered in the middle of a shoe
     Model->Send(gcAnswer, 0);
     EXPECT_EQ(Cards.Resets, 1);
-    EXPECT_EQ(Model->Board().CardCodes, (std::array<int, 4>{1, 2, 3, 4}));
+    EXPECT_EQ(Model->Board().CardCodes, (std::array<int, 4> {1, 2, 3, 4}));
 }
 
 struct TAnswerCase {
@@ -115,20 +115,20 @@ TEST_P(AnswerCases, ScoresAndRecordsTheHand)
 }
 
 // 3, 3, 8, 8 of clubs and diamonds; 1, 1, 1, 1 of four suits.
-const std::vector<int> Hand3388{Code(0, 8), Code(0, 3), Code(1, 8), Code(1, 3)};
-const std::vector<int> Hand1111{Code(0, 1), Code(1, 1), Code(2, 1), Code(3, 1)};
-const std::vector<int> Hand6213{Code(0, 6), Code(0, 2), Code(1, 1), Code(1, 3)};
+const std::vector<int> Hand3388 {Code(0, 8), Code(0, 3), Code(1, 8), Code(1, 3)};
+const std::vector<int> Hand1111 {Code(0, 1), Code(1, 1), Code(2, 1), Code(3, 1)};
+const std::vector<int> Hand6213 {Code(0, 6), Code(0, 2), Code(1, 1), Code(1, 3)};
 
 INSTANTIATE_TEST_SUITE_P(Table, AnswerCases,
-    ::testing::Values(
-        TAnswerCase{"ok_24", Hand6213, 1, "*--", {2, 4}, 1, -1, 10},
-        TAnswerCase{"ok_inexact_24", Hand3388, 1, "/-/", {2, 4}, 1, -1, 10},
-        TAnswerCase{"ok_wrong_value", Hand6213, 1, "*--", {}, 0, -1, -10},
-        TAnswerCase{"ok_incomplete", Hand6213, 1, "*?-", {}, 0, -1, -10},
-        TAnswerCase{"ok_division_by_zero", {Code(0, 2), Code(0, 3), Code(1, 3), Code(0, 1)}, 1, "/-*", {3}, 0, -1, -10},
-        TAnswerCase{"no_solution_right", Hand1111, 2, nullptr, {}, 1, 0, 10},
-        TAnswerCase{"no_solution_wrong", Hand3388, 2, nullptr, {}, 0, 0, -10},
-        TAnswerCase{"give_up", Hand3388, 3, nullptr, {}, 0, 1, -10}),
+    ::testing::Values(TAnswerCase {"ok_24", Hand6213, 1, "*--", {2, 4}, 1, -1, 10},
+        TAnswerCase {"ok_inexact_24", Hand3388, 1, "/-/", {2, 4}, 1, -1, 10},
+        TAnswerCase {"ok_wrong_value", Hand6213, 1, "*--", {}, 0, -1, -10},
+        TAnswerCase {"ok_incomplete", Hand6213, 1, "*?-", {}, 0, -1, -10},
+        TAnswerCase {"ok_division_by_zero", {Code(0, 2), Code(0, 3), Code(1, 3), Code(0, 1)}, 1, "/-*", {3},
+            0, -1, -10},
+        TAnswerCase {"no_solution_right", Hand1111, 2, nullptr, {}, 1, 0, 10},
+        TAnswerCase {"no_solution_wrong", Hand3388, 2, nullptr, {}, 0, 0, -10},
+        TAnswerCase {"give_up", Hand3388, 3, nullptr, {}, 0, 1, -10}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TablePlay, OkWithIncompleteExpressionStoresTheQuestionMark)
@@ -148,7 +148,7 @@ TEST_F(TablePlay, DealOnAnOpenHandGivesItUpAndDealsAtOnce)
     EXPECT_EQ(Mng->GetPuzzle(0).Board[0], scores::GiveUpMark);
     EXPECT_EQ(Model->Score(), -10);
     EXPECT_TRUE(View.Outcomes.empty());
-    EXPECT_EQ(Model->Board().CardCodes, (std::array<int, 4>{5, 6, 7, 8}));
+    EXPECT_EQ(Model->Board().CardCodes, (std::array<int, 4> {5, 6, 7, 8}));
     EXPECT_TRUE(Model->HandOpen());
 }
 
@@ -185,7 +185,7 @@ TEST_F(TablePlay, AutoSubmitOnceWithHintAndAutoDeal)
     EXPECT_EQ(Mng->GetPuzzle(0).Won, 1);
     EXPECT_GE(View.Moves, 1) << "the outcome picture is hidden after its wait";
     Drain(); // the queued deal
-    EXPECT_EQ(Model->Board().CardCodes, (std::array<int, 4>{1, 2, 3, 4}));
+    EXPECT_EQ(Model->Board().CardCodes, (std::array<int, 4> {1, 2, 3, 4}));
     EXPECT_EQ(Mng->Header().Puzzles, 1);
 }
 
@@ -200,7 +200,7 @@ TEST_F(TablePlay, EditsOnAnAnsweredBoardDoNotSubmitAgain)
     EXPECT_EQ(Model->Board().ResultText, "24");
     Drain();
     EXPECT_EQ(Mng->Header().Puzzles, 1);
-    EXPECT_EQ(Model->Board().CardCodes, (std::array<int, 4>{1, 2, 3, 4}));
+    EXPECT_EQ(Model->Board().CardCodes, (std::array<int, 4> {1, 2, 3, 4}));
 }
 
 TEST_F(TablePlay, WithoutHintTheBoardNeverSubmits)
@@ -232,9 +232,9 @@ TEST_F(TablePlay, SwapExchangesTwoCardsWithTwoSwitchSounds)
     Model->ClickCard(10);
     Model->ClickCard(12);
     EXPECT_EQ(Model->Board().ResultText, "24"); // 6*(2-(1-3))
-    EXPECT_EQ(View.SwapFlights.back(), (std::array<int, 3>{3, 2, 0}));
+    EXPECT_EQ(View.SwapFlights.back(), (std::array<int, 3> {3, 2, 0}));
     Model->Send(gcAnswer, 1);
-    EXPECT_EQ(Mng->GetPuzzle(0).Cards, (std::array<std::uint8_t, 4>{6, 2, 1, 3}));
+    EXPECT_EQ(Mng->GetPuzzle(0).Cards, (std::array<std::uint8_t, 4> {6, 2, 1, 3}));
 }
 
 TEST_F(TablePlay, ClicksDuringFlightsAreIgnored)
@@ -253,7 +253,7 @@ TEST_F(TablePlay, ClicksDuringFlightsAreIgnored)
     Model->ClickCard(11);
     View.DuringFlight = nullptr;
     EXPECT_EQ(View.SwapFlights.size(), 2u);
-    EXPECT_EQ(Model->Board().CardOrder, (std::array<int, 4>{1, 0, 2, 3}));
+    EXPECT_EQ(Model->Board().CardOrder, (std::array<int, 4> {1, 0, 2, 3}));
     EXPECT_EQ(Model->Board().SelectedCard, -1);
 }
 

@@ -79,7 +79,8 @@ QString DisplayText(const std::string& expression, const std::array<QString, 4>&
     return out;
 }
 
-TBoardTexts TExpressionBoard::BuildExpression(IExpressionEvaluator& evaluator, const std::array<QString, 4>& signs)
+TBoardTexts TExpressionBoard::BuildExpression(
+    IExpressionEvaluator& evaluator, const std::array<QString, 4>& signs)
 {
     FillTemplate();
     TBoardTexts texts;

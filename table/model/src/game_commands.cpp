@@ -60,8 +60,8 @@ void TTableModel::SetReviewMode(bool on)
 
 void TTableModel::UpdateTitle(const QString& playerName)
 {
-    FTitle = ui::FmtLoadStr(ui::sid::WindowTitle,
-                            {ui::GameTypeName(FServices.Scores->GameType()), playerName});
+    FTitle
+        = ui::FmtLoadStr(ui::sid::WindowTitle, {ui::GameTypeName(FServices.Scores->GameType()), playerName});
     FView->TitleChanged(FTitle);
 }
 
@@ -165,8 +165,8 @@ std::intptr_t TTableModel::OpenGame(const QString& fileName)
     SetReviewMode(false);
     QString name = fileName;
     if (name.isEmpty())
-        name = FServices.Dialogs->OpenFileName(ui::LoadStr(ui::sid::GameFileFilter),
-                                               ui::LoadStr(ui::sid::GameFileExt));
+        name = FServices.Dialogs->OpenFileName(
+            ui::LoadStr(ui::sid::GameFileFilter), ui::LoadStr(ui::sid::GameFileExt));
     if (name.isEmpty()) return 0;
     mng.LoadFromFile(name.toStdString());
     FView->GameFileOpened(name);
@@ -229,8 +229,8 @@ std::intptr_t TTableModel::SaveGameAs(const QString& fileName)
             mng.SetPlayerName(player.toStdString());
             UpdateTitle(player);
         }
-        name = FServices.Dialogs->SaveFileName(ui::LoadStr(ui::sid::GameFileFilter),
-                                               ui::LoadStr(ui::sid::GameFileExt));
+        name = FServices.Dialogs->SaveFileName(
+            ui::LoadStr(ui::sid::GameFileFilter), ui::LoadStr(ui::sid::GameFileExt));
     }
     if (name.isEmpty()) return 0;
     mng.SaveToFile(name.toStdString(), mng.PlayerName());
@@ -354,8 +354,7 @@ void TTableModel::ActionHiScores()
 bool TTableModel::CanClose()
 {
     FClock.Suspend();
-    const bool mayClose =
-        ConfirmEndGame() && (FServices.Scores->Saved() || Send(gcSaveGame, 1) == 1);
+    const bool mayClose = ConfirmEndGame() && (FServices.Scores->Saved() || Send(gcSaveGame, 1) == 1);
     if (mayClose)
         SetRunning(false);
     else

@@ -5,10 +5,12 @@
 
 namespace zx::table {
 
-template <class F>
-class TScopeExit {
+template <class F> class TScopeExit {
 public:
-    explicit TScopeExit(F f) : FFunc(std::move(f)) { }
+    explicit TScopeExit(F f)
+        : FFunc(std::move(f))
+    {
+    }
     ~TScopeExit() { FFunc(); }
     TScopeExit(const TScopeExit&) = delete;
     TScopeExit& operator=(const TScopeExit&) = delete;

@@ -26,15 +26,18 @@ QString FormText(const char* text)
 }
 
 // The fixed hand the tutorial deals: heart A, club 2, diamond 3, spade 6.
-constexpr std::array<int, 4> TutorialHand{27, 2, 16, 45};
+constexpr std::array<int, 4> TutorialHand {27, 2, 16, 45};
 
 } // namespace
 
 TTableModel::TTableModel(const TTableServices& services, ITableView& view, QObject* parent)
-    : QObject(parent), FServices(services), FView(&view), FClock(*services.Timer)
+    : QObject(parent)
+    , FServices(services)
+    , FView(&view)
+    , FClock(*services.Timer)
 {
     Q_ASSERT(services.Cards && services.Solver && services.Evaluator && services.Dialogs && services.Timer
-             && services.Scores);
+        && services.Scores);
     // As the form declares them: Pause and Stop off; the answer actions come
     // on at the end of a deal.
     FEnabled.fill(true);
@@ -43,8 +46,9 @@ TTableModel::TTableModel(const TTableServices& services, ITableView& view, QObje
     for (TAction a : {TAction::Deal, TAction::Ok, TAction::NoAnswer, TAction::GiveUp})
         FEnabled[static_cast<int>(a)] = false;
     FTitle = QStringLiteral("Zentorix");
-    // The timer runs with the window until the first new game stops it.
-    FServices.Timer->SetEnabled(true);
+    // The clock is stopped until a game starts: a timer left running before
+    // the first game would count seconds into it.
+    FServices.Timer->SetEnabled(false);
 }
 
 TTableModel::~TTableModel() = default;
@@ -212,8 +216,7 @@ std::intptr_t TTableModel::Deal()
         });
         ICardService& cards = *FServices.Cards;
         if (!TutorialRunning() && cards.Count() < 4) {
-            if (gRandomDecks && FServices.Theme && FServices.Theme->ApplyDecks())
-                Send(gcDeckChanged);
+            if (gRandomDecks && FServices.Theme && FServices.Theme->ApplyDecks()) Send(gcDeckChanged);
             cards.ResetDealer();
             cards.InitDeck();
             cards.ShuffleDeck();
@@ -232,7 +235,7 @@ std::intptr_t TTableModel::Deal()
             FView->RenderFace(i, codes[i]);
         }
         ++FDealSerial;
-        std::array<int, 4> values{};
+        std::array<int, 4> values {};
         std::copy(FBoard.CardValues.begin(), FBoard.CardValues.end(), values.begin());
         FSolutionSetId = static_cast<std::uint16_t>(FServices.Solver->GetSetId(values) & 0xFFFF);
         FBoard.ParenOn.fill(false);
@@ -277,7 +280,7 @@ std::intptr_t TTableModel::Answer(std::intptr_t arg)
     }
     if (outcome > 3 || !FHandOpen) return 0;
 
-    scores::TPuzzleRecord puzzle{};
+    scores::TPuzzleRecord puzzle {};
     switch (outcome) {
     case 1:
         std::copy(FBoard.Template.begin(), FBoard.Template.end(), puzzle.Board.begin());

@@ -14,7 +14,10 @@ using com::ComPtr;
 
 class TComCardService final : public ICardService {
 public:
-    explicit TComCardService(ComPtr<ICardBanker> banker) : FBanker(std::move(banker)) { }
+    explicit TComCardService(ComPtr<ICardBanker> banker)
+        : FBanker(std::move(banker))
+    {
+    }
 
     void SetDecks(int packs) override { CheckResult(Deck()->put_Decks(packs), "IDeck2::Decks"); }
     void InitDeck() override { CheckResult(Deck()->Init(nullptr), "IDeck2::Init"); }
@@ -83,8 +86,8 @@ std::unique_ptr<ICardService> CreateCardService()
 {
     ComPtr<IUnknown> unknown;
     CheckResult(CoCreateInstance(CLSID_CardBanker, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
-                                 IID_IUnknown, unknown.putVoid()),
-                "CoCreateInstance(CardBanker)");
+                    IID_IUnknown, unknown.putVoid()),
+        "CoCreateInstance(CardBanker)");
     HRESULT hr = S_OK;
     ComPtr<ICardBanker> banker = unknown.as<ICardBanker>(&hr);
     CheckResult(hr, "QueryInterface(ICardBanker)");

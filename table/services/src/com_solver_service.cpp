@@ -13,7 +13,8 @@ using com::ComPtr;
 
 class TComSolverService final : public ISolverService {
 public:
-    explicit TComSolverService(ComPtr<IVtxSolver> solver) : FSolver(std::move(solver))
+    explicit TComSolverService(ComPtr<IVtxSolver> solver)
+        : FSolver(std::move(solver))
     {
         CheckResult(FSolver->GetSolutions(FSolutions.put()), "IVtxSolver::GetSolutions");
     }
@@ -21,7 +22,8 @@ public:
     std::uint32_t GetSetId(const std::array<int, 4>& values) override
     {
         uint32_t id = kVtxNoSet;
-        CheckResult(FSolver->GetSetId(values[0], values[1], values[2], values[3], &id), "IVtxSolver::GetSetId");
+        CheckResult(
+            FSolver->GetSetId(values[0], values[1], values[2], values[3], &id), "IVtxSolver::GetSetId");
         return id;
     }
     int SolutionCount(std::uint16_t setId) override
@@ -35,7 +37,7 @@ public:
     TSolverSolution GetSolution(std::uint16_t setId, int index) override
     {
         CheckResult(FSolutions->SelectSet(setId), "IVtxSolutions::SelectSet");
-        TVtxSolution raw{};
+        TVtxSolution raw {};
         CheckResult(FSolutions->GetSolution(index, &raw), "IVtxSolutions::GetSolution");
         TSolverSolution solution;
         for (int i = 0; i < 4; ++i) solution.Values[i] = raw.Values[i];
@@ -54,8 +56,8 @@ std::unique_ptr<ISolverService> CreateSolverService()
 {
     ComPtr<IUnknown> unknown;
     CheckResult(CoCreateInstance(CLSID_CoVorlatex, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
-                                 IID_IUnknown, unknown.putVoid()),
-                "CoCreateInstance(CoVorlatex)");
+                    IID_IUnknown, unknown.putVoid()),
+        "CoCreateInstance(CoVorlatex)");
     HRESULT hr = S_OK;
     ComPtr<IVtxSolver> solver = unknown.as<IVtxSolver>(&hr);
     CheckResult(hr, "QueryInterface(IVtxSolver)");

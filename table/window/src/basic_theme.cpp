@@ -23,7 +23,8 @@ int MulDiv(int a, int b, int c)
     return static_cast<int>((p < 0) != (c < 0) ? -q : q);
 }
 
-void PaintGradient(QPainter& painter, int style, std::uint32_t fromColor, const QRect& rect, std::uint32_t toColor)
+void PaintGradient(
+    QPainter& painter, int style, std::uint32_t fromColor, const QRect& rect, std::uint32_t toColor)
 {
     const int w = rect.right() + 1;
     const int h = rect.bottom() + 1;
@@ -48,8 +49,8 @@ void PaintGradient(QPainter& painter, int style, std::uint32_t fromColor, const 
     painter.drawImage(0, 0, bands);
 }
 
-QImage ComposeBackground(const ui::TResourceModule& module, int id, std::uint32_t color, bool fade, int width,
-                         int height)
+QImage ComposeBackground(
+    const ui::TResourceModule& module, int id, std::uint32_t color, bool fade, int width, int height)
 {
     QImage target(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
     QPainter painter(&target);
@@ -73,9 +74,11 @@ std::uint32_t TThemeRandom::Draw(std::uint32_t m)
     return static_cast<std::uint32_t>((static_cast<std::uint64_t>(State) * m) >> 32);
 }
 
-TBasicTheme::TBasicTheme(TPictureTable& pictures, const ui::TResourceModule& module,
-                         std::function<QSize()> clientSize)
-    : FPictures(pictures), FModule(module), FClientSize(std::move(clientSize))
+TBasicTheme::TBasicTheme(
+    TPictureTable& pictures, const ui::TResourceModule& module, std::function<QSize()> clientSize)
+    : FPictures(pictures)
+    , FModule(module)
+    , FClientSize(std::move(clientSize))
 {
 }
 
@@ -91,7 +94,8 @@ bool TBasicTheme::ApplyBackground()
             gBackgroundId = static_cast<std::int32_t>(131 + n);
         }
     }
-    if (gBackgroundId == FLastBackgroundId && static_cast<std::int64_t>(gBackgroundColor) == FLastBackgroundColor)
+    if (gBackgroundId == FLastBackgroundId
+        && static_cast<std::int64_t>(gBackgroundColor) == FLastBackgroundColor)
         return false;
     FLastBackgroundId = gBackgroundId;
     FLastBackgroundColor = gBackgroundColor;
@@ -104,8 +108,8 @@ bool TBasicTheme::ApplyBackground()
 void TBasicTheme::Recompose(QSize size)
 {
     ui::TPicture picture;
-    picture.Image = ComposeBackground(FModule, gBackgroundId, gBackgroundColor, gFadeBackground, size.width(),
-                                      size.height());
+    picture.Image = ComposeBackground(
+        FModule, gBackgroundId, gBackgroundColor, gFadeBackground, size.width(), size.height());
     FPictures.Set(picBackground, std::move(picture));
 }
 

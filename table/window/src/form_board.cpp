@@ -4,6 +4,8 @@
 
 #include "table_widgets.h"
 
+#include "zx/table/flight.h"
+
 #include <zx/control/web_links.h>
 #include <zx/settings/settings.h>
 
@@ -84,14 +86,16 @@ void TFormMain::CreateBoardControls()
     FSiteLabel->installEventFilter(this);
 
     static constexpr const char* Names[4] = {"Btn_Deal", "Btn_Calculate", "Btn_NoAnswer", "Btn_GiveUp"};
-    static constexpr const char* ActionNames[4] = {"Action_Deal", "Action_Ok", "Action_NoAnswer", "Action_GiveUp"};
+    static constexpr const char* ActionNames[4]
+        = {"Action_Deal", "Action_Ok", "Action_NoAnswer", "Action_GiveUp"};
     for (int i = 0; i < 4; ++i) {
         auto* button = new QPushButton(FTable);
         button->setObjectName(QString::fromLatin1(Names[i]));
         button->setFocusPolicy(Qt::NoFocus);
         QAction* action = Action(QString::fromLatin1(ActionNames[i]));
         connect(button, &QPushButton::clicked, action, &QAction::trigger);
-        connect(action, &QAction::changed, button, [button, action] { button->setEnabled(action->isEnabled()); });
+        connect(
+            action, &QAction::changed, button, [button, action] { button->setEnabled(action->isEnabled()); });
         button->setEnabled(action->isEnabled());
         button->hide();
         FAnswerButtons[i] = button;
@@ -171,8 +175,10 @@ void TFormMain::PlaceControls()
 {
     if (!FCardBoxes[0]) return;
     const int ox = FBoardOrigin.x(), oy = FBoardOrigin.y();
-    for (int s = 0; s < 4; ++s) FCardBoxes[s]->setGeometry(QRect(FSlotRects[s].topLeft(), QSize(CardWidth, CardHeight)));
-    for (int k = 0; k < 3; ++k) FOperatorBoxes[k]->setGeometry(QRect(FOperatorRects[k].topLeft(), QSize(47, 47)));
+    for (int s = 0; s < 4; ++s)
+        FCardBoxes[s]->setGeometry(QRect(FSlotRects[s].topLeft(), QSize(CardWidth, CardHeight)));
+    for (int k = 0; k < 3; ++k)
+        FOperatorBoxes[k]->setGeometry(QRect(FOperatorRects[k].topLeft(), QSize(47, 47)));
     for (int i = 0; i < 10; ++i) FParenBoxes[i]->setGeometry(QRect(FParenRects[i].topLeft(), QSize(20, 47)));
     FMoveBox->raise();
     FHintLabel->move(ox + 10, oy + BoardHeight + 10);
@@ -212,7 +218,8 @@ void TFormMain::UpdateShoeGeometry()
     const int q = static_cast<int>(std::nearbyint(FModel->ShoeCount() / 4.0));
     int s = std::max(FShoeMaxShrink - q, 0);
     if (s % 2 == 1 && s < 13) ++s;
-    FShoeBox->setGeometry(FShoeRect.left() + s, FShoeRect.top() + s, FShoeRect.width() - s, FShoeRect.height() - s);
+    FShoeBox->setGeometry(
+        FShoeRect.left() + s, FShoeRect.top() + s, FShoeRect.width() - s, FShoeRect.height() - s);
 }
 
 void TFormMain::TableResized()
@@ -392,34 +399,12 @@ void TFormMain::FlyPicture(QPoint from, QPoint to, const QPixmap& picture, const
             form->FMoveBox->hide();
             form->FMoveBitmap = QPixmap();
         }
-    } hide{this};
+    } hide {this};
     FMoveBox->move(from);
-    const int dx = to.x() - from.x(), dy = to.y() - from.y();
-    const int steps = static_cast<int>(std::max(std::abs(dx) / 40.0, std::abs(dy) / 40.0)) + 1;
-    int stepX = static_cast<int>(std::nearbyint(static_cast<double>(dx) / steps));
-    int stepY = static_cast<int>(std::nearbyint(static_cast<double>(dy) / steps));
     FMoveBox->resize(source.size());
     FMoveBox->show();
     FMoveBox->raise();
-    QPoint at = from;
-    while (at != to) {
-        // A step rounded to 0 on an axis with distance left still gets there.
-        if (stepX == 0 && at.x() != to.x()) stepX = at.x() < to.x() ? 1 : -1;
-        if (stepY == 0 && at.y() != to.y()) stepY = at.y() < to.y() ? 1 : -1;
-        if (stepX != 0) {
-            at.rx() += stepX;
-            if ((stepX > 0 && at.x() >= to.x()) || (stepX < 0 && at.x() <= to.x())) {
-                at.setX(to.x());
-                stepX = 0;
-            }
-        }
-        if (stepY != 0) {
-            at.ry() += stepY;
-            if ((stepY > 0 && at.y() >= to.y()) || (stepY < 0 && at.y() <= to.y())) {
-                at.setY(to.y());
-                stepY = 0;
-            }
-        }
+    for (QPoint at : FlightPath(from, to)) {
         FMoveBox->move(at);
         FMoveBox->update();
         WaitPumping(FFlightDelay);
@@ -428,13 +413,15 @@ void TFormMain::FlyPicture(QPoint from, QPoint to, const QPixmap& picture, const
 
 void TFormMain::FlyFromShoe(int dealtIndex, int slot)
 {
-    FlyPicture(FShoeBox->pos(), FSlotRects[slot].topLeft(), FFaces[dealtIndex], QRect(0, 0, CardWidth, CardHeight));
+    FlyPicture(
+        FShoeBox->pos(), FSlotRects[slot].topLeft(), FFaces[dealtIndex], QRect(0, 0, CardWidth, CardHeight));
 }
 
 void TFormMain::FlyBetweenSlots(int dealtIndex, int fromSlot, int toSlot)
 {
     const QPixmap& face = FFaces[dealtIndex];
-    FlyPicture(FSlotRects[fromSlot].topLeft(), FSlotRects[toSlot].topLeft(), face, QRect(QPoint(0, 0), face.size()));
+    FlyPicture(
+        FSlotRects[fromSlot].topLeft(), FSlotRects[toSlot].topLeft(), face, QRect(QPoint(0, 0), face.size()));
 }
 
 void TFormMain::ShowOutcomePicture(bool won)

@@ -31,13 +31,15 @@ namespace {
 constexpr const char* HistoryKey = "Software\\QK\\Zentorix\\History";
 
 // Main-list actions in the order of TAction, by object name.
-constexpr const char* ModelActionNames[ActionCount] = {"Action_Deal", "Action_Ok", "Action_NoAnswer",
-    "Action_GiveUp", "ActionGameGo", "ActionGamePause", "ActionGameEnd", "Action_WorldChampion",
-    "ActionToolsLearn", "FileSave1", "FileSaveAs1"};
+constexpr const char* ModelActionNames[ActionCount]
+    = {"Action_Deal", "Action_Ok", "Action_NoAnswer", "Action_GiveUp", "ActionGameGo", "ActionGamePause",
+        "ActionGameEnd", "Action_WorldChampion", "ActionToolsLearn", "FileSave1", "FileSaveAs1"};
 
 } // namespace
 
-TFormMain::TFormMain(TGameObjects& objects, QWidget* parent) : QMainWindow(parent), FObjects(objects)
+TFormMain::TFormMain(TGameObjects& objects, QWidget* parent)
+    : QMainWindow(parent)
+    , FObjects(objects)
 {
     Q_ASSERT(objects.Started());
     setObjectName(QStringLiteral("frmMain"));
@@ -183,7 +185,8 @@ void TFormMain::CreateActions()
         FModel->ResumeClock();
     });
     // Review, preferences, languages and the tutorial join with their features.
-    for (const char* name : {"ActionToolsOptions", "ActionToolsLearn", "ActionTools_Languages", "ActionHelp_Turtor"})
+    for (const char* name :
+        {"ActionToolsOptions", "ActionToolsLearn", "ActionTools_Languages", "ActionHelp_Turtor"})
         make(name)->setVisible(false);
     Action(QStringLiteral("ActionToolsLearn"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     Action(QStringLiteral("ActionHelp_Turtor"))->setShortcut(QKeySequence(Qt::Key_F2));
@@ -191,7 +194,7 @@ void TFormMain::CreateActions()
     // The game types: not intercepted while paused.
     FTypeGroup = new QActionGroup(this);
     static constexpr const char* TypeNames[6] = {"Action_GameOverall", "Action_Game15", "Action_Game30",
-                                                  "Action_Game60", "Action_Game120", "Action_GameNet"};
+        "Action_Game60", "Action_Game120", "Action_GameNet"};
     for (int t = 0; t < 6; ++t) {
         QAction* action = make(TypeNames[t]);
         FTypeActions[t] = action;
@@ -206,9 +209,8 @@ void TFormMain::CreateActions()
     FTypeActions[0]->setChecked(true);
 
     // The answer actions; Give up's button is never shown, but its key works.
-    static constexpr std::array<std::pair<const char*, Qt::Key>, 4> Answers{
-        {{"Action_Deal", Qt::Key_F5}, {"Action_Ok", Qt::Key_F6}, {"Action_NoAnswer", Qt::Key_F7},
-         {"Action_GiveUp", Qt::Key_F8}}};
+    static constexpr std::array<std::pair<const char*, Qt::Key>, 4> Answers {{{"Action_Deal", Qt::Key_F5},
+        {"Action_Ok", Qt::Key_F6}, {"Action_NoAnswer", Qt::Key_F7}, {"Action_GiveUp", Qt::Key_F8}}};
     for (int tag = 0; tag < 4; ++tag) {
         QAction* action = make(Answers[tag].first, QKeySequence(Answers[tag].second));
         connect(action, &QAction::triggered, this, [this, tag] { FModel->ActionAnswer(tag); });
@@ -237,7 +239,8 @@ void TFormMain::CreateMenus()
 
     QMenu* game = bar->addMenu(QString());
     game->setObjectName(QStringLiteral("MenuGame"));
-    for (const char* name : {"ActionGameGo", "ActionGameEnd", "ActionGamePause"}) game->addAction(Action(name));
+    for (const char* name : {"ActionGameGo", "ActionGameEnd", "ActionGamePause"})
+        game->addAction(Action(name));
     game->addSeparator();
     for (const char* name : {"ActionGameScoreTable", "ActionGameInfo", "Action_WorldChampion"})
         game->addAction(Action(name));
@@ -249,7 +252,8 @@ void TFormMain::CreateMenus()
 
     QMenu* help = bar->addMenu(QString());
     help->setObjectName(QStringLiteral("MenuHelp"));
-    for (const char* name : {"HelpRules1", "HelpContents1", "ActionHelp_Turtor"}) help->addAction(Action(name));
+    for (const char* name : {"HelpRules1", "HelpContents1", "ActionHelp_Turtor"})
+        help->addAction(Action(name));
     help->addSeparator()->setVisible(false);
     help->addAction(Action(QStringLiteral("ActionInternetWeb")));
     help->addAction(Action(QStringLiteral("ActionInternetSendMail")));
@@ -329,18 +333,18 @@ void TFormMain::ApplyTexts()
     menuBar()->findChild<QMenu*>(QStringLiteral("MenuTools"))->setTitle(tr("&Tools"));
     menuBar()->findChild<QMenu*>(QStringLiteral("MenuHelp"))->setTitle(tr("&Help"));
     FFileMenu->findChild<QMenu*>(QStringLiteral("MenuNew"))->setTitle(tr("&New"));
-    const std::pair<const char*, QString> texts[] = {
-        {"FileNew1", tr("&New Game")}, {"FileOpen1", tr("&Open...")}, {"FileSave1", tr("&Save")},
-        {"FileSaveAs1", tr("Save &As...")}, {"FileExit1", tr("E&xit")}, {"ActionGameGo", tr("&Start")},
-        {"ActionGamePause", tr("&Pause")}, {"ActionGameScoreTable", tr("&Hi-Scores...")},
-        {"ActionGameEnd", tr("S&top")}, {"Action_WorldChampion", tr("&Send to World")},
-        {"ActionGameInfo", tr("Game &Information...")}, {"ActionToolsOptions", tr("&Preferences...")},
-        {"ActionToolsLearn", tr("&Review...")}, {"ActionToolsSetPlayer", tr("&Select Player...")},
-        {"ActionTools_Languages", tr("&Languages")}, {"HelpRules1", tr("&Rules")},
-        {"HelpContents1", tr("&Contents")}, {"ActionHelp_Turtor", tr("Start &Tutorial...")},
-        {"ActionInternetWeb", tr("Zentorix On the &Web...")}, {"ActionInternetSendMail", tr("&Send Mail...")},
-        {"HelpAbout1", tr("&About...")}, {"Action_Deal", tr("&Deal")}, {"Action_Ok", tr("&OK")},
-        {"Action_NoAnswer", tr("&No Solution")}, {"Action_GiveUp", tr("&Give up")}};
+    const std::pair<const char*, QString> texts[] = {{"FileNew1", tr("&New Game")},
+        {"FileOpen1", tr("&Open...")}, {"FileSave1", tr("&Save")}, {"FileSaveAs1", tr("Save &As...")},
+        {"FileExit1", tr("E&xit")}, {"ActionGameGo", tr("&Start")}, {"ActionGamePause", tr("&Pause")},
+        {"ActionGameScoreTable", tr("&Hi-Scores...")}, {"ActionGameEnd", tr("S&top")},
+        {"Action_WorldChampion", tr("&Send to World")}, {"ActionGameInfo", tr("Game &Information...")},
+        {"ActionToolsOptions", tr("&Preferences...")}, {"ActionToolsLearn", tr("&Review...")},
+        {"ActionToolsSetPlayer", tr("&Select Player...")}, {"ActionTools_Languages", tr("&Languages")},
+        {"HelpRules1", tr("&Rules")}, {"HelpContents1", tr("&Contents")},
+        {"ActionHelp_Turtor", tr("Start &Tutorial...")}, {"ActionInternetWeb", tr("Zentorix On the &Web...")},
+        {"ActionInternetSendMail", tr("&Send Mail...")}, {"HelpAbout1", tr("&About...")},
+        {"Action_Deal", tr("&Deal")}, {"Action_Ok", tr("&OK")}, {"Action_NoAnswer", tr("&No Solution")},
+        {"Action_GiveUp", tr("&Give up")}};
     for (const auto& [name, text] : texts) Action(QString::fromLatin1(name))->setText(text);
     Action(QStringLiteral("HelpRules1"))->setToolTip(tr("Game rules"));
     Action(QStringLiteral("ActionGameScoreTable"))->setToolTip(tr("Hi-Scores"));
@@ -353,7 +357,7 @@ void TFormMain::ApplyTexts()
     for (int i = 0; i < 4; ++i)
         if (FAnswerButtons[i]) FAnswerButtons[i]->setText(Action(QString::fromLatin1(buttons[i]))->text());
     FModel->SetSignTexts({ui::LoadStr(ui::sid::SignPlus), ui::LoadStr(ui::sid::SignPlus + 1),
-                          ui::LoadStr(ui::sid::SignPlus + 2), ui::LoadStr(ui::sid::SignPlus + 3)});
+        ui::LoadStr(ui::sid::SignPlus + 2), ui::LoadStr(ui::sid::SignPlus + 3)});
     setWindowTitle(FModel->Title());
 }
 

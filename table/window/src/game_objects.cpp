@@ -24,7 +24,8 @@ namespace {
 // stage it: <bin>/../lib/zentorix/<name>.
 QString StagedLibrary(const QString& dir, const char* name)
 {
-    return QDir(dir.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/zentorix") : dir)
+    return QDir(
+        dir.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/zentorix") : dir)
         .absoluteFilePath(QString::fromLatin1(name));
 }
 
@@ -75,8 +76,8 @@ void TGameObjects::StartUp(std::function<QSize()> clientSize)
         Module = ui::LoadResourceModule();
     } catch (const ui::EResourceError& e) {
         throw EStartUpError(QCoreApplication::translate("TFormMain",
-                                                        "Zentorix cannot start: the picture module \"%1\" "
-                                                        "could not be loaded.\n%2")
+            "Zentorix cannot start: the picture module \"%1\" "
+            "could not be loaded.\n%2")
                                 .arg(ui::ResourceModuleFile(), e.Message())
                                 .toStdString());
     }

@@ -25,10 +25,10 @@ void LoadStartupPictures(const ui::TResourceModule& module, TPictureTable& pictu
     struct TEntry {
         int slot, id, corner;
     };
-    static constexpr TEntry Entries[] = {{picCardBack, 145, 0}, {picShoeRight, 146, 2},
-        {picShoeBottom, 147, 3}, {picShoeEmpty, 149, 0}, {picWin, 152, 1}, {picLose, 153, 1},
-        {picPauseUpper, 158, 1}, {picPauseLower, 159, 1}, {pic151, 151, 1}, {picGlyphs, 143, 1},
-        {picBoxes, 144, 0}};
+    static constexpr TEntry Entries[]
+        = {{picCardBack, 145, 0}, {picShoeRight, 146, 2}, {picShoeBottom, 147, 3}, {picShoeEmpty, 149, 0},
+            {picWin, 152, 1}, {picLose, 153, 1}, {picPauseUpper, 158, 1}, {picPauseLower, 159, 1},
+            {pic151, 151, 1}, {picGlyphs, 143, 1}, {picBoxes, 144, 0}};
     for (const TEntry& e : Entries) {
         ui::TPicture picture;
         ui::LoadPicture(module, picture, e.id, e.corner);

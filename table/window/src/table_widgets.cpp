@@ -6,13 +6,15 @@
 #include <zx/ui/strings.h>
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QStyle>
 
 namespace zx::table {
 
-TTableWidget::TTableWidget(TFormMain& form) : QWidget(&form), FForm(form)
+TTableWidget::TTableWidget(TFormMain& form)
+    : QWidget(&form)
+    , FForm(form)
 {
     setObjectName(QStringLiteral("Table"));
     // The background picture covers everything: no erase by the style.
@@ -36,7 +38,10 @@ void TTableWidget::mousePressEvent(QMouseEvent* event)
 }
 
 TBoxWidget::TBoxWidget(TFormMain& form, QWidget* parent, TBoxKind kind, int tag)
-    : QWidget(parent), FForm(form), FKind(kind), FTag(tag)
+    : QWidget(parent)
+    , FForm(form)
+    , FKind(kind)
+    , FTag(tag)
 {
     hide();
 }
@@ -55,12 +60,14 @@ void TBoxWidget::mousePressEvent(QMouseEvent* event)
 void TBoxWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     // A click: pressed and released over the box.
-    const bool click = FPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click
+        = FPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     FPressed = false;
     if (click) FForm.ClickBox(*this);
 }
 
-TReadoutWidget::TReadoutWidget(QWidget* parent) : QWidget(parent)
+TReadoutWidget::TReadoutWidget(QWidget* parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("Readout"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -164,7 +171,8 @@ bool TWindowDialogs::Confirm(const QString& text)
 
 TAnswer TWindowDialogs::AskYesNoCancel(const QString& text)
 {
-    switch (ui::Ask(FParent, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
+    switch (
+        ui::Ask(FParent, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
     case QMessageBox::Yes:
         return TAnswer::Yes;
     case QMessageBox::No:

@@ -78,7 +78,11 @@ private:
 
 class TWindowDialogs : public IGameDialogs {
 public:
-    TWindowDialogs(QWidget* parent, scores::TGameScoreMng& scores) : FParent(parent), FScores(scores) { }
+    TWindowDialogs(QWidget* parent, scores::TGameScoreMng& scores)
+        : FParent(parent)
+        , FScores(scores)
+    {
+    }
     bool Confirm(const QString& text) override;
     TAnswer AskYesNoCancel(const QString& text) override;
     void ShowError(const QString& text) override;

@@ -29,8 +29,7 @@ namespace zx::table::test {
 
 // Waits (processing events) until Cond holds or a generous limit passes;
 // the limit only ends a hung test, no timing is asserted.
-template <class F>
-bool WaitFor(F cond, int limitMs = 20000)
+template <class F> bool WaitFor(F cond, int limitMs = 20000)
 {
     QElapsedTimer timer;
     timer.start();
@@ -60,7 +59,8 @@ protected:
         static char* argv[] = {name, nullptr};
         if (!QApplication::instance()) {
             new QApplication(argc, argv);
-            const int id = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
+            const int id
+                = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
             if (id >= 0) {
                 QFont font(QStringLiteral("Tahoma"));
                 font.setPointSize(9);
@@ -77,7 +77,8 @@ protected:
         ui::SetModuleDirectory(QStringLiteral(ZX_TEST_STAGE_DIR "/share/zentorix"));
         Objects.LibraryDir = QStringLiteral(ZX_TEST_STAGE_DIR "/lib/zentorix");
         ConfigureSettings();
-        Objects.StartUp([this] { return Form && Form->isVisible() ? Form->centralWidget()->size() : QSize(); });
+        Objects.StartUp(
+            [this] { return Form && Form->isVisible() ? Form->centralWidget()->size() : QSize(); });
         // The settings as the test wants them (start-up read the registry).
         ConfigureSettings();
         Form = std::make_unique<TFormMain>(Objects);
@@ -170,9 +171,9 @@ protected:
 
     QTemporaryDir Home;
     ui::TScriptedDialogSeam Seam;
-    ui::TScopedDialogSeam SeamGuard{Seam};
+    ui::TScopedDialogSeam SeamGuard {Seam};
     TRecordingSoundPlayer Sounds;
-    TScopedSoundPlayer SoundGuard{Sounds};
+    TScopedSoundPlayer SoundGuard {Sounds};
     TGameObjects Objects;
     std::unique_ptr<TFormMain> Form;
 };

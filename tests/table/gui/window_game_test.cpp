@@ -125,7 +125,8 @@ TEST_F(WindowGame, PauseHidesTheBoardAndAClickResumes)
     EXPECT_TRUE(Model().Paused());
     EXPECT_FALSE(Form->CardBox(0)->isVisible());
     EXPECT_TRUE(Form->Shoe()->isVisible());
-    EXPECT_EQ(Form->Shoe()->size(), QSize(Objects.Pictures.Width(picPauseUpper), Objects.Pictures.Height(picPauseUpper)));
+    EXPECT_EQ(Form->Shoe()->size(),
+        QSize(Objects.Pictures.Width(picPauseUpper), Objects.Pictures.Height(picPauseUpper)));
     const std::int64_t time = Model().GameTime();
     for (int i = 0; i < 40; ++i) {
         if (clock.Enabled()) Model().OnClockTimer();
@@ -148,7 +149,8 @@ TEST_F(WindowGame, EnabledStateOfTheGameActions)
     Settle();
     auto state = [this] {
         std::string s;
-        for (const char* name : {"ActionGameGo", "ActionGamePause", "ActionGameEnd", "FileSave1", "FileSaveAs1"})
+        for (const char* name :
+            {"ActionGameGo", "ActionGamePause", "ActionGameEnd", "FileSave1", "FileSaveAs1"})
             s += Act(name)->isEnabled() ? '1' : '0';
         return s;
     };

@@ -128,8 +128,59 @@ TEST_F(Themes, GradientBandsStartAndEndExactly)
     painter.end();
     EXPECT_EQ(image.pixelColor(5, 0), QColor(0, 0, 255));
     EXPECT_EQ(image.pixelColor(5, 699), QColor(0x33, 0x33, 0x33));
-    const std::pair<std::array<int, 3>, int> mulDiv[] = {{{5, 3, 2}, 8}, {{-5, 3, 2}, -8}, {{255, 700, 256}, 697}, {{1, 1, 0}, -1}};
+    const std::pair<std::array<int, 3>, int> mulDiv[]
+        = {{{5, 3, 2}, 8}, {{-5, 3, 2}, -8}, {{255, 700, 256}, 697}, {{1, 1, 0}, -1}};
     for (auto [args, want] : mulDiv) EXPECT_EQ(MulDiv(args[0], args[1], args[2]), want);
+}
+
+} // namespace
+} // namespace zx::table::test
+
+namespace zx::table::test {
+namespace {
+
+using WindowLayout = TWindowFixture;
+
+TEST_F(WindowLayout, BoardPlacesAndCentringOnResize)
+{
+    Settle();
+    // Left edges of the 17 places from the board's origin, left to right.
+    const int lefts[17] = {0, 20, 40, 112, 159, 179, 199, 271, 291, 338, 358, 430, 450, 470, 517, 589, 609};
+    const int cards[4] = {2, 6, 10, 14}, ops[3] = {3, 8, 13}, opens[5] = {0, 1, 4, 5, 9},
+              closes[5] = {7, 11, 12, 15, 16};
+    for (QSize size : {QSize(820, 620), QSize(1000, 700), QSize(640, 480)}) {
+        Form->resize(size);
+        Settle();
+        const QPoint o = Form->BoardOrigin();
+        const QWidget* table = Form->Table();
+        EXPECT_EQ(o.x(), (table->width() - 629) / 2);
+        EXPECT_EQ(o.y(), (table->height() - 96) / 2);
+        for (int s = 0; s < 4; ++s) EXPECT_EQ(Form->CardBox(s)->x() - o.x(), lefts[cards[s]]);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(Form->OperatorBox(k)->x() - o.x(), lefts[ops[k]]);
+            EXPECT_EQ(Form->OperatorBox(k)->y() - o.y(), 24);
+        }
+        for (int p = 0; p < 5; ++p) {
+            EXPECT_EQ(Form->ParenBox(p)->x() - o.x(), lefts[opens[p]]);
+            EXPECT_EQ(Form->ParenBox(5 + p)->x() - o.x(), lefts[closes[p]]);
+        }
+        EXPECT_EQ(Form->ParenBox(9)->geometry().right() + 1 - o.x(), 629);
+    }
+    EXPECT_EQ(Form->minimumSize(), QSize(640, 480));
+}
+
+TEST_F(WindowLayout, ResizeWhilePausedCentresThePausePicture)
+{
+    Settle();
+    Trigger("ActionGameGo");
+    ASSERT_TRUE(WaitHand());
+    Trigger("ActionGamePause");
+    Form->resize(1000, 760);
+    Settle();
+    const QWidget* lower = Form->MoveBox();
+    const QWidget* table = Form->Table();
+    EXPECT_EQ(lower->x(), (table->width() - lower->width()) / 2);
+    EXPECT_EQ(Form->Shoe()->y() + Form->Shoe()->height(), lower->y());
 }
 
 } // namespace

@@ -25,12 +25,12 @@ inline constexpr int SlotCount = 4;
 inline constexpr int FirstCardTag = 10;
 
 // Template places of each pair, of each operator and of each card slot.
-inline constexpr std::array<int, PairCount> OpenPosition{0, 1, 4, 5, 9};
-inline constexpr std::array<int, PairCount> ClosePosition{12, 7, 16, 11, 15};
-inline constexpr std::array<int, OperatorCount> OperatorPosition{3, 8, 13};
-inline constexpr std::array<int, SlotCount> CardPosition{2, 6, 10, 14};
+inline constexpr std::array<int, PairCount> OpenPosition {0, 1, 4, 5, 9};
+inline constexpr std::array<int, PairCount> ClosePosition {12, 7, 16, 11, 15};
+inline constexpr std::array<int, OperatorCount> OperatorPosition {3, 8, 13};
+inline constexpr std::array<int, SlotCount> CardPosition {2, 6, 10, 14};
 // The closing boxes from left to right name these pairs.
-inline constexpr std::array<int, PairCount> ClosingBoxPair{1, 3, 0, 4, 2};
+inline constexpr std::array<int, PairCount> ClosingBoxPair {1, 3, 0, 4, 2};
 
 // The next sign of an operator box: '?' and '/' become '+', then '-', '*',
 // '/'; any other character stays.
@@ -50,12 +50,12 @@ public:
     // Pairs off, operators '?', identity card order; codes and values 0.
     void Clear();
 
-    std::array<int, SlotCount> CardCodes{}; // dealt order; negative = face down
-    std::array<int, SlotCount> CardValues{}; // dealt order
-    std::array<int, SlotCount> CardOrder{0, 1, 2, 3}; // slot -> dealt index
-    std::array<bool, PairCount> ParenOn{};
-    std::array<char, OperatorCount> Operators{'?', '?', '?'};
-    TTemplate Template{};
+    std::array<int, SlotCount> CardCodes {}; // dealt order; negative = face down
+    std::array<int, SlotCount> CardValues {}; // dealt order
+    std::array<int, SlotCount> CardOrder {0, 1, 2, 3}; // slot -> dealt index
+    std::array<bool, PairCount> ParenOn {};
+    std::array<char, OperatorCount> Operators {'?', '?', '?'};
+    TTemplate Template {};
     std::string ResultText;
     int SelectedCard = -1; // Tag of the selected card box or -1
 

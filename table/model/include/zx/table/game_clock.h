@@ -13,7 +13,10 @@ namespace zx::table {
 
 class TGameClock {
 public:
-    explicit TGameClock(ITimerSource& timer) : FTimer(&timer) { }
+    explicit TGameClock(ITimerSource& timer)
+        : FTimer(&timer)
+    {
+    }
 
     void SetTimer(ITimerSource& timer);
     ITimerSource& Timer() const { return *FTimer; }

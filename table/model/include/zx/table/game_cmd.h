@@ -48,7 +48,10 @@ inline constexpr std::intptr_t TickPauseStep = 2;
 class TGameCmdEvent : public QEvent {
 public:
     TGameCmdEvent(std::uint32_t wParam, std::intptr_t lParam, QString text = {})
-        : QEvent(GameCmdEventType), WParam(wParam), LParam(lParam), Text(std::move(text))
+        : QEvent(GameCmdEventType)
+        , WParam(wParam)
+        , LParam(lParam)
+        , Text(std::move(text))
     {
     }
 

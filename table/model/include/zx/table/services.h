@@ -41,7 +41,7 @@ public:
 // One solution: the point values on slots A..D and the board pattern
 // (bits 0..4 pairs, then two bits per operator, 0 '+' 1 '-' 2 '*' 3 '/').
 struct TSolverSolution {
-    std::array<int, 4> Values{};
+    std::array<int, 4> Values {};
     std::uint16_t Pattern = 0;
 };
 

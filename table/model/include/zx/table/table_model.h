@@ -171,7 +171,8 @@ private:
     ITableView* FView;
     TExpressionBoard FBoard;
     TGameClock FClock;
-    std::array<QString, 4> FSigns{QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("*"), QStringLiteral("/")};
+    std::array<QString, 4> FSigns {
+        QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("*"), QStringLiteral("/")};
 
     bool FInputEnabled = true;
     bool FRunning = false;
@@ -197,7 +198,7 @@ private:
     QString FWinLoseText;
     QString FHintText;
     QString FTitle;
-    std::array<bool, ActionCount> FEnabled{};
+    std::array<bool, ActionCount> FEnabled {};
 };
 
 } // namespace zx::table

@@ -31,12 +31,13 @@ int MulDiv(int a, int b, int c);
 // Two-colour gradient in 256 bands; style 0 left to right, 1 top to bottom.
 // Paints (rect.right() + 1) x (rect.bottom() + 1) pixels from (0, 0): the
 // rectangle's left and top are not subtracted.
-void PaintGradient(QPainter& painter, int style, std::uint32_t fromColor, const QRect& rect, std::uint32_t toColor);
+void PaintGradient(
+    QPainter& painter, int style, std::uint32_t fromColor, const QRect& rect, std::uint32_t toColor);
 
 // A background of Width x Height: picture Id tiled, or Color (as a gradient
 // to dark grey when Fade).
-QImage ComposeBackground(const ui::TResourceModule& module, int id, std::uint32_t color, bool fade, int width,
-                         int height);
+QImage ComposeBackground(
+    const ui::TResourceModule& module, int id, std::uint32_t color, bool fade, int width, int height);
 
 // The game's generator: state := state * 134775813 + 1, draw = state * m >> 32.
 class TThemeRandom {
@@ -48,7 +49,8 @@ public:
 class TBasicTheme : public IThemeService {
 public:
     // ClientSize: the main window's client size, empty while it is created.
-    TBasicTheme(TPictureTable& pictures, const ui::TResourceModule& module, std::function<QSize()> clientSize);
+    TBasicTheme(
+        TPictureTable& pictures, const ui::TResourceModule& module, std::function<QSize()> clientSize);
 
     bool ApplyBackground() override;
     bool ApplyCards() override;

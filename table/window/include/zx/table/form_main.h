@@ -139,29 +139,29 @@ private:
     QPointer<control::THelpWindow> FHelp;
 
     TTableWidget* FTable = nullptr;
-    std::array<TBoxWidget*, 4> FCardBoxes{};
-    std::array<TBoxWidget*, 3> FOperatorBoxes{};
-    std::array<TBoxWidget*, 10> FParenBoxes{};
+    std::array<TBoxWidget*, 4> FCardBoxes {};
+    std::array<TBoxWidget*, 3> FOperatorBoxes {};
+    std::array<TBoxWidget*, 10> FParenBoxes {};
     TBoxWidget* FShoeBox = nullptr; // PB_Cards
     TBoxWidget* FMoveBox = nullptr; // PB_Move
     QLabel* FHintLabel = nullptr; // LabelExp_Local_Client
     QLabel* FResultLabel = nullptr; // LabelResult
     QLabel* FSiteLabel = nullptr; // LabelMySite
-    std::array<QPushButton*, 4> FAnswerButtons{}; // Btn_Deal, Btn_Calculate, Btn_NoAnswer, Btn_GiveUp
+    std::array<QPushButton*, 4> FAnswerButtons {}; // Btn_Deal, Btn_Calculate, Btn_NoAnswer, Btn_GiveUp
     TReadoutWidget* FReadout = nullptr;
     QToolBar* FToolBar = nullptr;
     QMenu* FFileMenu = nullptr;
     QMenu* FGameTypeMenu = nullptr; // PopupMenuGameType
     QAction* FHistoryAfter = nullptr; // MenuItemHistoryAfter
     QActionGroup* FTypeGroup = nullptr;
-    std::array<QAction*, 6> FTypeActions{};
-    std::array<QAction*, ActionCount> FModelActions{};
+    std::array<QAction*, 6> FTypeActions {};
+    std::array<QAction*, ActionCount> FModelActions {};
 
     // Board geometry in table coordinates.
     std::array<QRect, 4> FSlotRects;
     std::array<QRect, 10> FParenRects;
     std::array<QRect, 3> FOperatorRects;
-    QPoint FBoardOrigin{0, 0};
+    QPoint FBoardOrigin {0, 0};
     QRect FShoeRect;
     int FShoeMaxShrink = 0;
     std::array<QPixmap, 4> FFaces; // dealt order

@@ -47,7 +47,7 @@ public:
 private:
     std::array<ui::TPicture, Count> FPictures;
     mutable std::array<QPixmap, Count> FPixmaps;
-    mutable std::array<bool, Count> FValid{};
+    mutable std::array<bool, Count> FValid {};
 };
 
 // Loads the eleven pictures of start-up; throws ui::EResourceError.
