@@ -58,4 +58,4 @@ t0=$(ticks "$pid"); sleep 20; t1=$(ticks "$pid")
 echo "idle with the clock running: $(awk -v d=$((t1 - t0)) -v hz="$hz" 'BEGIN {printf "%.2f", d * 100 / (hz * 20)}') % of a core over 20 s"
 kill "$pid"; wait "$pid" 2>/dev/null || true
 INNER
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$inner" "$build" "$runs"
+xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$inner" "$build" "$runs"

@@ -107,6 +107,9 @@ bool TBasicTheme::ApplyBackground()
 
 void TBasicTheme::Recompose(QSize size)
 {
+    const TComposed wanted {gBackgroundId, gBackgroundColor, gFadeBackground, size};
+    if (wanted == FComposed && !FPictures.Get(picBackground).IsEmpty()) return;
+    FComposed = wanted;
     ui::TPicture picture;
     picture.Image = ComposeBackground(
         FModule, gBackgroundId, gBackgroundColor, gFadeBackground, size.width(), size.height());

@@ -260,6 +260,12 @@ void TFormMain::CreateMenus()
     help->addSeparator();
     help->addAction(Action(QStringLiteral("HelpAbout1")));
 
+    // Opened from the keyboard while paused: the menu only resumes the game.
+    for (QMenu* top : {FFileMenu, game, tools, help})
+        connect(top, &QMenu::aboutToShow, this, [this, top] {
+            if (FModel->ResumeIfPaused()) QMetaObject::invokeMethod(top, &QMenu::close, Qt::QueuedConnection);
+        });
+
     FGameTypeMenu = new QMenu(this);
     FGameTypeMenu->setObjectName(QStringLiteral("PopupMenuGameType"));
     for (int t = 0; t < 5; ++t) FGameTypeMenu->addAction(FTypeActions[t]);
@@ -392,6 +398,14 @@ void TFormMain::closeEvent(QCloseEvent* event)
     }
     if (FHelp) FHelp->close();
     event->accept();
+}
+
+void TFormMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The resize that comes with the first showing arrives before the window
+    // counts as visible: lay out now.
+    TableResized();
 }
 
 // ---- Help, links, information -------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 
 namespace zx::table::test {
 namespace {
@@ -142,6 +143,19 @@ TEST_F(WindowGame, PauseHidesTheBoardAndAClickResumes)
     Click(Form->Table());
     EXPECT_FALSE(Model().Paused());
     EXPECT_TRUE(Form->CardBox(0)->isVisible());
+}
+
+TEST_F(WindowGame, WhilePausedAMenuClickOnlyResumes)
+{
+    Settle();
+    Trigger("ActionGameGo");
+    ASSERT_TRUE(WaitHand());
+    Trigger("ActionGamePause");
+    QMenuBar* bar = Form->menuBar();
+    QAction* game = bar->actions().at(1);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(game).center());
+    EXPECT_FALSE(Model().Paused());
+    EXPECT_FALSE(game->menu()->isVisible()) << "the menu opens only at the next click";
 }
 
 TEST_F(WindowGame, EnabledStateOfTheGameActions)

@@ -56,7 +56,8 @@ public:
     bool ApplyCards() override;
     bool ApplyDecks() override;
 
-    // Composes the background at Size with the current settings (resize).
+    // Composes the background at Size with the current settings (resize);
+    // nothing when the picture already is exactly that.
     void Recompose(QSize size);
 
     TThemeRandom Random;
@@ -69,6 +70,13 @@ private:
     std::int64_t FLastBackgroundColor = -10;
     int FLastCardsId = -1;
     int FLastDecksId = -1;
+    struct TComposed {
+        int Id = -1;
+        std::uint32_t Color = 0;
+        bool Fade = false;
+        QSize Size;
+        bool operator==(const TComposed&) const = default;
+    } FComposed;
 };
 
 } // namespace zx::table
