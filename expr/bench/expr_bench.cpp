@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace zx::expr;
@@ -99,27 +100,18 @@ void CheckAgreement(const std::vector<std::string>& texts)
     }
 }
 
-void BM_Board_Ours(benchmark::State& state)
-{
-    const auto& texts = Sample();
-    TOurs ours;
-    std::size_t i = 0, sum = 0;
-    for (auto _ : state) {
-        sum += ours.Run(texts[i]);
-        if (++i == texts.size()) i = 0;
-    }
-    benchmark::DoNotOptimize(sum);
-    state.SetItemsProcessed(state.iterations());
-}
+// Each parser sums its own result type, so neither pays a conversion the
+// other does not.
+template <class TParser> using TSum = decltype(std::declval<TParser&>().Run(std::string()));
 
-void BM_Board_MuParser(benchmark::State& state)
+// Cycles through a fixed list of texts.
+template <class TParser> void RunTexts(benchmark::State& state, const std::vector<std::string>& texts)
 {
-    const auto& texts = Sample();
-    TMu mu;
+    TParser parser;
     std::size_t i = 0;
-    double sum = 0;
+    TSum<TParser> sum = 0;
     for (auto _ : state) {
-        sum += mu.Run(texts[i]);
+        sum += parser.Run(texts[i]);
         if (++i == texts.size()) i = 0;
     }
     benchmark::DoNotOptimize(sum);
@@ -131,63 +123,45 @@ void BM_Board_MuParser(benchmark::State& state)
 // inside the loop for both parsers alike.
 constexpr std::uint64_t kStride = 2654435761ull;
 
+template <class TParser> void RunBoardWalk(benchmark::State& state)
+{
+    TParser parser;
+    std::string text;
+    char buf[32];
+    std::uint64_t index = 0;
+    TSum<TParser> sum = 0;
+    for (auto _ : state) {
+        text.assign(buf, BoardText(index, buf));
+        sum += parser.Run(text);
+        index = (index + kStride) % kBoardTextCount;
+    }
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_Board_Ours(benchmark::State& state)
+{
+    RunTexts<TOurs>(state, Sample());
+}
+void BM_Board_MuParser(benchmark::State& state)
+{
+    RunTexts<TMu>(state, Sample());
+}
 void BM_BoardWalk_Ours(benchmark::State& state)
 {
-    TOurs ours;
-    std::string text;
-    char buf[32];
-    std::uint64_t index = 0;
-    std::size_t sum = 0;
-    for (auto _ : state) {
-        text.assign(buf, BoardText(index, buf));
-        sum += ours.Run(text);
-        index = (index + kStride) % kBoardTextCount;
-    }
-    benchmark::DoNotOptimize(sum);
-    state.SetItemsProcessed(state.iterations());
+    RunBoardWalk<TOurs>(state);
 }
-
 void BM_BoardWalk_MuParser(benchmark::State& state)
 {
-    TMu mu;
-    std::string text;
-    char buf[32];
-    std::uint64_t index = 0;
-    double sum = 0;
-    for (auto _ : state) {
-        text.assign(buf, BoardText(index, buf));
-        sum += mu.Run(text);
-        index = (index + kStride) % kBoardTextCount;
-    }
-    benchmark::DoNotOptimize(sum);
-    state.SetItemsProcessed(state.iterations());
+    RunBoardWalk<TMu>(state);
 }
-
 void BM_General_Ours(benchmark::State& state)
 {
-    const auto& texts = GeneralTexts();
-    TOurs ours;
-    std::size_t i = 0, sum = 0;
-    for (auto _ : state) {
-        sum += ours.Run(texts[i]);
-        if (++i == texts.size()) i = 0;
-    }
-    benchmark::DoNotOptimize(sum);
-    state.SetItemsProcessed(state.iterations());
+    RunTexts<TOurs>(state, GeneralTexts());
 }
-
 void BM_General_MuParser(benchmark::State& state)
 {
-    const auto& texts = GeneralTexts();
-    TMu mu;
-    std::size_t i = 0;
-    double sum = 0;
-    for (auto _ : state) {
-        sum += mu.Run(texts[i]);
-        if (++i == texts.size()) i = 0;
-    }
-    benchmark::DoNotOptimize(sum);
-    state.SetItemsProcessed(state.iterations());
+    RunTexts<TMu>(state, GeneralTexts());
 }
 
 BENCHMARK(BM_Board_Ours);
@@ -197,24 +171,27 @@ BENCHMARK(BM_BoardWalk_MuParser);
 BENCHMARK(BM_General_Ours);
 BENCHMARK(BM_General_MuParser);
 
+// N runs over the texts with one parser kept for the process.
+template <class TParser> TSum<TParser> RunCounted(const std::vector<std::string>* texts, int n)
+{
+    static TParser parser;
+    TSum<TParser> sum = 0;
+    for (int i = 0; i < n; ++i) sum += parser.Run((*texts)[static_cast<std::size_t>(i) % texts->size()]);
+    return sum;
+}
+
 } // namespace
 
 // The callgrind entry points: named, never inlined, so that
 // --toggle-collect counts exactly the N compile+evaluate runs.
 extern "C" __attribute__((noinline)) std::size_t zx_bench_ours(const std::vector<std::string>* texts, int n)
 {
-    static TOurs ours;
-    std::size_t sum = 0;
-    for (int i = 0; i < n; ++i) sum += ours.Run((*texts)[static_cast<std::size_t>(i) % texts->size()]);
-    return sum;
+    return RunCounted<TOurs>(texts, n);
 }
 
 extern "C" __attribute__((noinline)) double zx_bench_muparser(const std::vector<std::string>* texts, int n)
 {
-    static TMu mu;
-    double sum = 0;
-    for (int i = 0; i < n; ++i) sum += mu.Run((*texts)[static_cast<std::size_t>(i) % texts->size()]);
-    return sum;
+    return RunCounted<TMu>(texts, n);
 }
 
 int main(int argc, char** argv)

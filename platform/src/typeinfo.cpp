@@ -14,11 +14,13 @@ HRESULT putText(std::string_view text, BSTR* out)
     return *out ? S_OK : E_OUTOFMEMORY;
 }
 
-// Shared behaviour of both kinds: the module pin and the E_NOTIMPL members.
-template <class Derived> class TypeInfoBase : public Object<Derived, ITypeInfo> {
+// Shared behaviour of both kinds: the description, the module pin and the
+// E_NOTIMPL members.
+template <class Derived, class Desc> class TypeInfoBase : public Object<Derived, ITypeInfo> {
 public:
-    explicit TypeInfoBase(ModuleState* module)
-        : m_module(module)
+    TypeInfoBase(const Desc& desc, ModuleState* module)
+        : m_desc(desc)
+        , m_module(module)
     {
         if (m_module) m_module->objectCreated();
     }
@@ -54,6 +56,18 @@ public:
     void ReleaseFuncDesc(FUNCDESC*) override { }
     void ReleaseVarDesc(VARDESC*) override { }
 
+protected:
+    // GetDocumentation's outputs start empty, whatever the lookup finds.
+    static void clearDocumentation(BSTR* name, BSTR* doc, uint32_t* helpContext, BSTR* helpFile)
+    {
+        if (helpContext) *helpContext = 0;
+        if (helpFile) *helpFile = nullptr;
+        if (name) *name = nullptr;
+        if (doc) *doc = nullptr;
+    }
+
+    const Desc& m_desc;
+
 private:
     template <class T> static HRESULT clear(T** out)
     {
@@ -63,20 +77,15 @@ private:
     ModuleState* m_module;
 };
 
-class InterfaceTypeInfo final : public TypeInfoBase<InterfaceTypeInfo> {
+class InterfaceTypeInfo final : public TypeInfoBase<InterfaceTypeInfo, InterfaceDesc> {
 public:
-    InterfaceTypeInfo(const InterfaceDesc& desc, ModuleState* module)
-        : TypeInfoBase(module)
-        , m_desc(desc)
-    {
-    }
+    using TypeInfoBase::TypeInfoBase;
 
     HRESULT GetNames(MEMBERID id, BSTR* names, uint32_t maxNames, uint32_t* count) override
     {
         if (!names || !count) return E_INVALIDARG;
         *count = 0;
-        const MethodDesc* m = findMethod(m_desc, id, DISPATCH_METHOD);
-        if (!m) m = findMethod(m_desc, id, DISPATCH_PROPERTYPUT);
+        const MethodDesc* m = findMember(id);
         if (!m) return TYPE_E_ELEMENTNOTFOUND;
         std::vector<std::string_view> all {m->name};
         for (const ParamDesc& p : m->params) {
@@ -102,14 +111,10 @@ public:
     HRESULT GetDocumentation(
         MEMBERID id, BSTR* name, BSTR* doc, uint32_t* helpContext, BSTR* helpFile) override
     {
-        if (helpContext) *helpContext = 0;
-        if (helpFile) *helpFile = nullptr;
-        if (name) *name = nullptr;
-        if (doc) *doc = nullptr;
+        clearDocumentation(name, doc, helpContext, helpFile);
         std::string_view n = m_desc.name, d = m_desc.doc;
         if (id != MEMBERID_NIL) {
-            const MethodDesc* m = findMethod(m_desc, id, DISPATCH_METHOD);
-            if (!m) m = findMethod(m_desc, id, DISPATCH_PROPERTYPUT);
+            const MethodDesc* m = findMember(id);
             if (!m) return TYPE_E_ELEMENTNOTFOUND;
             n = m->name;
             d = m->doc;
@@ -120,16 +125,17 @@ public:
     }
 
 private:
-    const InterfaceDesc& m_desc;
+    // A member by id: its method or property get, else its property put.
+    const MethodDesc* findMember(MEMBERID id) const
+    {
+        const MethodDesc* m = findMethod(m_desc, id, DISPATCH_METHOD);
+        return m ? m : findMethod(m_desc, id, DISPATCH_PROPERTYPUT);
+    }
 };
 
-class ClassTypeInfo final : public TypeInfoBase<ClassTypeInfo> {
+class ClassTypeInfo final : public TypeInfoBase<ClassTypeInfo, CoclassDesc> {
 public:
-    ClassTypeInfo(const CoclassDesc& desc, ModuleState* module)
-        : TypeInfoBase(module)
-        , m_desc(desc)
-    {
-    }
+    using TypeInfoBase::TypeInfoBase;
 
     HRESULT GetNames(MEMBERID id, BSTR* names, uint32_t maxNames, uint32_t* count) override
     {
@@ -155,18 +161,12 @@ public:
     HRESULT GetDocumentation(
         MEMBERID id, BSTR* name, BSTR* doc, uint32_t* helpContext, BSTR* helpFile) override
     {
-        if (helpContext) *helpContext = 0;
-        if (helpFile) *helpFile = nullptr;
-        if (name) *name = nullptr;
-        if (doc) *doc = nullptr;
+        clearDocumentation(name, doc, helpContext, helpFile);
         if (id != MEMBERID_NIL) return TYPE_E_ELEMENTNOTFOUND;
         if (FAILED(putText(m_desc.name, name))) return E_OUTOFMEMORY;
         if (doc && FAILED(putText(m_desc.doc, doc))) return E_OUTOFMEMORY;
         return S_OK;
     }
-
-private:
-    const CoclassDesc& m_desc;
 };
 
 template <class T, class D> HRESULT make(const D& desc, ModuleState* module, ITypeInfo** info)

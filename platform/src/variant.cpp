@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -149,6 +150,19 @@ HRESULT toInteger(
     return S_OK;
 }
 
+// The number in an integer field of a variant: checked against the field's
+// own range, then narrowed.
+template <class T> HRESULT toField(const Number& n, T& field)
+{
+    constexpr bool wantUnsigned = std::is_unsigned_v<T>;
+    int64_t si = 0;
+    uint64_t ui = 0;
+    HRESULT hr = toInteger(n, static_cast<long double>(std::numeric_limits<T>::min()),
+        static_cast<long double>(std::numeric_limits<T>::max()), si, ui, wantUnsigned);
+    field = wantUnsigned ? static_cast<T>(ui) : static_cast<T>(si);
+    return hr;
+}
+
 double toReal(const Number& n)
 {
     if (n.kind == Number::Real) return n.d;
@@ -209,8 +223,6 @@ HRESULT convert(const VARIANT& v, uint16_t flags, VARTYPE vt, VARIANT& out)
     }
     Number n;
     if (HRESULT hr = readNumber(v, n); FAILED(hr)) return hr;
-    int64_t si = 0;
-    uint64_t ui = 0;
     HRESULT hr = S_OK;
     out.llVal = 0;
     switch (vt) {
@@ -224,30 +236,30 @@ HRESULT convert(const VARIANT& v, uint16_t flags, VARTYPE vt, VARIANT& out)
         out.dblVal = toReal(n);
         break;
     case VT_I1:
-        hr = toInteger(n, INT8_MIN, INT8_MAX, si, ui, false), out.cVal = static_cast<int8_t>(si);
+        hr = toField(n, out.cVal);
         break;
     case VT_I2:
-        hr = toInteger(n, INT16_MIN, INT16_MAX, si, ui, false), out.iVal = static_cast<int16_t>(si);
+        hr = toField(n, out.iVal);
         break;
     case VT_I4:
     case VT_INT:
-        hr = toInteger(n, INT32_MIN, INT32_MAX, si, ui, false), out.lVal = static_cast<int32_t>(si);
+        hr = toField(n, out.lVal);
         break;
     case VT_I8:
-        hr = toInteger(n, INT64_MIN, INT64_MAX, si, ui, false), out.llVal = si;
+        hr = toField(n, out.llVal);
         break;
     case VT_UI1:
-        hr = toInteger(n, 0, UINT8_MAX, si, ui, true), out.bVal = static_cast<uint8_t>(ui);
+        hr = toField(n, out.bVal);
         break;
     case VT_UI2:
-        hr = toInteger(n, 0, UINT16_MAX, si, ui, true), out.uiVal = static_cast<uint16_t>(ui);
+        hr = toField(n, out.uiVal);
         break;
     case VT_UI4:
     case VT_UINT:
-        hr = toInteger(n, 0, UINT32_MAX, si, ui, true), out.ulVal = static_cast<uint32_t>(ui);
+        hr = toField(n, out.ulVal);
         break;
     case VT_UI8:
-        hr = toInteger(n, 0, static_cast<long double>(UINT64_MAX), si, ui, true), out.ullVal = ui;
+        hr = toField(n, out.ullVal);
         break;
     default:
         return DISP_E_BADVARTYPE;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <numbers>
 
 namespace zxart {
 
@@ -42,7 +43,9 @@ static QRgb nudged(QRgb c)
     return qRgb(qRed(c) > 0 ? qRed(c) - 1 : 1, qGreen(c) < 255 ? qGreen(c) + 1 : 254, qBlue(c));
 }
 
-QImage flattenKeyed(const QImage& argb, QRgb key, QRgb matte)
+// The flattening both variants share: pixels `isKey(x, y, argb)` picks become
+// the key, the others are blended over the matte and kept off the key.
+template <class IsKey> static QImage flatten(const QImage& argb, QRgb key, QRgb matte, IsKey isKey)
 {
     const QImage src = argb.convertToFormat(QImage::Format_ARGB32);
     QImage out(src.size(), QImage::Format_RGB32);
@@ -50,7 +53,7 @@ QImage flattenKeyed(const QImage& argb, QRgb key, QRgb matte)
         const QRgb* s = reinterpret_cast<const QRgb*>(src.constScanLine(y));
         QRgb* d = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < src.width(); ++x) {
-            if (qAlpha(s[x]) < 128) {
+            if (isKey(x, y, s[x])) {
                 d[x] = key | 0xFF000000;
             } else {
                 QRgb c = blendOver(s[x], matte) | 0xFF000000;
@@ -62,24 +65,15 @@ QImage flattenKeyed(const QImage& argb, QRgb key, QRgb matte)
     return out;
 }
 
+QImage flattenKeyed(const QImage& argb, QRgb key, QRgb matte)
+{
+    return flatten(argb, key, matte, [](int, int, QRgb pixel) { return qAlpha(pixel) < 128; });
+}
+
 QImage flattenWithMask(const QImage& argb, const QPainterPath& shape, QRgb key, QRgb matte)
 {
-    const QImage src = argb.convertToFormat(QImage::Format_ARGB32);
-    QImage out(src.size(), QImage::Format_RGB32);
-    for (int y = 0; y < src.height(); ++y) {
-        const QRgb* s = reinterpret_cast<const QRgb*>(src.constScanLine(y));
-        QRgb* d = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < src.width(); ++x) {
-            if (!shape.contains(QPointF(x + 0.5, y + 0.5))) {
-                d[x] = key | 0xFF000000;
-            } else {
-                QRgb c = blendOver(s[x], matte) | 0xFF000000;
-                if (c == (key | 0xFF000000)) c = nudged(c);
-                d[x] = c;
-            }
-        }
-    }
-    return out;
+    return flatten(argb, key, matte,
+        [&shape](int x, int y, QRgb) { return !shape.contains(QPointF(x + 0.5, y + 0.5)); });
 }
 
 void protectKey(QImage& img, QRgb key)
@@ -302,6 +296,17 @@ double TileNoise::fbm(double x, double y, int octaves) const
         p *= 2;
     }
     return sum / norm;
+}
+
+void starShape(QPainter& p, QPointF c, double outer, double inner, int points, double rot)
+{
+    QPolygonF poly;
+    for (int i = 0; i < points * 2; ++i) {
+        const double r = i % 2 ? inner : outer;
+        const double a = rot + i * std::numbers::pi / points;
+        poly << c + QPointF(r * std::cos(a), r * std::sin(a));
+    }
+    p.drawPolygon(poly);
 }
 
 QColor mix(const QColor& a, const QColor& b, double t)

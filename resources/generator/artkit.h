@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <numbers>
 #include <vector>
 
 namespace zxart {
@@ -128,6 +129,12 @@ private:
 };
 
 QColor mix(const QColor& a, const QColor& b, double t);
+
+// A star of `points` tips between radii `outer` and `inner` around `c`, the
+// first tip at angle `rot` (straight up by default), in the current pen and
+// brush.
+void starShape(
+    QPainter& p, QPointF c, double outer, double inner, int points, double rot = -std::numbers::pi / 2);
 
 QFont uiFont(double pixelSize, int weight = QFont::Normal, bool serif = false);
 

@@ -29,8 +29,6 @@ std::vector<BackDesign> animalBacks(); // horse, eagle, penguin, two tropical fi
 // Small drawing helpers shared by the designs.
 QPainterPath blob(QPointF c, double rx, double ry, double wobble, int lobes, double phase = 0);
 void fillGradientV(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom);
-void starShape(
-    QPainter& p, QPointF c, double outer, double inner, int points, double rot = -1.5707963267948966);
 void cloud(QPainter& p, QPointF c, double w, const QColor& light, const QColor& shade);
 
 } // namespace zxart

@@ -37,17 +37,6 @@ void fillGradientV(QPainter& p, const QRectF& r, const QColor& top, const QColor
     p.fillRect(r, g);
 }
 
-void starShape(QPainter& p, QPointF c, double outer, double inner, int points, double rot)
-{
-    QPolygonF poly;
-    for (int i = 0; i < points * 2; ++i) {
-        const double r = i % 2 ? inner : outer;
-        const double a = rot + i * M_PI / points;
-        poly << c + QPointF(r * std::cos(a), r * std::sin(a));
-    }
-    p.drawPolygon(poly);
-}
-
 void cloud(QPainter& p, QPointF c, double w, const QColor& light, const QColor& shade)
 {
     p.setPen(Qt::NoPen);

@@ -57,12 +57,7 @@ void sparkle(QPainter& p, QPointF c, double r, QColor col)
 {
     p.setPen(QPen(QColor(150, 100, 0), 0.8));
     p.setBrush(col);
-    QPolygonF s;
-    for (int i = 0; i < 8; ++i) {
-        const double rr = i % 2 ? r * 0.38 : r;
-        s << c + QPointF(rr * std::cos(i * kPi / 4 - kPi / 2), rr * std::sin(i * kPi / 4 - kPi / 2));
-    }
-    p.drawPolygon(s);
+    starShape(p, c, r, r * 0.38, 4);
 }
 
 void newGame(QPainter& p)

@@ -13,13 +13,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 
 using namespace zxart;
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 // Operator and parenthesis boxes share one face colour; the glyph strip's
 // transparent colour is that colour, and its glyphs are smoothed against it.
@@ -200,17 +197,6 @@ QImage highlightFrame() // 151: a card-sized golden frame
     return flattenKeyed(argb, kKey, kTableMatte);
 }
 
-void star(QPainter& p, QPointF c, double outer, double inner, int points, double rot = -kPi / 2)
-{
-    QPolygonF poly;
-    for (int i = 0; i < points * 2; ++i) {
-        const double r = i % 2 ? inner : outer;
-        const double a = rot + i * kPi / points;
-        poly << c + QPointF(r * std::cos(a), r * std::sin(a));
-    }
-    p.drawPolygon(poly);
-}
-
 QImage winPicture() // 152: a golden rosette with a check mark
 {
     const QImage argb = supersample(QSize(96, 96), 4, [](QPainter& p) {
@@ -220,7 +206,7 @@ QImage winPicture() // 152: a golden rosette with a check mark
         gold.setColorAt(0, QColor(255, 236, 120));
         gold.setColorAt(1, QColor(226, 150, 20));
         p.setBrush(gold);
-        star(p, c, 46, 36, 16);
+        starShape(p, c, 46, 36, 16);
         p.setBrush(QColor(255, 255, 255));
         p.drawEllipse(c, 28, 28);
         p.setPen(QPen(QColor(30, 150, 60), 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -1,4 +1,6 @@
 // Zentorix: the "24" card puzzle.
+#include <zx/settings/qt_sound_output.h>
+#include <zx/settings/sound_list.h>
 #include <zx/table/form_main.h>
 #include <zx/table/game_objects.h>
 #include <zx/ui/dialogseam.h>
@@ -43,12 +45,20 @@ int main(int argc, char** argv)
         zx::ui::ShowError(nullptr, QString::fromUtf8(e.what()));
         return 1;
     }
+    // The sound table comes last, after the score manager.
+    auto sounds = std::make_unique<zx::TSoundList>(zx::CreateQtSoundOutput());
+    sounds->LoadSounds();
+    zx::SetSoundPlayer(sounds.get());
     form = std::make_unique<zx::table::TFormMain>(objects);
     const QStringList args = QApplication::arguments();
     form->StartTable(args.size() > 1 ? args.at(1) : QString());
     form->show();
     const int rc = QApplication::exec();
     form.reset();
+    // The sound flags are written before the settings.
+    zx::SetSoundPlayer(nullptr);
+    sounds->SaveSounds();
+    sounds.reset();
     objects.ShutDown();
     return rc;
 }

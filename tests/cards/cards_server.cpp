@@ -43,32 +43,36 @@ ComPtr<ICardBanker> NewBanker()
     return banker;
 }
 
+namespace {
+
+// One of the banker's interface properties; fails the test when it fails.
+template <class I> ComPtr<I> PartOf(ICardBanker* banker, HRESULT (ICardBanker::*get)(I**), const char* name)
+{
+    ComPtr<I> p;
+    EXPECT_EQ((banker->*get)(p.put()), S_OK) << "ICardBanker::" << name;
+    return p;
+}
+
+} // namespace
+
 ComPtr<IDeck2> DeckOf(ICardBanker* banker)
 {
-    ComPtr<IDeck2> p;
-    EXPECT_EQ(banker->_Deck(p.put()), S_OK);
-    return p;
+    return PartOf(banker, &ICardBanker::_Deck, "_Deck");
 }
 
 ComPtr<IDeck3> DealerOf(ICardBanker* banker)
 {
-    ComPtr<IDeck3> p;
-    EXPECT_EQ(banker->_Dealer(p.put()), S_OK);
-    return p;
+    return PartOf(banker, &ICardBanker::_Dealer, "_Dealer");
 }
 
 ComPtr<IBonusDeck> BonusOf(ICardBanker* banker)
 {
-    ComPtr<IBonusDeck> p;
-    EXPECT_EQ(banker->_Bonus(p.put()), S_OK);
-    return p;
+    return PartOf(banker, &ICardBanker::_Bonus, "_Bonus");
 }
 
 ComPtr<IShuffle2> ShuffleOf(ICardBanker* banker)
 {
-    ComPtr<IShuffle2> p;
-    EXPECT_EQ(banker->_Shuffle(p.put()), S_OK);
-    return p;
+    return PartOf(banker, &ICardBanker::_Shuffle, "_Shuffle");
 }
 
 zx::com::Variant ByteArray(const std::vector<std::uint8_t>& bytes, std::int32_t lowerBound)

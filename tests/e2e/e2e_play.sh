@@ -92,6 +92,9 @@ reg=$XDG_CONFIG_HOME/zentorix/registry.reg
 grep -q '^"Tutorial"=dword:00000000' "$reg" || fail "Tutorial not written as 0"
 grep -q '^"Total puzzles"=hex:00,00,00,00,00,00,f0,3f' "$reg" || fail "Total puzzles is not 1"
 grep -qi 'InprocServer32' "$reg" || fail "the COM classes were not registered"
+# The sound flags in their own subkey: "Disabled All Sounds" and nine events.
+flags=$(awk '/^\[/ { in_sounds = ($0 ~ /\\Sounds\]$/); next } in_sounds && /^"/' "$reg" | wc -l)
+[ "$flags" -eq 10 ] || fail "the Sounds key holds $flags values, not 10"
 score=$XDG_DATA_HOME/zentorix/score.dat
 [ "$(stat -c %s "$score")" -eq 23880 ] || fail "score.dat has the wrong size"
 [ "$(od -An -tu1 -N1 "$score" | tr -d ' ')" = 1 ] || fail "the game is not in the hi-score table"

@@ -6,22 +6,9 @@
 #include <vector>
 
 using namespace zx::expr;
+using zx::expr::test::CheckValues;
 using zx::expr::test::Describe;
 using zx::expr::test::Evaluate;
-
-namespace {
-
-struct TValueCase {
-    const char* Expr;
-    const char* Expected; // "<type> <text>"
-};
-
-void CheckValues(const std::vector<TValueCase>& cases)
-{
-    for (const auto& c : cases) EXPECT_EQ(Describe(Evaluate(c.Expr)), c.Expected) << "expression: " << c.Expr;
-}
-
-} // namespace
 
 TEST(ExprNumbers, ReadAsTheirKindAndValue)
 {

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zx::expr::test {
 
@@ -41,6 +42,18 @@ inline std::string Describe(const TEvaluated& e)
         return "error " + std::to_string(e.Error->ErrorCode()) + " at " + std::to_string(e.Error->Position())
             + ": " + e.Error->what();
     return std::string(TypeName(e.Type)) + " " + e.Text;
+}
+
+// One expression and what it must give, as Describe writes it.
+struct TValueCase {
+    const char* Expr;
+    const char* Expected; // "<type> <text>"
+};
+
+// Each expression evaluated with a fresh parser; a failure names it.
+inline void CheckValues(const std::vector<TValueCase>& cases)
+{
+    for (const auto& c : cases) EXPECT_EQ(Describe(Evaluate(c.Expr)), c.Expected) << "expression: " << c.Expr;
 }
 
 } // namespace zx::expr::test

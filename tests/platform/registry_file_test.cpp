@@ -1,5 +1,6 @@
 // The registry store's REGEDIT4 file: round trip, exact form, damaged and
 // half-written files, and failed writes.
+#include "registry_fixture.h"
 #include "test_support.h"
 
 #include <zx/registry.h>
@@ -17,10 +18,13 @@ using zx::reg::ValueType;
 
 namespace {
 
-class RegistryFile : public ::testing::Test {
+// The file one folder down, so that the store must create its folder.
+class RegistryFile : public zxtest::RegistryFileTest {
 protected:
-    zxtest::TempDir dir;
-    std::filesystem::path file = dir.path() / "zentorix" / "registry.reg";
+    RegistryFile()
+        : RegistryFileTest(std::filesystem::path("zentorix") / "registry.reg")
+    {
+    }
 };
 
 const std::string kKey = "Software\\QK\\Zentorix";

@@ -1,5 +1,6 @@
 // Typed values, keys and handles of the registry store (in memory and
 // through its file).
+#include "registry_fixture.h"
 #include "test_support.h"
 
 #include <zx/registry.h>
@@ -13,11 +14,7 @@ using zx::reg::ValueType;
 
 namespace {
 
-class RegistryValues : public ::testing::Test {
-protected:
-    zxtest::TempDir dir;
-    std::filesystem::path file = dir.path() / "registry.reg";
-};
+using RegistryValues = zxtest::RegistryFileTest;
 
 const char* kKey = "Software\\QK\\Zentorix";
 

@@ -1,5 +1,6 @@
 // Concurrent writers of one registry file: each flush merges its own
 // changes into what the file holds by then.
+#include "registry_fixture.h"
 #include "test_support.h"
 
 #include <zx/registry.h>
@@ -13,11 +14,7 @@ using zx::reg::RegistryStore;
 
 namespace {
 
-class RegistryWriters : public ::testing::Test {
-protected:
-    zxtest::TempDir dir;
-    std::filesystem::path file = dir.path() / "registry.reg";
-};
+using RegistryWriters = zxtest::RegistryFileTest;
 
 TEST_F(RegistryWriters, InterleavedFlushesKeepBothWritersKeys)
 {

@@ -36,15 +36,29 @@ ComPtr<IVtxSolver> loadSolver()
     return solver;
 }
 
+// The solver and its solution list, as the game holds them.
+struct Loaded {
+    ComPtr<IVtxSolver> solver;
+    ComPtr<IVtxSolutions> list;
+};
+
+// Empty, with the benchmark marked skipped, when the library cannot be loaded.
+Loaded loadOrSkip(benchmark::State& state)
+{
+    Loaded l;
+    l.solver = loadSolver();
+    if (!l.solver) {
+        state.SkipWithError("cannot load libvorlatex.so (set ZX_STAGE_DIR)");
+        return l;
+    }
+    l.solver->GetSolutions(l.list.put());
+    return l;
+}
+
 void BM_ComSetIdSelectCount(benchmark::State& state)
 {
-    ComPtr<IVtxSolver> solver = loadSolver();
-    if (!solver) {
-        state.SkipWithError("cannot load libvorlatex.so (set ZX_STAGE_DIR)");
-        return;
-    }
-    ComPtr<IVtxSolutions> list;
-    solver->GetSolutions(list.put());
+    const auto [solver, list] = loadOrSkip(state);
+    if (!solver) return;
     int32_t card = 0;
     for (auto _ : state) {
         uint32_t id = 0, count = 0;
@@ -60,13 +74,8 @@ BENCHMARK(BM_ComSetIdSelectCount);
 
 void BM_ComGetSolution(benchmark::State& state)
 {
-    ComPtr<IVtxSolver> solver = loadSolver();
-    if (!solver) {
-        state.SkipWithError("cannot load libvorlatex.so (set ZX_STAGE_DIR)");
-        return;
-    }
-    ComPtr<IVtxSolutions> list;
-    solver->GetSolutions(list.put());
+    const auto [solver, list] = loadOrSkip(state);
+    if (!solver) return;
     uint32_t id = 0;
     solver->GetSetId(1, 11, 12, 13, &id); // six solutions
     list->SelectSet(id);

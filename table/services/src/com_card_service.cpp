@@ -1,5 +1,6 @@
 // The card banker's deck, dealer and shuffle behind ICardService. Every call
 // has its status tested; a failure ends the current command.
+#include "com_create.h"
 #include "zx/table/com_services.h"
 
 #include <qkcards/qkcards.h>
@@ -84,14 +85,8 @@ private:
 
 std::unique_ptr<ICardService> CreateCardService()
 {
-    ComPtr<IUnknown> unknown;
-    CheckResult(CoCreateInstance(CLSID_CardBanker, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
-                    IID_IUnknown, unknown.putVoid()),
-        "CoCreateInstance(CardBanker)");
-    HRESULT hr = S_OK;
-    ComPtr<ICardBanker> banker = unknown.as<ICardBanker>(&hr);
-    CheckResult(hr, "QueryInterface(ICardBanker)");
-    return std::make_unique<TComCardService>(std::move(banker));
+    return std::make_unique<TComCardService>(
+        CreateComObject<ICardBanker>(CLSID_CardBanker, "CardBanker", "ICardBanker"));
 }
 
 std::unique_ptr<ICardService> CreateCardService(ICardBanker* banker)

@@ -1,4 +1,5 @@
 // The solver module's CoVorlatex behind ISolverService.
+#include "com_create.h"
 #include "zx/table/com_services.h"
 
 #include <vorlatex/vorlatex.h>
@@ -54,14 +55,8 @@ private:
 
 std::unique_ptr<ISolverService> CreateSolverService()
 {
-    ComPtr<IUnknown> unknown;
-    CheckResult(CoCreateInstance(CLSID_CoVorlatex, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
-                    IID_IUnknown, unknown.putVoid()),
-        "CoCreateInstance(CoVorlatex)");
-    HRESULT hr = S_OK;
-    ComPtr<IVtxSolver> solver = unknown.as<IVtxSolver>(&hr);
-    CheckResult(hr, "QueryInterface(IVtxSolver)");
-    return std::make_unique<TComSolverService>(std::move(solver));
+    return std::make_unique<TComSolverService>(
+        CreateComObject<IVtxSolver>(CLSID_CoVorlatex, "CoVorlatex", "IVtxSolver"));
 }
 
 } // namespace zx::table

@@ -179,22 +179,8 @@ public:
         return r;
     }
     // Holds a new reference of the interface.
-    static Variant unknown(IUnknown* p)
-    {
-        Variant r;
-        r.m_v.vt = VT_UNKNOWN;
-        r.m_v.punkVal = p;
-        if (p) p->AddRef();
-        return r;
-    }
-    static Variant dispatch(IDispatch* p)
-    {
-        Variant r;
-        r.m_v.vt = VT_DISPATCH;
-        r.m_v.pdispVal = p;
-        if (p) p->AddRef();
-        return r;
-    }
+    static Variant unknown(IUnknown* p) { return holding(VT_UNKNOWN, p); }
+    static Variant dispatch(IDispatch* p) { return holding(VT_DISPATCH, p); }
 
     VARIANT* get() { return &m_v; }
     const VARIANT* get() const { return &m_v; }
@@ -215,6 +201,16 @@ public:
     }
 
 private:
+    // VT_UNKNOWN and VT_DISPATCH share the slot: an IDispatch is an IUnknown.
+    static Variant holding(VARTYPE vt, IUnknown* p)
+    {
+        Variant r;
+        r.m_v.vt = vt;
+        r.m_v.punkVal = p;
+        if (p) p->AddRef();
+        return r;
+    }
+
     VARIANT m_v;
 };
 

@@ -2,6 +2,8 @@
 // flag that silences every sound and one "enabled" flag per sound event.
 #pragma once
 
+#include <zx/ui/sound.h>
+
 #include <array>
 #include <memory>
 #include <string_view>
@@ -13,7 +15,6 @@ class RegistryStore;
 namespace zx {
 
 inline constexpr std::string_view SoundsKey = "Software\\QK\\Zentorix\\Sounds";
-inline constexpr int SoundEventCount = 9;
 
 // Registry value of each sound event's flag, in TSoundEvent order
 // (seShuffle, seDeal, seSwitch, seWin, seLose, seHiScore, seNewRecord,

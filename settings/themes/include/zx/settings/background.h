@@ -1,0 +1,42 @@
+// The window background and the two-colour gradient painter, shared by the
+// table and the preferences preview.
+#pragma once
+
+#include <zx/settings/settings.h>
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+class QPainter;
+
+namespace zx::ui {
+class TResourceModule;
+}
+
+namespace zx {
+
+// Dark grey, the end colour of a faded background.
+inline constexpr TColorRef FadeEndColor = 0x333333;
+
+// 0x00BBGGRR as a colour.
+QColor ColorFromRef(TColorRef ref);
+
+// Windows' MulDiv: a * b / c rounded to the nearest, halves away from zero;
+// -1 when c is 0.
+int MulDiv(int a, int b, int c);
+
+// Two-colour gradient in 256 bands, band 0 exactly FromColor and band 255
+// exactly ToColor; style 0 left to right, 1 top to bottom. Paints
+// (rect.right() + 1) x (rect.bottom() + 1) pixels from (0, 0): the
+// rectangle's left and top are not subtracted.
+void PaintGradient(QPainter& painter, int style, TColorRef fromColor, const QRect& rect, TColorRef toColor);
+
+// A background of Width x Height: picture Id of Module tiled from the
+// top-left corner (the right and bottom tiles cut), or, for Id 0, Color
+// (faded top to bottom to dark grey when Fade). Pictures are never faded.
+// Throws ui::EResourceError when Module has no picture Id.
+QImage ComposeBackground(
+    const ui::TResourceModule& module, int id, TColorRef color, bool fade, int width, int height);
+
+} // namespace zx

@@ -1,0 +1,240 @@
+// The background painter and the table's theme on the real picture module.
+#include <zx/settings/background.h>
+#include <zx/settings/settings.h>
+#include <zx/table/basic_theme.h>
+#include <zx/table/pictures.h>
+#include <zx/ui/picture.h>
+#include <zx/ui/resmodule.h>
+
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace zx;
+
+namespace {
+
+class TThemeFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "themes_tests";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance()) new QGuiApplication(argc, argv);
+    }
+    void SetUp() override
+    {
+        ResetSettings();
+        Module = std::make_unique<ui::TResourceModule>(
+            QStringLiteral(ZX_TEST_STAGE_DIR "/share/zentorix/") + QLatin1String(ui::ResourceModuleName));
+    }
+    void TearDown() override { ResetSettings(); }
+
+    QImage Tile(int id) const
+    {
+        ui::TPicture tile;
+        ui::LoadPicture(*Module, tile, id, 0);
+        return tile.Image;
+    }
+
+    std::unique_ptr<ui::TResourceModule> Module;
+};
+
+using themes_compose = TThemeFixture;
+
+TEST_F(themes_compose, PictureIsTiledFromTheTopLeftAndCutAtTheEdges)
+{
+    const QImage tile = Tile(139);
+    ASSERT_EQ(tile.size(), QSize(256, 256));
+    ASSERT_NE(tile.pixel(0, 0), tile.pixel(100, 37)); // a pattern, so misplaced tiles show
+    for (bool fade : {false, true}) { // pictures are never faded
+        const QImage image = ComposeBackground(*Module, 139, 0xFF0000, fade, 1000, 700);
+        ASSERT_EQ(image.size(), QSize(1000, 700));
+        const QPoint samples[] = {{0, 0}, {255, 255}, {256, 0}, {100, 37}, {612, 300}, {768, 512}, {999, 699},
+            {999, 0}, {0, 699}, {517, 611}};
+        for (QPoint p : samples)
+            EXPECT_EQ(image.pixel(p), tile.pixel(p.x() % 256, p.y() % 256)) << p.x() << "," << p.y() << fade;
+    }
+}
+
+TEST_F(themes_compose, PlainAndFadedColours)
+{
+    struct TSample {
+        int Y;
+        QColor Want;
+    };
+    struct TCase {
+        TColorRef Color;
+        bool Fade;
+        std::vector<TSample> Samples;
+    } cases[] = {
+        {0x008080, false,
+            {{0, QColor(0x80, 0x80, 0)}, {350, QColor(0x80, 0x80, 0)}, {699, QColor(0x80, 0x80, 0)}}},
+        // 256 bands over 700 rows; the middle row is band 128.
+        {0xFF0000, true,
+            {{0, QColor(0, 0, 255)}, {350, QColor(26, 26, 153)}, {699, QColor(0x33, 0x33, 0x33)}}},
+        {0x333333, true, {{0, QColor(0x33, 0x33, 0x33)}, {699, QColor(0x33, 0x33, 0x33)}}},
+    };
+    for (const TCase& c : cases) {
+        const QImage image = ComposeBackground(*Module, 0, c.Color, c.Fade, 300, 700);
+        ASSERT_EQ(image.size(), QSize(300, 700));
+        for (const TSample& s : c.Samples)
+            for (int x : {0, 150, 299})
+                EXPECT_EQ(image.pixelColor(x, s.Y), s.Want)
+                    << std::hex << c.Color << " y " << std::dec << s.Y;
+    }
+    EXPECT_THROW(ComposeBackground(*Module, 150, 0x008000, false, 30, 20), ui::EResourceError);
+}
+
+TEST_F(themes_compose, GradientBandsAndTheRectanglesOrigin)
+{
+    // Style 0, black to silver (the preferences title) over 512 columns:
+    // bands two pixels wide.
+    QImage image(600, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        PaintGradient(painter, 0, 0x000000, QRect(0, 0, 512, 10), 0xC0C0C0);
+    }
+    const std::pair<int, int> grey[] = {{0, 0}, {1, 0}, {2, 1}, {256, 96}, {510, 0xC0}, {511, 0xC0}};
+    for (auto [x, v] : grey) EXPECT_EQ(image.pixelColor(x, 5), QColor(v, v, v)) << x;
+    EXPECT_EQ(image.pixelColor(512, 5), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(5, 10), QColor(Qt::white));
+
+    // The rectangle's left and top are not subtracted: (100, 200, 156, 56)
+    // paints 256 x 256 pixels from the origin.
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        PaintGradient(painter, 1, 0x0000FF, QRect(100, 200, 156, 56), 0x00FF00);
+    }
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(255, 255), QColor(0, 255, 0));
+    EXPECT_EQ(image.pixelColor(256, 0), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(0, 256), QColor(Qt::white));
+
+    const std::pair<std::array<int, 3>, int> mulDiv[] = {{{5, 3, 2}, 8}, {{-5, 3, 2}, -8}, {{5, -3, 2}, -8},
+        {{7, 1, 2}, 4}, {{255, 700, 256}, 697}, {{1, 1, 0}, -1}};
+    for (auto [args, want] : mulDiv) EXPECT_EQ(MulDiv(args[0], args[1], args[2]), want) << args[0];
+}
+
+class themes_apply : public TThemeFixture {
+protected:
+    void SetUp() override
+    {
+        TThemeFixture::SetUp();
+        Theme = std::make_unique<table::TBasicTheme>(Pictures, *Module, [this] { return ClientSize; });
+    }
+    const QImage& Picture(int slot) const { return Pictures.Get(slot).Image; }
+
+    table::TPictureTable Pictures;
+    QSize ClientSize {64, 256}; // one row a gradient band
+    std::unique_ptr<table::TBasicTheme> Theme;
+};
+
+TEST_F(themes_apply, EachApplyReportsWhetherItsPictureChanged)
+{
+    // Card faces: four suit sheets.
+    EXPECT_TRUE(Theme->ApplyCards());
+    const QImage clubs = Picture(table::picClubs);
+    for (int s = 0; s < 4; ++s) EXPECT_FALSE(Picture(table::picClubs + s).isNull()) << s;
+    EXPECT_FALSE(Theme->ApplyCards());
+    gCardsId = 109;
+    EXPECT_TRUE(Theme->ApplyCards());
+    EXPECT_NE(Picture(table::picClubs), clubs);
+    EXPECT_FALSE(Theme->ApplyCards());
+
+    // Card back.
+    EXPECT_TRUE(Theme->ApplyDecks());
+    const QImage stars = Picture(table::picDeckBack);
+    EXPECT_FALSE(stars.isNull());
+    EXPECT_FALSE(Theme->ApplyDecks());
+    gDecksId = 130;
+    EXPECT_TRUE(Theme->ApplyDecks());
+    EXPECT_NE(Picture(table::picDeckBack), stars);
+    EXPECT_FALSE(Theme->ApplyDecks());
+}
+
+TEST_F(themes_apply, BackgroundFollowsItsSettingsAndTheWindowSize)
+{
+    struct TStep {
+        const char* What;
+        std::int32_t Id;
+        TColorRef Color;
+        bool Fade;
+        bool Changed;
+        QColor Bottom; // the picture's bottom-left pixel; invalid for a picture
+    } steps[] = {
+        {"first", 0, 0xFF0000, true, true, QColor(0x33, 0x33, 0x33)},
+        {"again", 0, 0xFF0000, true, false, QColor(0x33, 0x33, 0x33)},
+        {"fade off", 0, 0xFF0000, false, true, QColor(0, 0, 255)},
+        {"colour", 0, 0x008000, false, true, QColor(0, 0x80, 0)},
+        {"picture", 137, 0x008000, false, true, {}},
+        {"fade beside a picture", 137, 0x008000, true, false, {}},
+        {"picture as chosen", 137, 0, true, true, {}},
+    };
+    for (const TStep& s : steps) {
+        gBackgroundId = s.Id;
+        gBackgroundColor = s.Color;
+        gFadeBackground = s.Fade;
+        EXPECT_EQ(Theme->ApplyBackground(), s.Changed) << s.What;
+        const QImage& image = Picture(table::picBackground);
+        ASSERT_EQ(image.size(), ClientSize) << s.What;
+        if (s.Bottom.isValid())
+            EXPECT_EQ(image.pixelColor(0, 255), s.Bottom) << s.What;
+        else
+            EXPECT_EQ(image.pixel(0, 0), Tile(s.Id).pixel(0, 0)) << s.What;
+    }
+    // A resize composes again at the new size.
+    Theme->Recompose(QSize(300, 200));
+    EXPECT_EQ(Picture(table::picBackground).size(), QSize(300, 200));
+}
+
+TEST_F(themes_apply, BeforeTheWindowIsShownOnlyTheChoiceIsMade)
+{
+    ClientSize = QSize();
+    EXPECT_TRUE(Theme->ApplyBackground());
+    EXPECT_TRUE(Picture(table::picBackground).isNull());
+    EXPECT_FALSE(Theme->ApplyBackground());
+    Theme->Recompose(QSize(40, 256));
+    EXPECT_EQ(Picture(table::picBackground).pixelColor(0, 0), QColor(0, 0, 255));
+}
+
+TEST_F(themes_apply, UnknownBackgroundPictureIsDrawnAsItsColour)
+{
+    // Settings that pass validation but name no picture of the module.
+    gBackgroundId = 150;
+    gBackgroundColor = 0x008000;
+    gFadeBackground = false;
+    EXPECT_TRUE(Theme->ApplyBackground());
+    EXPECT_EQ(Picture(table::picBackground).pixelColor(10, 10), QColor(0, 0x80, 0));
+    Theme->Recompose(QSize(80, 60));
+    EXPECT_EQ(Picture(table::picBackground).pixelColor(70, 50), QColor(0, 0x80, 0));
+}
+
+TEST_F(themes_apply, RandomChoicesComeFromTheThemesGenerator)
+{
+    gRandomDecks = true;
+    gRandomCards = true;
+    const int decks[] = {101, 102, 131, 108, 110, 124, 112, 106};
+    int previous = -1;
+    for (int want : decks) {
+        EXPECT_EQ(Theme->ApplyDecks(), want != previous) << want;
+        EXPECT_EQ(gDecksId, want);
+        previous = want;
+    }
+    // The cards draw from the same generator, after the decks' eight draws.
+    TThemeRandom mirror;
+    for (int i = 0; i < 8; ++i) mirror.Draw(35);
+    std::int32_t expected = 0;
+    PickRandomCards(mirror, expected);
+    EXPECT_TRUE(Theme->ApplyCards());
+    EXPECT_EQ(gCardsId, expected);
+    EXPECT_EQ(Theme->Random.State, mirror.State);
+}
+
+} // namespace
