@@ -82,7 +82,7 @@ void THistMenu::RemoveItems()
 void THistMenu::InsertItems()
 {
     const QList<QAction*> actions = FMenu->actions();
-    const int at = static_cast<int>(actions.indexOf(FAfterItem));
+    const int at = static_cast<int>(actions.indexOf(FAfterItem.data()));
     QAction* before = at + 1 < actions.size() ? actions[at + 1] : nullptr;
     for (QAction* item : FItems) FMenu->insertAction(before, item);
 }

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -65,6 +66,19 @@ TEST_F(HistMenu, ItemsFollowTheGivenItemWithAccessKeys)
     history.OnClick = [&](int index) { clicked.push_back(index); };
     history.Items()[3]->trigger();
     EXPECT_EQ(clicked, std::vector<int> {2});
+}
+
+TEST_F(HistMenu, OutlivesTheMenuItIsAttachedTo)
+{
+    // In the window the menu bar may be destroyed before the history.
+    auto file = std::make_unique<TFileMenu>();
+    THistMenu history;
+    history.AttachTo(&file->Menu, file->After);
+    history.AddFile(QStringLiteral("/games/a.vtx"));
+    file.reset();
+    history.SetMaxHistory(3);
+    history.AddFile(QStringLiteral("/games/b.vtx"));
+    EXPECT_EQ(history.ItemCount(), 2);
 }
 
 TEST_F(HistMenu, MovesFoundNamesAndIgnoresCase)

@@ -4,7 +4,9 @@
 // Where the list is stored is its owner's business (OnLoadHis, OnSaveHis).
 #pragma once
 
+#include <QMenu>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -73,8 +75,9 @@ private:
     bool FHotKey = false;
     QStringList FFiles;
     std::vector<QAction*> FItems;
-    QMenu* FMenu = nullptr;
-    QAction* FAfterItem = nullptr;
+    // Guarded: the menu may be destroyed before us when both belong to one window.
+    QPointer<QMenu> FMenu;
+    QPointer<QAction> FAfterItem;
 };
 
 } // namespace zx::control
