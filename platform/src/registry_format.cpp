@@ -111,14 +111,14 @@ std::optional<Value> readData(std::string_view data, bool& deleted, std::string&
             why = "hex value without ':'";
             return std::nullopt;
         }
-        std::string_view spec = data.substr(3, colon - 3);
-        if (!spec.empty()) {
-            if (spec.size() < 3 || spec.front() != '(' || spec.back() != ')') {
+        std::string_view typeTag = data.substr(3, colon - 3);
+        if (!typeTag.empty()) {
+            if (typeTag.size() < 3 || typeTag.front() != '(' || typeTag.back() != ')') {
                 why = "bad hex(type) form";
                 return std::nullopt;
             }
             type = 0;
-            std::string_view digits = spec.substr(1, spec.size() - 2);
+            std::string_view digits = typeTag.substr(1, typeTag.size() - 2);
             if (digits.empty() || digits.size() > 8) {
                 why = "bad hex(type) form";
                 return std::nullopt;

@@ -12,7 +12,7 @@
 
 using namespace zx;
 using zx::test::TScriptedOutput;
-using zx::test::TWaveSpec;
+using zx::test::TWaveFixture;
 
 namespace {
 
@@ -104,7 +104,7 @@ TEST_F(sounds_list, PlayHonoursTheFlagsUnlessForced)
 
 TEST_F(sounds_list, MissingOrDamagedWaveLeavesTheEventSilent)
 {
-    PutWave(7, TWaveSpec {}.Bytes());
+    PutWave(7, TWaveFixture {}.Bytes());
     PutWave(8, QByteArrayLiteral("RIFF....WAVEjunk"));
     ASSERT_TRUE(List->LoadWave(seDeal, Sounds.path(), 7));
     List->Play(seDeal, false, false);
@@ -149,7 +149,7 @@ TEST_F(sounds_list, WaitLastsUntilTheSoundHasEnded)
 
 TEST_F(sounds_list, WaitIsBoundedWhenTheOutputNeverReportsTheEnd)
 {
-    TWaveSpec shortClip;
+    TWaveFixture shortClip;
     shortClip.DataBytes = 88; // 1 ms
     PutWave(1, shortClip.Bytes());
     ASSERT_TRUE(List->LoadWave(seShuffle, Sounds.path(), 1));
@@ -161,7 +161,7 @@ TEST_F(sounds_list, WaitIsBoundedWhenTheOutputNeverReportsTheEnd)
 
 TEST_F(sounds_list, ANewSoundEndsTheWaitForTheOneItCutsOff)
 {
-    TWaveSpec longClip;
+    TWaveFixture longClip;
     longClip.Bits = 8;
     longClip.Rate = 8000;
     longClip.DataBytes = 8000 * 120; // two minutes

@@ -19,7 +19,7 @@ inline void PutLE(QByteArray& out, std::uint32_t v, int size)
 }
 
 // A RIFF/WAVE file; every field can be set wrong on purpose.
-struct TWaveSpec {
+struct TWaveFixture {
     std::uint32_t Format = 1; // PCM
     int Channels = 1;
     int Rate = 44100;

@@ -6,38 +6,38 @@
 #include <gtest/gtest.h>
 
 using namespace zx;
-using zx::test::TWaveSpec;
+using zx::test::TWaveFixture;
 
 namespace {
 
 struct TPlayable {
     const char* Name;
-    TWaveSpec Spec;
+    TWaveFixture Wave;
     TWaveInfo Want;
     int WantMs;
 };
 
 TEST(sounds_wave, PlayableFilesAndTheirLength)
 {
-    TWaveSpec stereo;
+    TWaveFixture stereo;
     stereo.Channels = 2;
     stereo.DataBytes = 44100 * 4 / 4; // a quarter second
-    TWaveSpec extensible;
+    TWaveFixture extensible;
     extensible.FmtSize = 40;
-    TWaveSpec bytes8;
+    TWaveFixture bytes8;
     bytes8.Bits = 8;
     bytes8.Rate = 8000;
     bytes8.DataBytes = 8001; // one sample past a second: rounds up
-    TWaveSpec truncated;
+    TWaveFixture truncated;
     truncated.DeclaredData = 100000; // the file holds less
-    TWaveSpec oddChunk;
+    TWaveFixture oddChunk;
     oddChunk.Before = QByteArrayLiteral("LIST") + QByteArray("\x03\0\0\0abc\0", 8); // padded to even
-    TWaveSpec partialFrame;
+    TWaveFixture partialFrame;
     partialFrame.Channels = 2;
     partialFrame.DataBytes = 4 * 100 + 3; // a torn last frame does not count
 
     const TPlayable cases[] = {
-        {"mono 16-bit", TWaveSpec {}, {1, 44100, 16, 882}, 10},
+        {"mono 16-bit", TWaveFixture {}, {1, 44100, 16, 882}, 10},
         {"stereo", stereo, {2, 44100, 16, 44100}, 250},
         {"extensible PCM", extensible, {1, 44100, 16, 882}, 10},
         {"8-bit", bytes8, {1, 8000, 8, 8001}, 1001},
@@ -46,7 +46,7 @@ TEST(sounds_wave, PlayableFilesAndTheirLength)
         {"torn frame", partialFrame, {2, 44100, 16, 400}, 3},
     };
     for (const TPlayable& c : cases) {
-        const auto info = ReadWaveInfo(c.Spec.Bytes());
+        const auto info = ReadWaveInfo(c.Wave.Bytes());
         ASSERT_TRUE(info) << c.Name;
         EXPECT_EQ(*info, c.Want) << c.Name;
         EXPECT_EQ(info->DurationMs(), c.WantMs) << c.Name;
@@ -57,33 +57,33 @@ TEST(sounds_wave, UnplayableFilesAreRefused)
 {
     std::vector<std::pair<const char*, QByteArray>> cases;
     auto with = [&](const char* name, auto change) {
-        TWaveSpec spec;
-        change(spec);
-        cases.emplace_back(name, spec.Bytes());
+        TWaveFixture wave;
+        change(wave);
+        cases.emplace_back(name, wave.Bytes());
     };
     cases.emplace_back("empty", QByteArray());
     cases.emplace_back("text", QByteArrayLiteral("RIFF is not a wave at all"));
-    QByteArray notWave = TWaveSpec {}.Bytes();
+    QByteArray notWave = TWaveFixture {}.Bytes();
     notWave.replace(8, 4, "AVI ");
     cases.emplace_back("not WAVE", notWave);
-    cases.emplace_back("header only", TWaveSpec {}.Bytes().left(12));
-    with("float samples", [](TWaveSpec& s) { s.Format = 3; });
-    with("compressed", [](TWaveSpec& s) { s.Format = 2; });
-    with("extensible float", [](TWaveSpec& s) {
+    cases.emplace_back("header only", TWaveFixture {}.Bytes().left(12));
+    with("float samples", [](TWaveFixture& s) { s.Format = 3; });
+    with("compressed", [](TWaveFixture& s) { s.Format = 2; });
+    with("extensible float", [](TWaveFixture& s) {
         s.FmtSize = 40;
         s.SubFormat = 3;
     });
-    with("short fmt", [](TWaveSpec& s) { s.FmtSize = 14; });
-    with("12-bit", [](TWaveSpec& s) { s.Bits = 12; });
-    with("no channels", [](TWaveSpec& s) { s.Channels = 0; });
-    with("nine channels", [](TWaveSpec& s) { s.Channels = 9; });
-    with("zero rate", [](TWaveSpec& s) { s.Rate = 0; });
-    with("wrong block align", [](TWaveSpec& s) { s.BlockAlign = 4; });
-    with("no data chunk", [](TWaveSpec& s) { s.WithData = false; });
-    with("data before fmt", [](TWaveSpec& s) { s.DataFirst = true; });
-    with("no samples", [](TWaveSpec& s) { s.DataBytes = 0; });
-    with("less than a frame", [](TWaveSpec& s) { s.DataBytes = 1; });
-    QByteArray huge = TWaveSpec {}.Bytes();
+    with("short fmt", [](TWaveFixture& s) { s.FmtSize = 14; });
+    with("12-bit", [](TWaveFixture& s) { s.Bits = 12; });
+    with("no channels", [](TWaveFixture& s) { s.Channels = 0; });
+    with("nine channels", [](TWaveFixture& s) { s.Channels = 9; });
+    with("zero rate", [](TWaveFixture& s) { s.Rate = 0; });
+    with("wrong block align", [](TWaveFixture& s) { s.BlockAlign = 4; });
+    with("no data chunk", [](TWaveFixture& s) { s.WithData = false; });
+    with("data before fmt", [](TWaveFixture& s) { s.DataFirst = true; });
+    with("no samples", [](TWaveFixture& s) { s.DataBytes = 0; });
+    with("less than a frame", [](TWaveFixture& s) { s.DataBytes = 1; });
+    QByteArray huge = TWaveFixture {}.Bytes();
     huge.replace(16, 4, QByteArray("\xF0\xFF\xFF\xFF", 4)); // a fmt chunk past the end
     cases.emplace_back("chunk past the end", huge);
 

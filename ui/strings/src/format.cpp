@@ -10,7 +10,7 @@ namespace zx::ui {
 
 namespace {
 
-struct TSpec {
+struct TConversion {
     bool LeftAlign = false;
     int Width = -1;
     int Precision = -1;
@@ -56,16 +56,16 @@ QString Fixed(double v, char form, int precision, const QLocale& locale, bool gr
 }
 
 // Renders one specifier; false when the argument cannot serve it.
-bool Render(const TSpec& spec, const TFormatArg& arg, const QLocale& locale, QString& out)
+bool Render(const TConversion& conv, const TFormatArg& arg, const QLocale& locale, QString& out)
 {
     bool ok = false;
-    switch (spec.Type.toLower().unicode()) {
+    switch (conv.Type.toLower().unicode()) {
     case 'd':
     case 'u': {
         const std::int64_t v = AsInteger(arg, ok);
         if (!ok) return false;
         const std::uint64_t mag = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-        out = (v < 0 ? QStringLiteral("-") : QString()) + Digits(mag, 10, spec.Precision);
+        out = (v < 0 ? QStringLiteral("-") : QString()) + Digits(mag, 10, conv.Precision);
         return true;
     }
     case 'x': {
@@ -74,7 +74,7 @@ bool Render(const TSpec& spec, const TFormatArg& arg, const QLocale& locale, QSt
         // Negative numbers print as their 32-bit (or 64-bit) two's complement.
         const std::uint64_t bits
             = (v >= INT32_MIN && v < 0) ? static_cast<std::uint32_t>(v) : static_cast<std::uint64_t>(v);
-        out = Digits(bits, 16, spec.Precision);
+        out = Digits(bits, 16, conv.Precision);
         return true;
     }
     case 'f':
@@ -83,15 +83,15 @@ bool Render(const TSpec& spec, const TFormatArg& arg, const QLocale& locale, QSt
     case 'g': {
         const double v = AsDouble(arg, ok);
         if (!ok) return false;
-        const char form = spec.Type.toLower().unicode() == 'n' ? 'f' : char(spec.Type.toLower().unicode());
-        const int precision = spec.Precision >= 0 ? spec.Precision : (form == 'g' ? 15 : 2);
-        out = Fixed(v, form, precision, locale, spec.Type.toLower() == QLatin1Char('n'));
+        const char form = conv.Type.toLower().unicode() == 'n' ? 'f' : char(conv.Type.toLower().unicode());
+        const int precision = conv.Precision >= 0 ? conv.Precision : (form == 'g' ? 15 : 2);
+        out = Fixed(v, form, precision, locale, conv.Type.toLower() == QLatin1Char('n'));
         return true;
     }
     case 's': {
         const auto* s = std::get_if<QString>(&arg.Value());
         if (!s) return false;
-        out = spec.Precision >= 0 ? s->left(spec.Precision) : *s;
+        out = conv.Precision >= 0 ? s->left(conv.Precision) : *s;
         return true;
     }
     default:
@@ -122,9 +122,9 @@ QString Format(const QString& format, std::initializer_list<TFormatArg> args, co
             continue;
         }
         const qsizetype start = i++;
-        TSpec spec;
+        TConversion conv;
         if (i < n && format[i] == QLatin1Char('-')) {
-            spec.LeftAlign = true;
+            conv.LeftAlign = true;
             ++i;
         }
         auto number = [&](int& into) {
@@ -136,16 +136,16 @@ QString Format(const QString& format, std::initializer_list<TFormatArg> args, co
             }
             into = v;
         };
-        number(spec.Width);
+        number(conv.Width);
         if (i < n && format[i] == QLatin1Char('.')) {
             ++i;
-            number(spec.Precision);
-            if (spec.Precision < 0) spec.Precision = 0;
+            number(conv.Precision);
+            if (conv.Precision < 0) conv.Precision = 0;
         }
         QString piece;
         const bool known = i < n;
-        if (known) spec.Type = format[i];
-        if (!known || next >= list.size() || !Render(spec, list[next], locale, piece)) {
+        if (known) conv.Type = format[i];
+        if (!known || next >= list.size() || !Render(conv, list[next], locale, piece)) {
             // Keep the faulty specifier visible rather than guessing.
             const qsizetype end = known ? i + 1 : n;
             result += format.mid(start, end - start);
@@ -154,9 +154,9 @@ QString Format(const QString& format, std::initializer_list<TFormatArg> args, co
         }
         ++next;
         ++i;
-        if (spec.Width > piece.size()) {
-            const QString pad(spec.Width - piece.size(), QLatin1Char(' '));
-            piece = spec.LeftAlign ? piece + pad : pad + piece;
+        if (conv.Width > piece.size()) {
+            const QString pad(conv.Width - piece.size(), QLatin1Char(' '));
+            piece = conv.LeftAlign ? piece + pad : pad + piece;
         }
         result += piece;
     }
