@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <dlfcn.h>
 #include <filesystem>
 #include <string>
 
@@ -44,40 +43,31 @@ int main(int argc, char** argv)
     }
     if (library.empty()) return usage();
 
-    // A bare file name would make dlopen search the library path; the user
-    // means the file named.
-    std::error_code ec;
-    std::filesystem::path path = std::filesystem::absolute(library, ec);
-    if (ec || !std::filesystem::exists(path)) {
+    using Outcome = zx::com::ServerRegistration::Outcome;
+    const auto result = zx::com::registerServerLibrary(library, unregister);
+    const char* exportName = result.exportName.c_str();
+    switch (result.outcome) {
+    case Outcome::NotFound:
         std::fprintf(stderr, "regsvr: %s: library not found\n", library.c_str());
         return 2;
-    }
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        const char* why = dlerror();
-        std::fprintf(stderr, "regsvr: %s: cannot load the library: %s\n", library.c_str(),
-            why ? why : "unknown error");
+    case Outcome::NotLoadable:
+        std::fprintf(
+            stderr, "regsvr: %s: cannot load the library: %s\n", library.c_str(), result.detail.c_str());
         return 2;
-    }
-    const char* exportName = unregister ? "DllUnregisterServer" : "DllRegisterServer";
-    auto entry = reinterpret_cast<DllRegisterServerFn>(dlsym(handle, exportName));
-    if (!entry) {
+    case Outcome::NoExport:
         std::fprintf(stderr, "regsvr: %s: the library does not export %s\n", library.c_str(), exportName);
         return 3;
-    }
-    HRESULT hr = entry();
-    if (FAILED(hr)) {
-        std::string detail;
-        if (auto info = zx::com::takeErrorInfo(); info && !info->description.empty())
-            detail = ": " + info->description;
+    case Outcome::Failed: {
+        const std::string detail = result.detail.empty() ? std::string() : ": " + result.detail;
         std::fprintf(stderr, "regsvr: %s failed in %s with HRESULT %s (%s)%s\n", exportName, library.c_str(),
-            zx::com::hresultHex(hr).c_str(), zx::com::hresultName(hr).c_str(), detail.c_str());
+            zx::com::hresultHex(result.hr).c_str(), zx::com::hresultName(result.hr).c_str(), detail.c_str());
         return 4;
     }
+    case Outcome::Done:
+        break;
+    }
     if (!silent)
-        std::printf("%s in %s succeeded (%s).\n", exportName, path.c_str(),
+        std::printf("%s in %s succeeded (%s).\n", exportName, std::filesystem::absolute(library).c_str(),
             unregister ? "unregistered" : "registered");
-    // The library stays loaded until exit: its static objects may still be
-    // referenced by registry state being flushed.
     return 0;
 }

@@ -12,8 +12,6 @@
 #include <QDir>
 #include <QLoggingCategory>
 
-#include <dlfcn.h>
-
 Q_LOGGING_CATEGORY(lcStartUp, "zx.table.startup")
 
 namespace zx::table {
@@ -44,14 +42,9 @@ std::unique_ptr<T> CreateRegistering(std::unique_ptr<T> (*create)(), const QStri
 
 bool RegisterComLibrary(const QString& path)
 {
-    void* handle = ::dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        qCWarning(lcStartUp) << "cannot load" << path << ::dlerror();
-        return false;
-    }
-    auto doRegister = reinterpret_cast<DllRegisterServerFn>(::dlsym(handle, "DllRegisterServer"));
-    const bool ok = doRegister && doRegister() >= 0;
-    ::dlclose(handle);
+    const auto result = com::registerServerLibrary(path.toLocal8Bit().toStdString());
+    const bool ok = result.outcome == com::ServerRegistration::Outcome::Done;
+    if (!ok) qCWarning(lcStartUp) << "cannot register" << path << QString::fromStdString(result.detail);
     qCInfo(lcStartUp) << "registered" << path << ok;
     return ok;
 }

@@ -95,4 +95,16 @@ ZX_PLATFORM_API std::string hresultName(HRESULT hr);
 // "0x80004002" (8 hex digits, upper case).
 ZX_PLATFORM_API std::string hresultHex(HRESULT hr);
 
+// Runs a server library's DllRegisterServer (or DllUnregisterServer). The
+// library stays loaded afterwards, as CoCreateInstance keeps the ones it
+// loads: the registry state it wrote may still refer to its objects.
+struct ServerRegistration {
+    enum class Outcome { Done, NotFound, NotLoadable, NoExport, Failed };
+    Outcome outcome = Outcome::Done;
+    HRESULT hr = S_OK; // what the export returned
+    std::string exportName; // the export called
+    std::string detail; // dlerror() text, or the server's error description
+};
+ZX_PLATFORM_API ServerRegistration registerServerLibrary(const std::string& path, bool unregister = false);
+
 } // namespace zx::com
