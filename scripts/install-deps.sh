@@ -11,7 +11,7 @@ PACKAGES=(
   libmuparser-dev clang libclang-rt-14-dev
   fonts-dejavu-core fonts-wine
   kdegames-card-data-kf5 gnome-cards-data
-  valgrind
+  valgrind ccache
   pulseaudio
 )
 
