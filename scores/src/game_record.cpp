@@ -3,6 +3,7 @@
 #include "byte_stream.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <ctime>
 
@@ -98,10 +99,22 @@ bool SameHeader(const TGameHeader& a, const TGameHeader& b)
     return HeaderBytes(a) == HeaderBytes(b);
 }
 
-std::string FieldText(std::span<const char> field)
+bool SameGame(const TGameHeader& a, const TGameHeader& b)
+{
+    return a.GameType == b.GameType
+        && std::bit_cast<std::uint64_t>(a.StartTime) == std::bit_cast<std::uint64_t>(b.StartTime)
+        && FieldText(a.PlayerName) == FieldText(b.PlayerName);
+}
+
+std::string FieldBytes(std::span<const char> field)
 {
     const auto end = std::find(field.begin(), field.end(), '\0');
     return std::string(field.begin(), end);
+}
+
+std::string FieldText(std::span<const char> field)
+{
+    return DecodeRecordText(FieldBytes(field));
 }
 
 std::size_t Utf8PrefixLength(std::string_view text, std::size_t maxBytes)

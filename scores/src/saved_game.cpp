@@ -60,6 +60,26 @@ std::size_t ReadAt(int fd, std::span<std::uint8_t> bytes, off_t offset, const st
     return done;
 }
 
+// The counts and the clock are what the hi-score entry is made of: a file
+// whose header claims more than its hands hold, or a time no game can have,
+// was not written by a game.
+bool HeaderAgreesWithHands(const TGameHeader& header, std::span<const std::uint8_t> records)
+{
+    std::int64_t wins = 0;
+    std::int64_t giveUps = 0;
+    for (std::size_t offset = 0; offset + PuzzleRecordSize <= records.size(); offset += PuzzleRecordSize) {
+        const TPuzzleRecord hand = ReadPuzzleRecord(records.subspan(offset).first<PuzzleRecordSize>());
+        // Counted as TGameScoreMng::AddPuzzle counts them.
+        if (hand.Won == 1)
+            ++wins;
+        else if (static_cast<std::uint8_t>(hand.Board[0]) == GiveUpMark)
+            ++giveUps;
+    }
+    if (wins != header.Wins || giveUps != header.GiveUps) return false;
+    if (header.Clock < 0) return false;
+    return !IsChallenge(header.GameType) || header.Clock <= ChallengeSeconds[header.GameType];
+}
+
 } // namespace
 
 void TGameScoreMng::LoadFromFile(const std::string& fileName)
@@ -105,6 +125,7 @@ void TGameScoreMng::LoadFromFile(const std::string& fileName)
     const std::span<std::uint8_t> records = std::span(stream).subspan(HeaderSize);
     if (ReadAt(fd, records, static_cast<off_t>(HeaderSize), fileName) != records.size())
         throw NotGameData(fileName); // cut short while being read
+    if (!HeaderAgreesWithHands(header, records)) throw NotGameData(fileName);
 
     FHeader = header;
     FGameStream = std::move(stream);

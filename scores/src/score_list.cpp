@@ -193,6 +193,11 @@ int TScoreList::Add(const TGameHeader& header)
     return place < HiScoreSlots ? place : -1;
 }
 
+void TScoreList::RemoveGame(const TGameHeader& header)
+{
+    std::erase_if(FItems, [&](const TGameHeader& e) { return SameGame(e, header); });
+}
+
 const TGameHeader& TScoreList::Items(int index) const
 {
     static const TGameHeader empty {};

@@ -122,7 +122,13 @@ void TGameScoreMng::EndGame(std::int32_t netWinner, std::int64_t clock)
     if (FHeader.Puzzles == 0) return;
     ComputeStats();
     RewriteHeaderImage();
-    if (FHeader.GameType == gtOverall || clock == 0) FHiScoreRank = FHiScores.Add(FHeader) + 1;
+    if (FHeader.GameType == gtOverall || clock == 0) {
+        // A game played on after a stop, reopened from its file, or stopped
+        // again after its entry could not be written replaces its entry.
+        FHiScores.SetGameType(FHeader.GameType);
+        FHiScores.RemoveGame(FHeader);
+        FHiScoreRank = FHiScores.Add(FHeader) + 1;
+    }
 }
 
 void TGameScoreMng::ComputeStats()
@@ -149,6 +155,12 @@ void TGameScoreMng::ComputeStats()
 void TGameScoreMng::UpdateClock(std::int64_t clock)
 {
     if (FHeader.GameType != gtOverall) FHeader.Clock = clock;
+    RewriteHeaderImage();
+}
+
+void TGameScoreMng::StoreClock(std::int64_t clock)
+{
+    FHeader.Clock = clock;
     RewriteHeaderImage();
 }
 

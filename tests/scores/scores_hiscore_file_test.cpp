@@ -276,6 +276,22 @@ TEST_F(ScoresHiScoreFile, ShortAndOverlongFiles)
     EXPECT_EQ(ReadAll(ScoreFile()).size(), HiScoreFileSize);
 }
 
+TEST_F(ScoresHiScoreFile, NamesWrittenOnWindowsReadAsWindows1252)
+{
+    Bytes image(HiScoreFileSize, 0);
+    PutEntry(image, gt30Min, 0, Entry(50, gt30Min, "Jos\xE9 M\xFCller"));
+    PutEntry(image, gt30Min, 1, Entry(40, gt30Min, "Fran\xC3\xA7ois"));
+    WriteScoreFile(image);
+    TGameScoreMng mng(ScoreFile());
+    EXPECT_EQ(FieldText(mng.GetHiScore(gt30Min, 0).PlayerName), "Jos\xC3\xA9 M\xC3\xBCller");
+    EXPECT_EQ(FieldText(mng.GetHiScore(gt30Min, 1).PlayerName), "Fran\xC3\xA7ois");
+    // Writing the table back keeps the stored bytes.
+    mng.HiScores().Add(Entry(10, gt30Min, "Ann"));
+    mng.HiScores().Save();
+    const Bytes after = ReadAll(ScoreFile());
+    EXPECT_TRUE(SameRange(after, image, 2 * HiScoreBlockSize, 2 * HiScoreBlockSize + 2 * HeaderSize));
+}
+
 TEST_F(ScoresHiScoreFile, MissingFileReadsAsEmptyTables)
 {
     TScoreList list = OpenList();

@@ -269,3 +269,42 @@ TEST_F(ScoresManager, StartGameClearsTheRank)
     EXPECT_EQ(Mng->HiScoreRank(), 0);
     EXPECT_EQ(Mng->Header().StartTime, start); // already stamped
 }
+
+TEST_F(ScoresManager, AGameEndedAgainKeepsOneEntry)
+{
+    NewGame(gtOverall);
+    Play({WonAnswer});
+    Mng->EndGame(0, 60);
+    Mng->SetPlayerName("Bea");
+    Mng->SaveHiScores();
+    // Played on after the stop and stopped again: its entry is replaced.
+    Mng->StartGame();
+    Play({WonAnswer, WonAnswer});
+    Mng->EndGame(0, 120);
+    EXPECT_EQ(Mng->HiScoreRank(), 1);
+    Mng->SaveHiScores();
+    // A challenge stopped twice at its end.
+    NewGame(gt15Min);
+    Mng->SetPlayerName("Bea");
+    Play({LostAnswer});
+    Mng->EndGame(0, 0);
+    Mng->EndGame(0, 0);
+    Mng->SaveHiScores();
+    // Another game of the same player is a game of its own.
+    Now += 1;
+    NewGame(gtOverall);
+    Mng->SetPlayerName("Bea");
+    Play({LostAnswer});
+    Mng->EndGame(0, 30);
+    Mng->SaveHiScores();
+
+    TScoreList file;
+    file.SetFileName(ScoreFile());
+    file.Load();
+    ASSERT_EQ(file.Count(), 2);
+    EXPECT_EQ(file.Items(0).Wins, 3);
+    EXPECT_EQ(file.Items(0).Score, 30);
+    EXPECT_EQ(file.Items(1).Wins, 0);
+    file.SetGameType(gt15Min);
+    EXPECT_EQ(file.Count(), 1);
+}

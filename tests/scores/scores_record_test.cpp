@@ -123,7 +123,7 @@ TEST(ScoresRecord, NamesAreCutAtCharacterBoundaries)
         std::array<char, NameFieldSize> field;
         field.fill('#');
         SetFieldText(field, c.input);
-        EXPECT_EQ(FieldText(field), c.stored) << c.input;
+        EXPECT_EQ(FieldBytes(field), c.stored) << c.input;
         EXPECT_EQ(field[NameFieldSize - 1], '\0');
         // Everything behind the text is zero.
         for (std::size_t i = c.stored.size(); i < field.size(); ++i) EXPECT_EQ(field[i], '\0');
@@ -135,6 +135,36 @@ TEST(ScoresRecord, NameWithoutTerminatorReadsTheWholeField)
     std::array<char, NameFieldSize> field;
     field.fill('n');
     EXPECT_EQ(FieldText(field), std::string(60, 'n'));
+}
+
+TEST(ScoresRecord, NamesThatAreNotUtf8ReadAsWindows1252)
+{
+    struct Case {
+        std::string stored;
+        std::string shown;
+    } cases[] = {
+        {"Jos\xE9 M\xFCller", "Jos\xC3\xA9 M\xC3\xBCller"}, // José Müller written on Windows
+        {"Jos\xC3\xA9", "Jos\xC3\xA9"}, // UTF-8 stays as it is
+        {"\xE2\x82\xAC\xF0\x9F\x98\x80", "\xE2\x82\xAC\xF0\x9F\x98\x80"}, // 3- and 4-byte UTF-8
+        {"Ann", "Ann"}, {"\x80 \x8A\x9F", "\xE2\x82\xAC \xC5\xA0\xC5\xB8"}, // € Š Ÿ from the 0x80..0x9F block
+        {"\x81\x8D\x8F\x90\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"}, // undefined: C1
+        {"\xC0\xAF", "\xC3\x80\xC2\xAF"}, // overlong UTF-8 is not UTF-8
+        {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"}, // nor is a surrogate
+        {"\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"}, // nor beyond U+10FFFF
+        {"Zo\xC3", "Zo\xC3\x83"}, // a sequence cut short
+    };
+    for (const auto& c : cases) {
+        std::array<char, NameFieldSize> field {};
+        std::copy(c.stored.begin(), c.stored.end(), field.begin());
+        EXPECT_EQ(FieldText(field), c.shown) << c.stored;
+        EXPECT_EQ(FieldBytes(field), c.stored);
+    }
+    // Every byte value has a reading, and it is valid UTF-8.
+    std::string all;
+    for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+    const std::string decoded = Windows1252ToUtf8(all);
+    EXPECT_TRUE(IsValidUtf8(decoded));
+    EXPECT_EQ(decoded.find("\xEF\xBF\xBD"), std::string::npos) << "no replacement character";
 }
 
 TEST(ScoresRecord, CardsText)

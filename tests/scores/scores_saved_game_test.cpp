@@ -156,6 +156,12 @@ TEST_F(ScoresSavedGame, LoadErrorsNameTheFileAndKeepTheCurrentGame)
         Put(b, offset, bytes);
         return b;
     };
+    // A 15-minute challenge: its clock is the time left of 900 seconds.
+    auto challenge = [&](std::initializer_list<std::uint8_t> clock) {
+        Bytes b = with(49, {gt15Min});
+        Put(b, 9, clock);
+        return b;
+    };
     Bytes lowerCase = good;
     PutText(lowerCase, 1, "vorlatex");
     Bytes trailingCut(good.begin(), good.end() - 1);
@@ -172,6 +178,14 @@ TEST_F(ScoresSavedGame, LoadErrorsNameTheFileAndKeepTheCurrentGame)
         {"missing-hand.vtx", trailingCut, "File: %s is not game data file!"},
         {"negative.vtx", with(33, {0xff, 0xff, 0xff, 0xff}), "File: %s is not game data file!"},
         {"huge.vtx", with(33, {0xff, 0xff, 0xff, 0x7f}), "File: %s is not game data file!"},
+        // Counts the hands do not bear out, and clocks no game can show.
+        {"wins5000.vtx", with(37, {0x88, 0x13, 0, 0}), "File: %s is not game data file!"},
+        {"wins1.vtx", with(37, {0x01, 0, 0, 0}), "File: %s is not game data file!"},
+        {"giveups3.vtx", with(45, {0x03, 0, 0, 0}), "File: %s is not game data file!"},
+        {"giveups-neg.vtx", with(45, {0xff, 0xff, 0xff, 0xff}), "File: %s is not game data file!"},
+        {"clock-neg.vtx", with(9, {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}),
+            "File: %s is not game data file!"},
+        {"challenge901.vtx", challenge({0x85, 0x03}), "File: %s is not game data file!"},
     };
     for (const auto& c : cases) {
         const std::string path = Write(c.name, c.bytes);
@@ -189,6 +203,62 @@ TEST_F(ScoresSavedGame, LoadErrorsNameTheFileAndKeepTheCurrentGame)
     EXPECT_FALSE(Mng->Saved());
     EXPECT_EQ(Mng->FileName(), "");
     EXPECT_EQ(Mng->PlayerName(), "Keep");
+}
+
+TEST_F(ScoresSavedGame, CountsAndClocksThatCanBeTrueOpen)
+{
+    Bytes game = FiveHandGame();
+    Put(game, 49, {gt15Min});
+    for (std::int64_t clock : {0, 1, 900}) {
+        Put(game, 9, {static_cast<std::uint8_t>(clock & 0xff), static_cast<std::uint8_t>(clock >> 8)});
+        Mng->LoadFromFile(Write("challenge.vtx", game));
+        EXPECT_EQ(Mng->Header().Clock, clock);
+    }
+    // A hand marked won counts as a win even on a give-up mark, as it was
+    // counted in play.
+    game = FiveHandGame();
+    Put(game, HeaderSize + 24 + 23, {0x01}); // the give-up of hand 2 marked won
+    Put(game, 37, {0x03, 0, 0, 0}); // Wins 3
+    Put(game, 45, {0x01, 0, 0, 0}); // GiveUps 1
+    Mng->LoadFromFile(Write("wonmark.vtx", game));
+    EXPECT_EQ(Mng->Header().Wins, 3);
+}
+
+TEST_F(ScoresSavedGame, InventedWinsNeverReachTheTable)
+{
+    // Three hands, all lost, but the header claims 5000 wins.
+    Bytes forged = FiveHandGame();
+    forged.resize(HeaderSize + 3 * PuzzleRecordSize);
+    for (std::size_t i = 0; i < 3; ++i) Put(forged, HeaderSize + i * PuzzleRecordSize + 23, {0});
+    Put(forged, 33, {0x03, 0, 0, 0}); // Puzzles 3
+    Put(forged, 37, {0x88, 0x13, 0, 0}); // Wins 5000
+    Put(forged, 45, {0x01, 0, 0, 0}); // GiveUps 1
+    const std::string path = Write("forged.vtx", forged);
+    EXPECT_EQ(LoadError(path), LoadPrefix + FormatText("File: %s is not game data file!", path));
+    Mng->EndGame(0, 60);
+    EXPECT_EQ(Mng->GetHiScore(gtOverall, 0).InUse, 0);
+
+    // The same hands with their true counts open and rank by them.
+    Put(forged, 37, {0x00, 0, 0, 0});
+    Mng->LoadFromFile(Write("true.vtx", forged));
+    Mng->EndGame(0, 60);
+    EXPECT_EQ(Mng->GetHiScore(gtOverall, 0).Score, 5 - 30);
+}
+
+TEST_F(ScoresSavedGame, NamesWrittenOnWindowsReadAsWindows1252)
+{
+    Bytes game = FiveHandGame();
+    PutText(game, 50, "Jos\xE9 M\xFCller");
+    const std::string path = Write("cp1252.vtx", game);
+    Mng->LoadFromFile(path);
+    EXPECT_EQ(Mng->PlayerName(), "Jos\xC3\xA9 M\xC3\xBCller");
+    // Saved back under the same name the file keeps its bytes.
+    Mng->SaveToFile(PathOf("back.vtx"), Mng->PlayerName());
+    EXPECT_EQ(ReadAll(Dir() / "back.vtx"), game);
+    // A name typed here is written as UTF-8.
+    Mng->SaveToFile(PathOf("renamed.vtx"), "Zo\xC3\xAB");
+    const Bytes renamed = ReadAll(Dir() / "renamed.vtx");
+    EXPECT_EQ(std::string(renamed.begin() + 50, renamed.begin() + 55), std::string("Zo\xC3\xAB\0", 5));
 }
 
 TEST_F(ScoresSavedGame, ReadOnlyGameCannotBeOpened)

@@ -1,8 +1,10 @@
 // The life cycle of a game: new, start, stop, pause, open, save, close, the
 // clock and the enabled state of the game actions.
+#include "../scores/scores_test_util.h"
 #include "table_fakes.h"
 
 #include <QFile>
+#include <QtEndian>
 
 namespace zx::table::test {
 namespace {
@@ -195,9 +197,111 @@ TEST_F(TableCommands, ChallengeStoppedEarlyGoesOnAndNeverRanks)
     EXPECT_EQ(Model->GameTime(), 900 - 101);
     Model->ActionAnswer(3);
     EXPECT_EQ(Mng->Header().Puzzles, 2) << "new hands join the same record";
-    // Both stops add the whole game's counts.
+    // Each hand reaches the totals once, however often the game stops.
     Model->ActionStop();
-    EXPECT_EQ(Settings.TotalPuzzles, 1 + 2);
+    EXPECT_EQ(Settings.TotalPuzzles, 2);
+}
+
+TEST_F(TableCommands, RunningChallengeIsSavedWithItsTimeLeft)
+{
+    StartGame(scores::gt15Min);
+    Model->ActionAnswer(3);
+    Seconds(100);
+    const std::string file = Path("running.vtx");
+    Dialogs.PlayerNames.push_back(QStringLiteral("Ann"));
+    Dialogs.SaveNames.push_back(QString::fromStdString(file));
+    Model->ActionSave();
+    const QByteArray saved = ReadFile(file);
+    ASSERT_EQ(saved.size(), 199 + 24);
+    EXPECT_EQ(qFromLittleEndian<qint64>(saved.constData() + 9), 800);
+
+    Dialogs.ConfirmAnswers = {true};
+    ASSERT_EQ(Model->Send(gcNewGame, 0), 1);
+    ASSERT_EQ(Model->Send(gcOpenGame, 0, QString::fromStdString(file)), 1);
+    EXPECT_EQ(Model->TimeText(), QStringLiteral(" 00:13:20"));
+    EXPECT_TRUE(Model->ActionEnabled(TAction::GameGo));
+    Model->ActionStart();
+    Drain();
+    Seconds(1);
+    EXPECT_EQ(Model->TimeText(), QStringLiteral(" 00:13:19"));
+}
+
+TEST_F(TableCommands, TimedOutChallengeReopensFinished)
+{
+    StartGame(scores::gt15Min);
+    Model->ActionAnswer(3);
+    Seconds(905);
+    ASSERT_FALSE(Model->Running());
+    ASSERT_EQ(Mng->HiScoreRank(), 1);
+    const std::string file = Path("finished.vtx");
+    Dialogs.SaveNames.push_back(QString::fromStdString(file));
+    Model->ActionSave();
+
+    ASSERT_EQ(Model->Send(gcNewGame, 0), 1);
+    ASSERT_TRUE(Model->ActionEnabled(TAction::GameGo));
+    ASSERT_EQ(Model->Send(gcOpenGame, 0, QString::fromStdString(file)), 1);
+    EXPECT_EQ(Model->TimeText(), QStringLiteral(" 00:00:00"));
+    EXPECT_EQ(GameActions(), (A {false, false, false, true, false, true})) << "review only";
+    // Whoever sends it, Start does not run the game on a clock at zero.
+    EXPECT_EQ(Model->Send(gcStartGame, 0), 0);
+    Drain();
+    EXPECT_FALSE(Model->Running());
+    EXPECT_FALSE(Timer.Enabled());
+    EXPECT_EQ(Model->Send(gcStopGame, 0), 1);
+    EXPECT_EQ(Mng->GetHiScore(scores::gt15Min, 0).InUse, 1);
+    EXPECT_EQ(Mng->GetHiScore(scores::gt15Min, 1).InUse, 0) << "entered once";
+}
+
+TEST_F(TableCommands, FailedHiScoreWriteStillEndsTheGame)
+{
+    StartGame(scores::gt15Min);
+    Model->ActionAnswer(3);
+    {
+        scores::test::FileSizeLimit full(1000); // score.dat (23880 bytes) cannot be written
+        Seconds(905);
+    }
+    ASSERT_EQ(Dialogs.Errors.size(), 1u);
+    EXPECT_TRUE(Dialogs.Errors[0].startsWith(QStringLiteral("Cannot write file")))
+        << Dialogs.Errors[0].toStdString();
+    EXPECT_TRUE(Dialogs.Errors[0].contains(QStringLiteral("score.dat")));
+    EXPECT_FALSE(Model->Running());
+    EXPECT_FALSE(Timer.Enabled());
+    EXPECT_EQ(Model->TimeText(), QStringLiteral(" 00:00:00"));
+    EXPECT_EQ(GameActions(), (A {false, false, false, true, true, true})) << "as after a normal stop";
+    EXPECT_TRUE(Dialogs.HiScoreDialogs.empty());
+    EXPECT_EQ(Settings.TotalPuzzles, 1);
+
+    // With room again: a further stop adds nothing, and closing only asks
+    // to save.
+    EXPECT_EQ(Model->Send(gcStopGame, 0), 1);
+    EXPECT_EQ(Settings.TotalPuzzles, 1);
+    EXPECT_EQ(Mng->HiScores().Count(), 1);
+    Dialogs.Questions.clear();
+    Dialogs.YesNoCancelAnswers = {TAnswer::No};
+    EXPECT_TRUE(Model->CanClose());
+    ASSERT_EQ(Dialogs.Questions.size(), 1u);
+    EXPECT_EQ(Dialogs.Questions[0], QStringLiteral("The active game is not saved, save it now?"));
+}
+
+TEST_F(TableCommands, NameWrittenOnWindowsShowsInTheTitle)
+{
+    StartGame();
+    Model->ActionAnswer(3);
+    Model->ActionStop();
+    const std::string file = Path("cp1252.vtx");
+    Dialogs.PlayerNames.push_back(QStringLiteral("X"));
+    Dialogs.SaveNames.push_back(QString::fromStdString(file));
+    Model->ActionSave();
+    QByteArray bytes = ReadFile(file);
+    bytes.replace(50, 12, QByteArray("Jos\xE9 M\xFCller\0", 12));
+    {
+        QFile f(QString::fromStdString(file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    ASSERT_EQ(Model->Send(gcNewGame, 0), 1);
+    ASSERT_EQ(Model->Send(gcOpenGame, 0, QString::fromStdString(file)), 1);
+    EXPECT_EQ(View.Title, QStringLiteral("Zentorix - Overall Game [Jos\u00e9 M\u00fcller]"));
 }
 
 TEST_F(TableCommands, OverallGameEntersTheTableUnderThePrefilledNameOnCancel)

@@ -8,6 +8,12 @@
 #include <zx/settings/settings.h>
 #include <zx/ui/strings.h>
 
+#include <algorithm>
+#include <bit>
+#include <exception>
+#include <optional>
+#include <string>
+
 namespace zx::table {
 
 namespace {
@@ -28,6 +34,11 @@ bool TTableModel::ConfirmEndGame()
 {
     if (!FRunning || TutorialRunning()) return true;
     return FServices.Dialogs->Confirm(ui::LoadStr(ui::sid::AskEndGame));
+}
+
+bool TTableModel::ChallengeTimedOut() const
+{
+    return scores::IsChallenge(FServices.Scores->GameType()) && FClock.GameTime <= 0;
 }
 
 void TTableModel::SetRunning(bool value)
@@ -102,6 +113,9 @@ std::intptr_t TTableModel::NewGame(std::intptr_t arg)
 std::intptr_t TTableModel::StartGame(std::intptr_t arg)
 {
     if (FRunning) return 0;
+    // A finished challenge is only reviewed: with no time left its clock
+    // would stand still and it would rank again at its stop.
+    if (ChallengeTimedOut() && !TutorialRunning()) return 0;
     ICardService& cards = *FServices.Cards;
     if (arg == 0) {
         cards.SetDecks(gDeckCount);
@@ -131,20 +145,16 @@ std::intptr_t TTableModel::StopGame(std::intptr_t arg)
     if (ask != 0 && !ConfirmEndGame()) return 0;
     scores::TGameScoreMng& mng = *FServices.Scores;
     FClock.Stop();
-    mng.EndGame(static_cast<std::int32_t>(arg & 0xFFFF), FClock.GameTime);
+    // A hi-score file that cannot be read or written does not keep the game
+    // running: it ends as after any stop, and the error is shown then.
+    std::optional<std::string> failure;
+    try {
+        EndAndRank(arg);
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
     const auto& header = mng.Header();
-    if (header.GameType != scores::gtNet) {
-        gTotalPuzzles += header.Puzzles;
-        gTotalWins += header.Wins;
-    }
-    if (FHandsAnswered > 0 && mng.HiScoreRank() > 0) {
-        QString name = QString::fromStdString(mng.PlayerName());
-        if (name.isEmpty()) name = Anonymous();
-        FServices.Dialogs->AskPlayerName(name, true, header.GameType);
-        mng.SetPlayerName(name.toStdString());
-        mng.SaveHiScores();
-        FServices.Dialogs->ShowHiScores(header.GameType, mng.HiScoreRank());
-    }
+    CountTotals(header);
     ShowBoard(false);
     SetRunning(false);
     SetEnabled(TAction::ToolsLearn, header.Puzzles > 0);
@@ -152,7 +162,32 @@ std::intptr_t TTableModel::StopGame(std::intptr_t arg)
     SetEnabled(TAction::FileSave, !mng.Saved());
     SetEnabled(TAction::FileSaveAs, header.Puzzles > 0);
     UpdateReadout();
+    if (failure) ReportError(gcStopGame, failure->c_str());
     return 1;
+}
+
+void TTableModel::EndAndRank(std::intptr_t arg)
+{
+    scores::TGameScoreMng& mng = *FServices.Scores;
+    mng.EndGame(static_cast<std::int32_t>(arg & 0xFFFF), FClock.GameTime);
+    const auto& header = mng.Header();
+    if (FHandsAnswered == 0 || mng.HiScoreRank() == 0) return;
+    QString name = QString::fromStdString(mng.PlayerName());
+    if (name.isEmpty()) name = Anonymous();
+    FServices.Dialogs->AskPlayerName(name, true, header.GameType);
+    mng.SetPlayerName(name.toStdString());
+    mng.SaveHiScores();
+    FServices.Dialogs->ShowHiScores(header.GameType, mng.HiScoreRank());
+}
+
+void TTableModel::CountTotals(const scores::TGameHeader& header)
+{
+    if (header.GameType == scores::gtNet) return;
+    TCounted& counted = FCountedHands[{std::bit_cast<std::uint64_t>(header.StartTime), header.GameType}];
+    if (header.Puzzles > counted.Puzzles) gTotalPuzzles += header.Puzzles - counted.Puzzles;
+    if (header.Wins > counted.Wins) gTotalWins += header.Wins - counted.Wins;
+    counted.Puzzles = std::max(counted.Puzzles, header.Puzzles);
+    counted.Wins = std::max(counted.Wins, header.Wins);
 }
 
 std::intptr_t TTableModel::OpenGame(const QString& fileName)
@@ -180,6 +215,8 @@ std::intptr_t TTableModel::OpenGame(const QString& fileName)
     FScore = header.Score;
     UpdateReadout();
     SetRunning(false);
+    // Whatever Start showed before, a finished challenge cannot go on.
+    if (ChallengeTimedOut()) SetEnabled(TAction::GameGo, false);
     QString player;
     if (header.GameType < scores::gtNet)
         player = QString::fromStdString(mng.PlayerName());
@@ -233,6 +270,8 @@ std::intptr_t TTableModel::SaveGameAs(const QString& fileName)
             ui::LoadStr(ui::sid::GameFileFilter), ui::LoadStr(ui::sid::GameFileExt));
     }
     if (name.isEmpty()) return 0;
+    // The header's clock is otherwise only as of the last pause or stop.
+    mng.StoreClock(FClock.GameTime);
     mng.SaveToFile(name.toStdString(), mng.PlayerName());
     return 1;
 }

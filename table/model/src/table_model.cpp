@@ -73,12 +73,17 @@ bool TTableModel::event(QEvent* e)
         // The application's error box: the command has ended, its guards
         // have restored the flags and the clock.
         cmd->Result = 0;
-        QString text = QString::fromUtf8(error.what());
-        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        qCWarning(lcTable) << "command" << cmd->WParam << "failed:" << text;
-        FServices.Dialogs->ShowError(text);
+        ReportError(cmd->WParam, error.what());
     }
     return true;
+}
+
+void TTableModel::ReportError(std::uint32_t cmd, const char* message)
+{
+    QString text = QString::fromUtf8(message);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    qCWarning(lcTable) << "command" << cmd << "failed:" << text;
+    FServices.Dialogs->ShowError(text);
 }
 
 std::intptr_t TTableModel::Dispatch(std::uint32_t cmd, std::intptr_t arg, const QString& text)

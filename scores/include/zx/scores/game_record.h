@@ -85,9 +85,25 @@ TPuzzleBytes PuzzleBytes(const TPuzzleRecord& record);
 // Byte-for-byte equality of the stored images (NaN-safe, unlike comparing doubles).
 bool SameHeader(const TGameHeader& a, const TGameHeader& b);
 
-// Text of a fixed, NUL-terminated field: up to the first NUL, or the whole
+// Both headers record the same game: same type, start time (bit for bit)
+// and player name.
+bool SameGame(const TGameHeader& a, const TGameHeader& b);
+
+// Bytes of a fixed, NUL-terminated field: up to the first NUL, or the whole
 // field when a damaged record has none.
+std::string FieldBytes(std::span<const char> field);
+
+// The field's text as UTF-8: FieldBytes as they are when they are valid
+// UTF-8, else read as Windows-1252 (records written on Windows).
 std::string FieldText(std::span<const char> field);
+
+// Strict UTF-8: no overlong forms, surrogates or code points above U+10FFFF.
+bool IsValidUtf8(std::string_view text);
+// Every byte has a reading: the five bytes the code page leaves undefined
+// become the C1 controls of the same value.
+std::string Windows1252ToUtf8(std::string_view bytes);
+// UTF-8 text as it is; anything else read as Windows-1252.
+std::string DecodeRecordText(std::string_view bytes);
 
 // Stores text into a fixed field: zero-filled, at most field.size() - 1 bytes
 // so that a NUL always follows, cut before a UTF-8 character that would not

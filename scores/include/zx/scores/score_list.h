@@ -62,6 +62,9 @@ public:
     // 0-based place after sorting and trimming to 20, or -1 when it fell off.
     int Add(const TGameHeader& header);
 
+    // Removes every entry of the game header records (SameGame).
+    void RemoveGame(const TGameHeader& header);
+
     int Count() const { return static_cast<int>(FItems.size()); }
     // Entry index; an all-zero entry (InUse 0) for any index outside the list.
     const TGameHeader& Items(int index) const;

@@ -45,8 +45,15 @@ public:
         std::int32_t netSide, std::int16_t netTimeOut, std::int16_t netDeckMode);
     void StartGame();
     void AddPuzzle(const TPuzzleRecord& record);
+    // Stores the clock, computes the statistics and enters the table of the
+    // game's type; an entry the same game made before is replaced, so a
+    // game is never in its table twice.
     void EndGame(std::int32_t netWinner, std::int64_t clock);
+    // Stores the clock of a challenge (not of an Overall game) at a pause.
     void UpdateClock(std::int64_t clock);
+    // Stores the clock whatever the type, before the game is written to a
+    // file: the file then carries the time left or played.
+    void StoreClock(std::int64_t clock);
 
     TPuzzleRecord GetPuzzle(std::int32_t index) const;
     std::string PuzzleCardsText(std::int32_t index) const;
@@ -59,7 +66,9 @@ public:
     void SaveHiScores();
 
     // Replaces the record by a saved game; on any error the record is left
-    // as it was.
+    // as it was. A file whose Wins or GiveUps differ from what its hands
+    // count, or whose clock no game of its type can show, is refused as not
+    // game data.
     void LoadFromFile(const std::string& fileName);
     // Writes the record to fileName, or to FileName() when it is empty.
     void SaveToFile(const std::string& fileName, std::string_view playerName);

@@ -19,6 +19,8 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <utility>
 
 namespace zx::table {
 
@@ -134,6 +136,8 @@ protected:
 
 private:
     std::intptr_t Dispatch(std::uint32_t cmd, std::intptr_t arg, const QString& text);
+    // The application's error box for a command that failed.
+    void ReportError(std::uint32_t cmd, const char* message);
 
     // Table commands.
     std::intptr_t ClockTick(std::intptr_t arg);
@@ -160,6 +164,9 @@ private:
     void ShowOutcome(bool won);
     void SetRunning(bool value);
     bool ConfirmEndGame();
+    bool ChallengeTimedOut() const;
+    void EndAndRank(std::intptr_t arg);
+    void CountTotals(const scores::TGameHeader& header);
     void RefreshRandomThemes();
     void SetEnabled(TAction action, bool enabled);
     void SetAnswerActionsEnabled(bool enabled);
@@ -199,6 +206,14 @@ private:
     QString FHintText;
     QString FTitle;
     std::array<bool, ActionCount> FEnabled {};
+    // Hands and wins of each game (by start time and type) already added to
+    // the all-time totals in this run, so that a game stopped again adds
+    // only its new hands.
+    struct TCounted {
+        std::int32_t Puzzles = 0;
+        std::int32_t Wins = 0;
+    };
+    std::map<std::pair<std::uint64_t, std::uint8_t>, TCounted> FCountedHands;
 };
 
 } // namespace zx::table
