@@ -101,15 +101,8 @@ void THistMenu::AttachTo(QMenu* menu, QAction* afterItem)
 void THistMenu::AddFile(const QString& fileName)
 {
     if (fileName.trimmed().isEmpty()) return;
-    const qsizetype found = FFiles.indexOf(fileName, 0); // exact first
-    qsizetype at = found;
-    if (at < 0) {
-        for (qsizetype i = 0; i < FFiles.size(); ++i)
-            if (FFiles[i].compare(fileName, Qt::CaseInsensitive) == 0) {
-                at = i;
-                break;
-            }
-    }
+    // File names are case-sensitive here: "G1.vtx" is another file than "g1.vtx".
+    const qsizetype at = FFiles.indexOf(fileName);
     if (at > 0) {
         FFiles.move(at, 0);
     } else if (at < 0) {

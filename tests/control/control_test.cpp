@@ -81,17 +81,25 @@ TEST_F(HistMenu, OutlivesTheMenuItIsAttachedTo)
     EXPECT_EQ(history.ItemCount(), 2);
 }
 
-TEST_F(HistMenu, MovesFoundNamesAndIgnoresCase)
+TEST_F(HistMenu, MovesFoundNamesAndKeepsNamesOfOtherCaseApart)
 {
     THistMenu history;
-    for (const char* f : {"a.vtx", "b.vtx", "c.vtx"}) history.AddFile(QString::fromLatin1(f));
-    history.AddFile(QStringLiteral("A.VTX"));
+    for (const char* f : {"/g/a.vtx", "/g/b.vtx", "/g/c.vtx"}) history.AddFile(QString::fromLatin1(f));
+    history.AddFile(QStringLiteral("/g/a.vtx"));
     EXPECT_EQ(history.ItemCount(), 3);
-    EXPECT_EQ(history.GetFile(0), QStringLiteral("a.vtx")) << "the entry keeps its spelling";
-    EXPECT_EQ(history.GetFile(1), QStringLiteral("c.vtx"));
+    EXPECT_EQ(history.GetFile(0), QStringLiteral("/g/a.vtx"));
+    EXPECT_EQ(history.GetFile(1), QStringLiteral("/g/c.vtx"));
+    EXPECT_EQ(history.GetFile(2), QStringLiteral("/g/b.vtx"));
+    // Names differing only in letter case are two files: each keeps its entry.
+    history.AddFile(QStringLiteral("/g/A.vtx"));
+    EXPECT_EQ(history.ItemCount(), 4);
+    EXPECT_EQ(history.GetFile(0), QStringLiteral("/g/A.vtx"));
+    EXPECT_EQ(history.GetFile(1), QStringLiteral("/g/a.vtx"));
+    EXPECT_EQ(history.Items()[1]->text(), QStringLiteral("/g/A.vtx"));
+    EXPECT_EQ(history.Items()[2]->text(), QStringLiteral("/g/a.vtx"));
     history.AddFile(QStringLiteral("   "));
-    EXPECT_EQ(history.ItemCount(), 3);
-    EXPECT_EQ(history.GetFile(3), QString());
+    EXPECT_EQ(history.ItemCount(), 4);
+    EXPECT_EQ(history.GetFile(4), QString());
     EXPECT_EQ(history.GetFile(-1), QString());
 }
 

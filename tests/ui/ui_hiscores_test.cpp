@@ -9,7 +9,10 @@
 #include <QDir>
 #include <QPainter>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +22,8 @@ using zx::test::Entry;
 namespace {
 
 const QDate Day(2024, 3, 5);
+const QRgb WonGreen = qRgb(0, 255, 0);
+const QRgb LostRed = qRgb(255, 51, 51);
 
 class UiHiScoresTest : public ::testing::Test {
 protected:
@@ -61,15 +66,14 @@ TEST_F(UiHiScoresTest, GridOfThreeEntriesAndEmptySlots)
     EXPECT_EQ(Row(form, 3), QStringList({"3", "Carol", "01:00:00", "1", "4", "3/7/24", "-20"}))
         << "hours wrap at 24";
     for (int p = 4; p <= 20; ++p)
-        EXPECT_EQ(Row(form, p),
-            QStringList({QString::number(p), "*Anonymous", "00:00:00", "0", "0", "12/30/99", "0"}))
-            << "place " << p;
+        EXPECT_EQ(Row(form, p), QStringList({QString::number(p), "", "", "", "", "", ""}))
+            << "an empty slot shows only its place " << p;
     EXPECT_EQ(form.MarkedPlace(), 1) << "rank 0 marks row 1";
     EXPECT_DOUBLE_EQ(form.PieValueShown(), 75.0);
     form.SelectPlace(2);
     EXPECT_DOUBLE_EQ(form.PieValueShown(), 25.0);
     form.SelectPlace(5);
-    EXPECT_DOUBLE_EQ(form.PieValueShown(), 100.0) << "an empty slot shows a full red pie";
+    EXPECT_DOUBLE_EQ(form.PieValueShown(), 100.0);
     EXPECT_EQ(PieLegend(form.PieValueShown()), QStringList({"Win: 100.00%", "Lose: 0.00%"}));
 }
 
@@ -80,7 +84,7 @@ TEST_F(UiHiScoresTest, ChallengeTabsShowTheChallengeLengthAndKeepTheMarkedRow)
     EXPECT_EQ(form.MarkedPlace(), 2);
     EXPECT_EQ(form.CellText(1, 2), QStringLiteral("00:30:00"));
     EXPECT_EQ(form.CellText(2, 2), QStringLiteral("00:30:00"));
-    EXPECT_EQ(form.CellText(3, 2), QStringLiteral("00:00:00"));
+    EXPECT_EQ(form.CellText(3, 2), QString());
     EXPECT_DOUBLE_EQ(form.PieValueShown(), 66.6f);
     form.ShowTab(3);
     EXPECT_EQ(form.GridType(), 3);
@@ -90,11 +94,62 @@ TEST_F(UiHiScoresTest, ChallengeTabsShowTheChallengeLengthAndKeepTheMarkedRow)
     EXPECT_DOUBLE_EQ(form.PieValueShown(), 100.0);
 }
 
+// What the player sees when the dialog opens on a type's tab: the grid with
+// that table's rows, the pie of the marked place, Reset and Close.
+TEST_F(UiHiScoresTest, EveryTypeOpensOnAPageShowingGridPieAndButtons)
+{
+    struct TCase {
+        std::uint8_t Type;
+        int Tab;
+        int Rank;
+        const char* FirstPlayer;
+        double Pie;
+        QRgb UpRight; // the pie 45 degrees above three o'clock
+    };
+    const TCase cases[] = {
+        {0, 0, 1, "Alice", 75.0, LostRed},
+        {1, 1, 0, "", 100.0, WonGreen},
+        {2, 2, 2, "Dave", 66.6f, LostRed},
+        {3, 3, 1, "Fred", 50.0, LostRed},
+        {4, 4, 1, "", 100.0, WonGreen},
+        {5, 0, 3, "", 100.0, WonGreen},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << "game type " << int(k.Type));
+        TFormScores form(*mng, k.Type, k.Rank);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        const auto* tabs = form.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+        ASSERT_EQ(tabs->currentIndex(), k.Tab);
+        const QWidget* page = tabs->currentWidget();
+        for (const char* name : {"StringGrid1", "PaintBox1", "BtnReset", "BtnClose"}) {
+            const auto* w = form.findChild<QWidget*>(QString::fromLatin1(name));
+            EXPECT_TRUE(w->isVisible()) << name;
+            EXPECT_TRUE(page->isAncestorOf(w)) << name << " is on the page shown";
+            EXPECT_FALSE(w->visibleRegion().isEmpty()) << name;
+        }
+        EXPECT_EQ(form.CellText(1, 1), QString::fromUtf8(k.FirstPlayer));
+        EXPECT_DOUBLE_EQ(form.PieValueShown(), k.Pie);
+
+        // The picture on screen: the pie's colours and a body cell of the grid.
+        const QImage shot = form.grab().toImage();
+        const auto* pie = form.findChild<QWidget*>(QStringLiteral("PaintBox1"));
+        const int c = pie->width() / 2;
+        EXPECT_EQ(shot.pixel(pie->mapTo(&form, QPoint(c + 28, c - 28))), k.UpRight);
+        EXPECT_EQ(shot.pixel(pie->mapTo(&form, QPoint(c - 28, c + 28))), WonGreen);
+        const auto* grid = form.findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+        const QRect cell = grid->visualRect(grid->model()->index(3, 6)); // place 4, Score
+        const QPoint inCell = grid->viewport()->mapTo(&form, QPoint(cell.right() - 3, cell.center().y()));
+        EXPECT_EQ(QColor(shot.pixel(inCell)), ScoreCellColor(4, 6));
+        zx::test::SaveScreenshot(form, QStringLiteral("hiscores-type%1").arg(k.Type));
+    }
+}
+
 TEST_F(UiHiScoresTest, NetTypeOpensTheOverallTabWithTheEmptyNetTable)
 {
     TFormScores form(*mng, 5, 3);
     EXPECT_EQ(form.GridType(), 5);
-    EXPECT_EQ(form.CellText(1, 1), QStringLiteral("*Anonymous"));
+    EXPECT_EQ(form.CellText(1, 1), QString());
     EXPECT_EQ(form.MarkedPlace(), 3);
 }
 
@@ -114,7 +169,7 @@ TEST_F(UiHiScoresTest, ResetClearsExactlyTheBlockOfTheTabShown)
         }
     }
     EXPECT_NE(before[7960], 0) << "the block held an entry before";
-    EXPECT_EQ(form.CellText(1, 1), QStringLiteral("*Anonymous"));
+    EXPECT_EQ(Row(form, 1), QStringList({"1", "", "", "", "", "", ""}));
 }
 
 TEST_F(UiHiScoresTest, ResetFailureShowsTheErrorAndKeepsTheGrid)
@@ -135,24 +190,22 @@ struct PieCase {
     double Value;
     // Expected colour at sample points: up-right, up-left, down-left, down-right,
     // just above/below three o'clock, just left/right of six o'clock.
-    const char* Colours; // 'L' lime, 'R' red
+    const char* Colours; // 'W' won (green), 'L' lost (red)
 };
 
 TEST(UiHiScorePie, SectorColoursAtSamplePoints)
 {
     zx::test::App();
-    const QRgb lime = qRgb(0, 255, 0);
-    const QRgb red = qRgb(255, 51, 51);
     const int w = 130;
     const int c = w / 2;
     const QPoint points[] = {{c + 28, c - 28}, {c - 28, c - 28}, {c - 28, c + 28}, {c + 28, c + 28},
         {c + 45, c - 6}, {c + 45, c + 6}, {c - 6, c + 45}, {c + 6, c + 45}};
     const PieCase cases[] = {
-        {25, "LLLRLRLR"}, // lime from three o'clock counter-clockwise to six o'clock
-        {100, "RRRRRRRR"}, // all won
+        {25, "LLLWLWLW"}, // lost from three o'clock counter-clockwise to six o'clock
+        {100, "WWWWWWWW"}, // all won
         {0, "LLLLLLLL"}, // all lost
-        {50, "LLRRLRRR"}, // lime over the upper half
-        {75, "LRRRLRRR"}, // a quarter lost
+        {50, "LLWWLWWW"}, // lost over the upper half
+        {75, "LWWWLWWW"}, // a quarter lost
     };
     for (const auto& k : cases) {
         QImage image(w, w + 50, QImage::Format_RGB32);
@@ -161,11 +214,11 @@ TEST(UiHiScorePie, SectorColoursAtSamplePoints)
         PaintWinLosePie(painter, w, k.Value, Qt::black);
         painter.end();
         for (int i = 0; i < 8; ++i)
-            EXPECT_EQ(image.pixel(points[i]), k.Colours[i] == 'L' ? lime : red)
+            EXPECT_EQ(image.pixel(points[i]), k.Colours[i] == 'W' ? WonGreen : LostRed)
                 << "value " << k.Value << " point " << i;
-        // Legend squares: red, then lime 18 pixels lower.
-        EXPECT_EQ(image.pixel(12, w + 16), red);
-        EXPECT_EQ(image.pixel(12, w + 34), lime);
+        // Legend squares beside their lines: green for "Win", red 18 pixels lower for "Lose".
+        EXPECT_EQ(image.pixel(12, w + 16), WonGreen);
+        EXPECT_EQ(image.pixel(12, w + 34), LostRed);
     }
     EXPECT_EQ(PieLegend(25, QLocale::c()), QStringList({"Win: 25.00%", "Lose: 75.00%"}));
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -86,10 +87,10 @@ TEST(UiSplash, AboutBoxClosesOnlyByItsCloseButton)
     zx::test::App();
     SetModuleDirectory(zx::test::FixtureShareDir());
     TScriptedDialogSeam script;
-    script.AnswerMessage(QMessageBox::Ok); // the credits box
+    QString credits;
     script.AnswerDialog([&](QDialog& d) {
         auto* close = d.findChild<QPushButton*>(QStringLiteral("ButtonClose"));
-        auto* credits = d.findChild<QPushButton*>(QStringLiteral("ButtonCredits"));
+        auto* creditsButton = d.findChild<QPushButton*>(QStringLiteral("ButtonCredits"));
         EXPECT_TRUE(close->isVisible());
         EXPECT_EQ(close->geometry(), QRect(328, 256, 75, 25));
         EXPECT_EQ(d.size(), QSize(430, 300));
@@ -98,17 +99,22 @@ TEST(UiSplash, AboutBoxClosesOnlyByItsCloseButton)
         zx::test::SaveScreenshot(d, QStringLiteral("about"));
         QTest::keyClick(&d, Qt::Key_Escape);
         EXPECT_TRUE(d.isVisible()) << "Esc does not close the About box";
-        EXPECT_TRUE(credits->isVisible());
-        credits->click();
+        EXPECT_TRUE(creditsButton->isVisible());
+        creditsButton->click();
         EXPECT_TRUE(d.isVisible());
         QTest::keyClick(&d, Qt::Key_Return);
         EXPECT_FALSE(d.isVisible()) << "Enter presses Close";
         return d.result();
     });
+    script.AnswerDialog([&](QDialog& d) {
+        credits = d.findChild<QTextBrowser*>()->toPlainText();
+        return d.result();
+    });
     TScopedDialogSeam scope(script);
     ShowAbout();
     ASSERT_EQ(script.Requests().size(), 2u);
-    EXPECT_TRUE(script.Requests()[1].Text.contains(QStringLiteral("fixture generator"))) << "the art credits";
+    EXPECT_EQ(script.Requests()[1].Text, QStringLiteral("TCreditsForm"));
+    EXPECT_TRUE(credits.contains(QStringLiteral("fixture generator"))) << "the art credits";
     EXPECT_EQ(script.UnexpectedCount(), 0);
     SetModuleDirectory({});
 }

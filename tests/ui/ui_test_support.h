@@ -8,6 +8,14 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <ostream>
+
+// Failures print texts as texts, not as arrays of UTF-16 units.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace zx::test {
 
 // Headless, and with settings and data in a temporary home of this process,

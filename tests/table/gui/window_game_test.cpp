@@ -251,16 +251,17 @@ TEST_F(WindowGame, HistoryRulesAndTheRegistry)
     Seam.AnswerMessage(QMessageBox::Yes);
     history.Items()[1]->trigger();
     EXPECT_TRUE(Seam.Requests().empty());
-    // Another letter case is the same entry.
+    // Another letter case is another file.
     history.AddFile(files[4].toUpper());
     EXPECT_EQ(history.ItemCount(), 5);
-    EXPECT_EQ(history.GetFile(0), files[4]);
+    EXPECT_EQ(history.GetFile(0), files[4].toUpper());
+    EXPECT_EQ(history.GetFile(3), files[4]);
     // Written to the registry when the window goes.
     Form.reset();
     auto key = reg::RegKey::open("Software\\QK\\Zentorix\\History");
     ASSERT_TRUE(key);
-    EXPECT_EQ(QString::fromStdString(key->readString("0").value_or("")), files[4]);
-    EXPECT_EQ(QString::fromStdString(key->readString("4").value_or("")), files[1]);
+    EXPECT_EQ(QString::fromStdString(key->readString("0").value_or("")), files[4].toUpper());
+    EXPECT_EQ(QString::fromStdString(key->readString("4").value_or("")), files[2]);
 }
 
 TEST_F(WindowGame, CloseQueryKeepsARunningGameOnNo)

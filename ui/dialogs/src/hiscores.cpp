@@ -23,8 +23,9 @@ using zx::scores::TGameHeader;
 
 namespace {
 
-const QColor LimeGreen(0, 255, 0);
-const QColor WinRed(255, 51, 51);
+// Wins green, losses red, as every player reads them.
+const QColor WinGreen(0, 255, 0);
+const QColor LoseRed(255, 51, 51);
 
 // Samples that fix the column widths, in grid order.
 const char* const WidthSamples[HiScoreColumns]
@@ -79,14 +80,12 @@ QString OleDateText(double oleDate, const QLocale& locale)
 
 QStringList HiScoreRowTexts(const TGameHeader& entry, int place, std::uint8_t gameType, const QLocale& locale)
 {
-    const bool used = entry.InUse != 0;
-    QString player = used ? QString::fromStdString(zx::scores::FieldText(entry.PlayerName))
-                          : QLatin1Char('*') + LoadStr(sid::Anonymous);
-    std::int64_t seconds = 0;
-    if (used)
-        seconds
-            = gameType == zx::scores::gtOverall ? entry.Clock : zx::scores::ChallengeSeconds.at(gameType % 6);
-    return {QString::number(place), player, TimeOfDayText(seconds), QString::number(entry.Wins),
+    // An empty slot is an empty row: its zero fields are no game.
+    if (entry.InUse == 0) return {QString::number(place), {}, {}, {}, {}, {}, {}};
+    const std::int64_t seconds
+        = gameType == zx::scores::gtOverall ? entry.Clock : zx::scores::ChallengeSeconds.at(gameType % 6);
+    return {QString::number(place), QString::fromStdString(zx::scores::FieldText(entry.PlayerName)),
+        TimeOfDayText(seconds), QString::number(entry.Wins),
         QString::number(static_cast<std::int64_t>(entry.Puzzles) - entry.Wins),
         OleDateText(entry.StartTime, locale), QString::number(entry.Score)};
 }
@@ -138,15 +137,15 @@ void PaintWinLosePie(QPainter& painter, int width, double value, const QColor& o
         painter.setBrush(colour);
         painter.drawPie(box, qRound(start * 16), qRound(span * 16));
     };
-    if (lose > 0) sector(LimeGreen, 0, split);
-    if (win > 0) sector(WinRed, split, 360 - split);
+    if (lose > 0) sector(LoseRed, 0, split);
+    if (win > 0) sector(WinGreen, split, 360 - split);
     painter.setPen(outline);
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(box);
     painter.setRenderHint(QPainter::Antialiasing, false);
 
-    painter.fillRect(6, w + 10, 12, 12, WinRed);
-    painter.fillRect(6, w + 28, 12, 12, LimeGreen);
+    painter.fillRect(6, w + 10, 12, 12, WinGreen);
+    painter.fillRect(6, w + 28, 12, 12, LoseRed);
     painter.setPen(QPalette().color(QPalette::WindowText));
     const int h = painter.fontMetrics().height();
     const int y = w + 16 - h / 2;
@@ -222,10 +221,14 @@ TFormScores::TFormScores(zx::scores::TGameScoreMng& scores, std::uint8_t gameTyp
     });
 
     FMarkedPlace = std::clamp(rank, 1, zx::scores::HiScoreSlots);
+    // The net type has no tab: it opens on the Overall tab but fills the grid
+    // from its own table, so the tab is set without the change handler.
+    const int tab = gameType < HiScoreTabs ? gameType : 0;
     {
         const QSignalBlocker block(FUi->PageControl1);
-        FUi->PageControl1->setCurrentIndex(gameType < HiScoreTabs ? gameType : 0);
+        FUi->PageControl1->setCurrentIndex(tab);
     }
+    MoveGridToPage(tab);
     connect(FUi->PageControl1, &QTabWidget::currentChanged, this, &TFormScores::OnTabChanged);
     FillGrid(gameType);
 }
@@ -294,12 +297,18 @@ void TFormScores::ShowTab(int tabIndex)
     FUi->PageControl1->setCurrentIndex(tabIndex);
 }
 
-void TFormScores::OnTabChanged(int index)
+void TFormScores::MoveGridToPage(int tabIndex)
 {
-    // One grid and one button panel serve every tab: move them onto the page.
-    QWidget* page = FUi->PageControl1->widget(index);
+    // One grid and one button panel serve every tab: they live on the page shown.
+    QWidget* page = FUi->PageControl1->widget(tabIndex);
+    if (FUi->StringGrid1->parentWidget() == page) return;
     page->layout()->addWidget(FUi->StringGrid1);
     page->layout()->addWidget(FUi->Panel1);
+}
+
+void TFormScores::OnTabChanged(int index)
+{
+    MoveGridToPage(index);
     FillGrid(static_cast<std::uint8_t>(index));
 }
 

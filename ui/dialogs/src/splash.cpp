@@ -2,6 +2,7 @@
 
 #include "ui_TSplashForm.h"
 
+#include "zx/ui/credits.h"
 #include "zx/ui/dialogseam.h"
 #include "zx/ui/fileversion.h"
 #include "zx/ui/picture.h"
@@ -23,6 +24,14 @@ constexpr int ProductPicture = 155;
 constexpr int ProductOverlay = 156;
 constexpr int SplashWidth = 430;
 constexpr int SplashHeight = 300;
+
+// Window is Owner or was opened from it (directly or through other windows).
+bool IsOwnedBy(const QWidget* window, const QWidget* owner)
+{
+    for (const QWidget* w = window; w; w = w->parentWidget())
+        if (w == owner) return true;
+    return false;
+}
 
 } // namespace
 
@@ -109,7 +118,7 @@ TSplashForm::TSplashForm(QWidget* parent)
     FUi->ButtonClose->hide();
     FUi->ButtonCredits->hide();
     connect(FUi->ButtonClose, &QPushButton::clicked, this, &QDialog::accept);
-    connect(FUi->ButtonCredits, &QPushButton::clicked, this, [this] { ShowMessage(this, FCredits); });
+    connect(FUi->ButtonCredits, &QPushButton::clicked, this, [this] { ShowCredits(FCredits, this); });
 }
 
 TSplashForm::~TSplashForm() = default;
@@ -159,10 +168,10 @@ void TSplashForm::showEvent(QShowEvent* event)
 void TSplashForm::changeEvent(QEvent* event)
 {
     // While shown, take the focus back from the program's other windows (not
-    // from other programs).
+    // from other programs, nor from a window opened over it, like the credits).
     if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow()) {
         QWidget* active = QApplication::activeWindow();
-        if (active && active != this && active->window() != this) activateWindow();
+        if (active && !IsOwnedBy(active, this)) activateWindow();
     }
     QDialog::changeEvent(event);
 }

@@ -27,7 +27,8 @@ namespace zx::ui {
 inline constexpr int HiScoreColumns = 7;
 inline constexpr int HiScoreTabs = 5; // every type but the net type
 
-// The seven cell texts of place (1..20) for the table of gameType.
+// The seven cell texts of place (1..20) for the table of gameType; an empty
+// slot shows only its place.
 QStringList HiScoreRowTexts(const zx::scores::TGameHeader& entry, int place, std::uint8_t gameType,
     const QLocale& locale = QLocale());
 // "hh:nn:ss" of Seconds taken as a time of day (hours wrap at 24).
@@ -90,6 +91,7 @@ protected:
 private:
     void FillGrid(std::uint8_t gameType);
     void UpdatePie();
+    void MoveGridToPage(int tabIndex);
     void OnTabChanged(int index);
     void ApplyTexts();
 
