@@ -164,6 +164,7 @@ TEST(UiCredits, AboutOpensTheCreditsDialogOverTheMainWindow)
         EXPECT_LE(d.width(), 1000);
         EXPECT_LE(d.height(), d.screen()->availableGeometry().height());
         EXPECT_GT(browser->verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(d.focusWidget(), browser) << "the keys scroll the text";
         EXPECT_EQ(d.frameGeometry().center(), main.frameGeometry().center()) << "centred on the main window";
         // The About box, which keeps the focus from the program's other
         // windows, leaves it with the credits opened over it.

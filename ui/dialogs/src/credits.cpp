@@ -193,6 +193,8 @@ TCreditsForm::TCreditsForm(const QString& creditsText, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FBrowser);
     layout->addWidget(buttons);
+    // The keys scroll the text; Enter and Esc still close.
+    FBrowser->setFocus();
 
     // About 80 characters wide and 30 lines high, never beyond the screen.
     const QFontMetrics fm(FBrowser->font());
