@@ -66,8 +66,11 @@ int main(int argc, char** argv)
     case Outcome::Done:
         break;
     }
-    if (!silent)
-        std::printf("%s in %s succeeded (%s).\n", exportName, std::filesystem::absolute(library).c_str(),
+    if (!silent) {
+        std::error_code ec;
+        const std::filesystem::path shown = std::filesystem::absolute(library, ec);
+        std::printf("%s in %s succeeded (%s).\n", exportName, ec ? library.c_str() : shown.c_str(),
             unregister ? "unregistered" : "registered");
+    }
     return 0;
 }

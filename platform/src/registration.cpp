@@ -13,11 +13,6 @@ namespace {
 using zx::reg::RegistryStore;
 const std::string kClasses = "Software\\Classes\\";
 
-std::shared_ptr<RegistryStore> orUser(std::shared_ptr<RegistryStore> store)
-{
-    return store ? std::move(store) : RegistryStore::user();
-}
-
 std::string versionText(uint16_t major, uint16_t minor)
 {
     char buf[24];
@@ -25,11 +20,11 @@ std::string versionText(uint16_t major, uint16_t minor)
     return buf;
 }
 
-HRESULT finish(RegistryStore& store, HRESULT failure, const char* what)
+HRESULT finish(zx::reg::RegistryBatch& batch, HRESULT failure, const char* what)
 {
-    if (store.flush()) return S_OK;
+    if (batch.commit()) return S_OK;
     return reportError(failure, IID_NULL, "Registration",
-        std::string("Cannot write the ") + what + " keys to " + store.path().string());
+        std::string("Cannot write the ") + what + " keys to " + batch.store()->path().string());
 }
 
 } // namespace
@@ -47,7 +42,8 @@ HRESULT registerClass(
     const ClassRegistration& reg, const std::string& libraryPath, std::shared_ptr<RegistryStore> store)
 {
     try {
-        store = orUser(std::move(store));
+        zx::reg::RegistryBatch batch(std::move(store));
+        store = batch.store();
         std::string clsid = guidToString(reg.clsid);
         std::string key = kClasses + "CLSID\\" + clsid;
         store->setString(key, "", reg.description);
@@ -62,7 +58,7 @@ HRESULT registerClass(
             store->setString(key + "\\TypeLib", "", guidToString(reg.typeLib));
             store->setString(key + "\\Version", "", reg.typeLibVersion);
         }
-        return finish(*store, SELFREG_E_CLASS, "class");
+        return finish(batch, SELFREG_E_CLASS, "class");
     } catch (const std::exception& e) {
         return reportError(SELFREG_E_CLASS, IID_NULL, "Registration", e.what());
     }
@@ -71,7 +67,8 @@ HRESULT registerClass(
 HRESULT unregisterClass(const ClassRegistration& reg, std::shared_ptr<RegistryStore> store)
 {
     try {
-        store = orUser(std::move(store));
+        zx::reg::RegistryBatch batch(std::move(store));
+        store = batch.store();
         std::string clsid = guidToString(reg.clsid);
         store->deleteKey(kClasses + "CLSID\\" + clsid);
         if (!reg.progId.empty()) {
@@ -79,7 +76,7 @@ HRESULT unregisterClass(const ClassRegistration& reg, std::shared_ptr<RegistrySt
             auto ownerGuid = owner ? guidFromString(*owner) : std::nullopt;
             if (!owner || (ownerGuid && *ownerGuid == reg.clsid)) store->deleteKey(kClasses + reg.progId);
         }
-        return finish(*store, SELFREG_E_CLASS, "class");
+        return finish(batch, SELFREG_E_CLASS, "class");
     } catch (const std::exception& e) {
         return reportError(SELFREG_E_CLASS, IID_NULL, "Registration", e.what());
     }
@@ -89,7 +86,8 @@ HRESULT registerTypeLib(
     const TypeLibRegistration& reg, const std::string& libraryPath, std::shared_ptr<RegistryStore> store)
 {
     try {
-        store = orUser(std::move(store));
+        zx::reg::RegistryBatch batch(std::move(store));
+        store = batch.store();
         std::string libid = guidToString(reg.libid);
         std::string version = versionText(reg.majorVersion, reg.minorVersion);
         std::string key = kClasses + "TypeLib\\" + libid + "\\" + version;
@@ -103,7 +101,7 @@ HRESULT registerTypeLib(
             store->setString(ikey + "\\TypeLib", "", libid);
             store->setString(ikey + "\\TypeLib", "Version", version);
         }
-        return finish(*store, SELFREG_E_TYPELIB, "type library");
+        return finish(batch, SELFREG_E_TYPELIB, "type library");
     } catch (const std::exception& e) {
         return reportError(SELFREG_E_TYPELIB, IID_NULL, "Registration", e.what());
     }
@@ -112,7 +110,8 @@ HRESULT registerTypeLib(
 HRESULT unregisterTypeLib(const TypeLibRegistration& reg, std::shared_ptr<RegistryStore> store)
 {
     try {
-        store = orUser(std::move(store));
+        zx::reg::RegistryBatch batch(std::move(store));
+        store = batch.store();
         std::string libid = guidToString(reg.libid);
         std::string libKey = kClasses + "TypeLib\\" + libid;
         store->deleteKey(libKey + "\\" + versionText(reg.majorVersion, reg.minorVersion));
@@ -122,7 +121,7 @@ HRESULT unregisterTypeLib(const TypeLibRegistration& reg, std::shared_ptr<Regist
             auto owner = store->getString(ikey + "\\TypeLib", "");
             if (!owner || *owner == libid) store->deleteKey(ikey);
         }
-        return finish(*store, SELFREG_E_TYPELIB, "type library");
+        return finish(batch, SELFREG_E_TYPELIB, "type library");
     } catch (const std::exception& e) {
         return reportError(SELFREG_E_TYPELIB, IID_NULL, "Registration", e.what());
     }
@@ -155,25 +154,26 @@ TypeLibRegistration typeLibRegistration(const TypeLibDesc& lib)
 HRESULT registerServer(const TypeLibDesc& lib, const std::string& libraryPath, std::string threadingModel,
     std::shared_ptr<RegistryStore> store)
 {
-    store = orUser(std::move(store));
-    HRESULT hr = registerTypeLib(typeLibRegistration(lib), libraryPath, store);
+    zx::reg::RegistryBatch batch(std::move(store));
+    HRESULT hr = registerTypeLib(typeLibRegistration(lib), libraryPath, batch.store());
     for (const CoclassDesc* c : lib.coclasses) {
-        if (FAILED(hr)) break;
-        hr = registerClass(classRegistration(lib, *c, threadingModel), libraryPath, store);
+        if (FAILED(hr)) return hr; // the batch drops what was registered so far
+        hr = registerClass(classRegistration(lib, *c, threadingModel), libraryPath, batch.store());
     }
-    return hr;
+    return FAILED(hr) ? hr : finish(batch, SELFREG_E_CLASS, "server");
 }
 
 HRESULT unregisterServer(const TypeLibDesc& lib, std::shared_ptr<RegistryStore> store)
 {
-    store = orUser(std::move(store));
+    zx::reg::RegistryBatch batch(std::move(store));
     HRESULT result = S_OK;
     for (const CoclassDesc* c : lib.coclasses) {
-        HRESULT hr = unregisterClass(classRegistration(lib, *c), store);
+        HRESULT hr = unregisterClass(classRegistration(lib, *c), batch.store());
         if (FAILED(hr) && SUCCEEDED(result)) result = hr;
     }
-    HRESULT hr = unregisterTypeLib(typeLibRegistration(lib), store);
-    return FAILED(result) ? result : hr;
+    HRESULT hr = unregisterTypeLib(typeLibRegistration(lib), batch.store());
+    if (FAILED(result) || FAILED(hr)) return FAILED(result) ? result : hr;
+    return finish(batch, SELFREG_E_CLASS, "server");
 }
 
 } // namespace zx::com

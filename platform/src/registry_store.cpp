@@ -1,4 +1,5 @@
 // The registry store: in-memory tree, change journal, locked merging flush.
+#include "registry_lock.h"
 #include "registry_tree.h"
 
 #include <cerrno>
@@ -18,6 +19,7 @@ namespace zx::reg {
 
 namespace fs = std::filesystem;
 using detail::Change;
+using detail::FileLock;
 
 struct RegistryStore::Impl {
     detail::Tree tree;
@@ -37,6 +39,9 @@ struct RegistryStore::Impl {
     };
     std::optional<Stamp> loaded;
     size_t warnedHash = 0;
+    // Open batches: journal length at each start, and the lock they hold.
+    std::vector<size_t> batchMarks;
+    std::unique_ptr<detail::FileLock> batchLock;
 };
 
 namespace {
@@ -127,37 +132,6 @@ bool writeAtomically(const fs::path& file, const std::string& text, std::string&
     return true;
 }
 
-class FileLock {
-public:
-    explicit FileLock(const fs::path& file)
-    {
-        fs::path lock = file;
-        lock += ".lock";
-        m_fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (m_fd < 0) {
-            m_error = "cannot open lock file " + lock.string() + ": " + std::strerror(errno);
-            return;
-        }
-        while (::flock(m_fd, LOCK_EX) != 0) {
-            if (errno == EINTR) continue;
-            m_error = "cannot lock " + lock.string() + ": " + std::strerror(errno);
-            ::close(m_fd);
-            m_fd = -1;
-            return;
-        }
-    }
-    ~FileLock()
-    {
-        if (m_fd >= 0) ::close(m_fd); // closing releases the lock
-    }
-    bool locked() const { return m_fd >= 0; }
-    const std::string& error() const { return m_error; }
-
-private:
-    int m_fd = -1;
-    std::string m_error;
-};
-
 } // namespace
 
 fs::path RegistryStore::defaultPath()
@@ -206,6 +180,14 @@ RegistryStore::~RegistryStore()
 
 namespace {
 
+bool createDirectory(const fs::path& file)
+{
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    if (ec) warn("cannot create " + file.parent_path().string() + ": " + ec.message());
+    return !ec;
+}
+
 // Parses the file as it is now and reports its damage once per contents.
 detail::Tree readTree(const fs::path& path, RegistryStore::Impl& impl, bool* damaged)
 {
@@ -226,65 +208,146 @@ detail::Tree readTree(const fs::path& path, RegistryStore::Impl& impl, bool* dam
     return std::move(parsed.tree);
 }
 
+// The file as it is now with the pending changes on top; unless forced,
+// only when the file changed since it was last read.
+void rebuild(const fs::path& path, RegistryStore::Impl& impl, bool force)
+{
+    try {
+        auto now = stampOf(path);
+        if (!force && impl.loaded && now && *impl.loaded == *now) return;
+        detail::Tree tree = readTree(path, impl, nullptr);
+        for (const Change& c : impl.journal) detail::apply(tree, c);
+        impl.tree = std::move(tree);
+    } catch (const std::exception& e) {
+        warn(path.string() + ": cannot load: " + e.what());
+    }
+}
+
 } // namespace
 
 void RegistryStore::reload()
 {
     std::lock_guard lock(m_mutex);
-    try {
-        auto now = stampOf(m_path);
-        if (m_impl->loaded && now && *m_impl->loaded == *now) return;
-        detail::Tree tree = readTree(m_path, *m_impl, nullptr);
-        for (const Change& c : m_impl->journal) detail::apply(tree, c);
-        m_impl->tree = std::move(tree);
-    } catch (const std::exception& e) {
-        warn(m_path.string() + ": cannot load: " + e.what());
-    }
+    rebuild(m_path, *m_impl, false);
 }
 
 bool RegistryStore::flush()
 {
-    std::lock_guard lock(m_mutex);
-    if (m_impl->journal.empty()) return true;
+    auto nothingToWrite = [this] { return m_impl->journal.empty() || !m_impl->batchMarks.empty(); };
+    {
+        std::lock_guard lock(m_mutex);
+        if (nothingToWrite()) return true; // an open batch writes at its end
+    }
     try {
-        std::error_code ec;
-        fs::create_directories(m_path.parent_path(), ec);
-        if (ec) {
-            warn("cannot create " + m_path.parent_path().string() + ": " + ec.message());
-            return false;
-        }
+        if (!createDirectory(m_path)) return false;
+        // Taken before m_mutex, like a batch's, so that readers of this
+        // store are not kept waiting on another process.
         FileLock fileLock(m_path);
+        std::lock_guard lock(m_mutex);
+        if (nothingToWrite()) return true;
         if (!fileLock.locked()) {
             warn(fileLock.error());
             return false;
         }
-        bool damaged = false;
-        detail::Tree merged = readTree(m_path, *m_impl, &damaged);
-        if (damaged) {
-            // Keep the damaged file: the rewrite holds only what could be read.
-            fs::path keep = m_path;
-            keep += ".damaged";
-            fs::copy_file(m_path, keep, fs::copy_options::overwrite_existing, ec);
-            if (ec) {
-                warn("cannot keep a copy of the damaged file as " + keep.string() + ": " + ec.message());
-                return false;
-            }
-            warn("the damaged file is kept as " + keep.string());
-        }
-        for (const Change& c : m_impl->journal) detail::apply(merged, c);
-        std::string error;
-        if (!writeAtomically(m_path, detail::writeRegFile(merged), error)) {
-            warn(error + "; the old file is kept");
-            return false;
-        }
-        m_impl->loaded = stampOf(m_path);
-        m_impl->tree = std::move(merged);
-        m_impl->journal.clear();
-        return true;
+        return writeLocked();
     } catch (const std::exception& e) {
         warn(m_path.string() + ": cannot write: " + e.what());
         return false;
     }
+}
+
+bool RegistryStore::writeLocked()
+{
+    bool damaged = false;
+    detail::Tree merged = readTree(m_path, *m_impl, &damaged);
+    if (damaged) {
+        // Keep the damaged file: the rewrite holds only what could be read.
+        fs::path keep = m_path;
+        keep += ".damaged";
+        std::error_code ec;
+        fs::copy_file(m_path, keep, fs::copy_options::overwrite_existing, ec);
+        if (ec) {
+            warn("cannot keep a copy of the damaged file as " + keep.string() + ": " + ec.message());
+            return false;
+        }
+        warn("the damaged file is kept as " + keep.string());
+    }
+    for (const Change& c : m_impl->journal) detail::apply(merged, c);
+    std::string error;
+    if (!writeAtomically(m_path, detail::writeRegFile(merged), error)) {
+        warn(error + "; the old file is kept");
+        return false;
+    }
+    m_impl->loaded = stampOf(m_path);
+    m_impl->tree = std::move(merged);
+    m_impl->journal.clear();
+    return true;
+}
+
+void RegistryStore::beginBatch()
+{
+    // Another thread's batch on this file is waited for here, outside m_mutex.
+    std::unique_ptr<FileLock> fileLock;
+    try {
+        if (createDirectory(m_path)) {
+            fileLock = std::make_unique<FileLock>(m_path);
+            if (!fileLock->locked()) warn(fileLock->error());
+        }
+    } catch (const std::exception& e) {
+        warn(m_path.string() + ": cannot lock: " + e.what());
+    }
+    std::lock_guard lock(m_mutex);
+    Impl& impl = *m_impl;
+    if (impl.batchMarks.empty()) {
+        impl.batchLock = std::move(fileLock);
+        rebuild(m_path, impl, false);
+    }
+    impl.batchMarks.push_back(impl.journal.size());
+}
+
+bool RegistryStore::endBatch(bool commit)
+{
+    std::lock_guard lock(m_mutex);
+    Impl& impl = *m_impl;
+    const size_t mark = impl.batchMarks.back();
+    impl.batchMarks.pop_back();
+    const bool outermost = impl.batchMarks.empty();
+    bool written = commit;
+    if (commit && outermost && !impl.journal.empty()) {
+        try {
+            if (!impl.batchLock || !impl.batchLock->locked())
+                written = false; // the failure to lock was reported at the start
+            else
+                written = writeLocked();
+        } catch (const std::exception& e) {
+            warn(m_path.string() + ": cannot write: " + e.what());
+            written = false;
+        }
+    }
+    if (!written && impl.journal.size() > mark) {
+        impl.journal.resize(mark);
+        rebuild(m_path, impl, true);
+    }
+    if (outermost) impl.batchLock.reset();
+    return written;
+}
+
+RegistryBatch::RegistryBatch(std::shared_ptr<RegistryStore> store)
+    : m_store(store ? std::move(store) : RegistryStore::user())
+{
+    m_store->beginBatch();
+}
+
+RegistryBatch::~RegistryBatch()
+{
+    if (m_open) m_store->endBatch(false);
+}
+
+bool RegistryBatch::commit()
+{
+    if (!m_open) return false;
+    m_open = false;
+    return m_store->endBatch(true);
 }
 
 bool RegistryStore::hasPendingChanges() const

@@ -4,8 +4,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <limits>
 #include <random>
 #include <string>
 #include <sys/file.h>
@@ -60,6 +63,54 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes)
         done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// A temporary of ours is ".<name>.<pid>.<counter>.<random>.tmp"; its writer
+// holds an flock on it while writing. Answers the writer's pid, or 0 when
+// the name is not of that form.
+pid_t TempWriterOf(std::string_view name)
+{
+    constexpr std::string_view suffix = ".tmp";
+    if (name.size() < 2 || name[0] != '.' || !name.ends_with(suffix)) return 0;
+    name.remove_suffix(suffix.size());
+    std::uint64_t fields[3] = {};
+    for (int i = 2; i >= 0; --i) {
+        const std::size_t dot = name.rfind('.');
+        const std::string_view digits = name.substr(dot + 1);
+        if (dot == 0 || dot == std::string_view::npos || digits.empty() || digits.size() > 18) return 0;
+        for (char c : digits) {
+            if (c < '0' || c > '9') return 0;
+            fields[i] = fields[i] * 10 + static_cast<std::uint64_t>(c - '0');
+        }
+        name = name.substr(0, dot);
+    }
+    if (name.size() < 2) return 0; // "." and the target's name
+    const std::uint64_t pid = fields[0];
+    return pid > 0 && pid <= static_cast<std::uint64_t>(std::numeric_limits<pid_t>::max())
+        ? static_cast<pid_t>(pid)
+        : 0;
+}
+
+// A writer killed midway leaves its temporary behind. Removed here: ours
+// (our user's regular files of our pattern) that no one is writing, whose
+// writer has ended, or that are older than any write takes (the pid may
+// since belong to another program).
+void RemoveStaleTemporaries(const fs::path& dir)
+{
+    constexpr time_t StaleSeconds = 3600;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const pid_t writer = TempWriterOf(name);
+        if (writer == 0 || writer == ::getpid()) continue;
+        TFd fd(::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat st { };
+        if (fd.Get() < 0 || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
+        if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) continue; // being written
+        const bool writerGone = ::kill(writer, 0) != 0 && errno == ESRCH;
+        if (writerGone || std::time(nullptr) - st.st_mtime > StaleSeconds) ::unlink(it->path().c_str());
+    }
 }
 
 fs::path TempNameFor(const fs::path& target)
@@ -120,6 +171,7 @@ void WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> byt
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists && ::access(target.c_str(), W_OK) != 0) ThrowFileError("Cannot create file", path, errno);
 
+    RemoveStaleTemporaries(target.parent_path());
     fs::path temp;
     TFd fd;
     for (int attempt = 0; attempt < 100 && fd.Get() < 0; ++attempt) {
@@ -128,6 +180,8 @@ void WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> byt
         if (fd.Get() < 0 && errno != EEXIST) ThrowFileError("Cannot create file", path, errno);
     }
     if (fd.Get() < 0) ThrowFileError("Cannot create file", path, EEXIST);
+    // Tells RemoveStaleTemporaries of other writers that this one is alive.
+    while (::flock(fd.Get(), LOCK_EX) != 0 && errno == EINTR) { }
 
     auto fail = [&](int err) {
         fd.Close();

@@ -27,6 +27,7 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(
 // directory is written, flushed to disk and renamed over the target. An
 // existing file keeps its permissions; one the user may not write is not
 // replaced. Failure raises EFileError and leaves the old file as it was.
+// Temporaries left in the directory by writers killed midway are removed.
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 // Creates dir and its parents when missing; raises EFileError on failure.

@@ -92,34 +92,85 @@ bool IsCardsId(std::int32_t id)
     return id == 101 || id == 105 || id == 109;
 }
 
+// The variables as one value, to tell what this run changed.
+struct TValues {
+    std::int32_t BackgroundId;
+    TColorRef BackgroundColor;
+    std::int32_t CardsId;
+    std::int32_t DecksId;
+    bool FadeBackground;
+    bool RandomBackgrounds;
+    bool RandomDecks;
+    bool RandomCards;
+    bool AutoDeal;
+    bool ExpressionHint;
+    bool ToolbarHints;
+    bool FlatButtons;
+    double TotalPuzzles;
+    double TotalWins;
+    bool ShowSplash;
+    TExpressionFont ExpressionFont;
+    std::int32_t DeckCount;
+    std::string Language;
+};
+
+// A fresh installation's values, after validation: blue plain background.
+TValues Defaults()
+{
+    return {0, DefaultBackgroundColor, DefaultCardsId, DefaultDecksId, true, false, false, false, false, true,
+        true, true, 0, 0, true, TExpressionFont {}, DefaultDeckCount, {}};
+}
+
+void Assign(const TValues& v)
+{
+    gBackgroundId = v.BackgroundId;
+    gBackgroundColor = v.BackgroundColor;
+    gCardsId = v.CardsId;
+    gDecksId = v.DecksId;
+    gFadeBackground = v.FadeBackground;
+    gRandomBackgrounds = v.RandomBackgrounds;
+    gRandomDecks = v.RandomDecks;
+    gRandomCards = v.RandomCards;
+    gAutoDeal = v.AutoDeal;
+    gExpressionHint = v.ExpressionHint;
+    gToolbarHints = v.ToolbarHints;
+    gFlatButtons = v.FlatButtons;
+    gTotalPuzzles = v.TotalPuzzles;
+    gTotalWins = v.TotalWins;
+    gShowSplash = v.ShowSplash;
+    gExpressionFont = v.ExpressionFont;
+    gDeckCount = v.DeckCount;
+    gLanguage = v.Language;
+}
+
+TValues Current()
+{
+    return {gBackgroundId, gBackgroundColor, gCardsId, gDecksId, gFadeBackground, gRandomBackgrounds,
+        gRandomDecks, gRandomCards, gAutoDeal, gExpressionHint, gToolbarHints, gFlatButtons, gTotalPuzzles,
+        gTotalWins, gShowSplash, gExpressionFont, gDeckCount, gLanguage};
+}
+
+// What the file held at the last load or save. Another instance may write
+// the file meanwhile: a save writes only what differs from this, and adds
+// to the totals only this run's increments.
+TValues& Baseline()
+{
+    static TValues values = Defaults();
+    return values;
+}
+
 } // namespace
 
 void ResetSettings()
 {
-    gBackgroundId = 0;
-    gBackgroundColor = DefaultBackgroundColor;
-    gCardsId = DefaultCardsId;
-    gDecksId = DefaultDecksId;
-    gFadeBackground = true;
-    gRandomBackgrounds = false;
-    gRandomDecks = false;
-    gRandomCards = false;
-    gAutoDeal = false;
-    gExpressionHint = true;
-    gToolbarHints = true;
-    gFlatButtons = true;
-    gTotalPuzzles = 0;
-    gTotalWins = 0;
-    gShowSplash = true;
-    gExpressionFont = TExpressionFont {};
-    gDeckCount = DefaultDeckCount;
-    gLanguage.clear();
+    Assign(Defaults());
     gTutorialOffer = true;
 }
 
 void LoadSettings(std::shared_ptr<reg::RegistryStore> store)
 {
     ResetSettings();
+    Baseline() = Current();
     const std::optional<reg::RegKey> key = reg::RegKey::open(SettingsKey, true, std::move(store));
     if (!key) return;
     const TReader r(*key);
@@ -162,37 +213,65 @@ void LoadSettings(std::shared_ptr<reg::RegistryStore> store)
     if (gDeckCount < 1 || gDeckCount > 5) gDeckCount = DefaultDeckCount;
     gLanguage = r.Text("Language", "");
     gTutorialOffer = r.Flag("Tutorial", true);
+    Baseline() = Current();
 }
 
 bool SaveSettings(std::shared_ptr<reg::RegistryStore> store)
 {
-    std::optional<reg::RegKey> key = reg::RegKey::open(SettingsKey, true, std::move(store));
-    if (!key) return false;
-    auto flag = [&](std::string_view name, bool value) { key->writeDword(name, value ? 1 : 0); };
-    key->writeDword("Backgrounds ID", static_cast<std::uint32_t>(gBackgroundId));
-    flag("Fade Desktop", gFadeBackground);
-    key->writeDword("Backgrounds Color", gBackgroundColor);
-    key->writeDword("Cards ID", static_cast<std::uint32_t>(gCardsId));
-    key->writeDword("Decks ID", static_cast<std::uint32_t>(gDecksId));
-    flag("Random Backgrounds", gRandomBackgrounds);
-    flag("Random Decks", gRandomDecks);
-    flag("Random Cards", gRandomCards);
-    flag("Auto Deal", gAutoDeal);
-    flag("Expression Hint", gExpressionHint);
-    flag("Toolbar Hints", gToolbarHints);
-    flag("Flat Buttons", gFlatButtons);
-    key->writeBinary("Total puzzles", DoubleBytes(gTotalPuzzles));
-    key->writeBinary("Total wins", DoubleBytes(gTotalWins));
-    flag("Show Splash", gShowSplash);
-    key->writeString("Font Name", gExpressionFont.Name);
-    key->writeDword("Font Size", static_cast<std::uint32_t>(gExpressionFont.Size));
-    key->writeDword("Font Charset", gExpressionFont.Charset);
-    key->writeDword("Font Style", gExpressionFont.Style);
-    key->writeDword("Font Color", gExpressionFont.Color);
-    key->writeDword("Decks", static_cast<std::uint32_t>(gDeckCount));
-    key->writeString("Language", gLanguage);
-    key->writeDword("Tutorial", 0);
-    return key->flush();
+    const TValues was = Baseline();
+    TValues now = Current();
+    // Under the file's lock from here to the commit: the totals read below
+    // are the file's as it is now.
+    reg::RegistryBatch batch(std::move(store));
+    {
+        std::optional<reg::RegKey> key = reg::RegKey::open(SettingsKey, true, batch.store());
+        if (!key) return false;
+        auto dword = [&](std::string_view name, auto value, auto old) {
+            if (value != old) key->writeDword(name, static_cast<std::uint32_t>(value));
+        };
+        auto flag = [&](std::string_view name, bool value, bool old) {
+            if (value != old) key->writeDword(name, value ? 1 : 0);
+        };
+        auto total = [&](std::string_view name, double& value, double old) {
+            if (value == old) return;
+            value = TReader(*key).Double(name, 0) + (value - old);
+            key->writeBinary(name, DoubleBytes(value));
+        };
+        auto text = [&](std::string_view name, const std::string& value, const std::string& old) {
+            if (value != old) key->writeString(name, value);
+        };
+        dword("Backgrounds ID", now.BackgroundId, was.BackgroundId);
+        flag("Fade Desktop", now.FadeBackground, was.FadeBackground);
+        dword("Backgrounds Color", now.BackgroundColor, was.BackgroundColor);
+        dword("Cards ID", now.CardsId, was.CardsId);
+        dword("Decks ID", now.DecksId, was.DecksId);
+        flag("Random Backgrounds", now.RandomBackgrounds, was.RandomBackgrounds);
+        flag("Random Decks", now.RandomDecks, was.RandomDecks);
+        flag("Random Cards", now.RandomCards, was.RandomCards);
+        flag("Auto Deal", now.AutoDeal, was.AutoDeal);
+        flag("Expression Hint", now.ExpressionHint, was.ExpressionHint);
+        flag("Toolbar Hints", now.ToolbarHints, was.ToolbarHints);
+        flag("Flat Buttons", now.FlatButtons, was.FlatButtons);
+        total("Total puzzles", now.TotalPuzzles, was.TotalPuzzles);
+        total("Total wins", now.TotalWins, was.TotalWins);
+        flag("Show Splash", now.ShowSplash, was.ShowSplash);
+        const TExpressionFont& font = now.ExpressionFont;
+        const TExpressionFont& oldFont = was.ExpressionFont;
+        text("Font Name", font.Name, oldFont.Name);
+        dword("Font Size", font.Size, oldFont.Size);
+        dword("Font Charset", font.Charset, oldFont.Charset);
+        dword("Font Style", font.Style, oldFont.Style);
+        dword("Font Color", font.Color, oldFont.Color);
+        dword("Decks", now.DeckCount, was.DeckCount);
+        text("Language", now.Language, was.Language);
+        key->writeDword("Tutorial", 0);
+    }
+    if (!batch.commit()) return false;
+    // The totals now include what other instances added meanwhile.
+    gTotalPuzzles = now.TotalPuzzles;
+    gTotalWins = now.TotalWins;
+    Baseline() = now;
+    return true;
 }
 
 } // namespace zx

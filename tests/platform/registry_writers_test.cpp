@@ -1,5 +1,6 @@
 // Concurrent writers of one registry file: each flush merges its own
 // changes into what the file holds by then.
+#include "../child_process.h"
 #include "registry_fixture.h"
 #include "test_support.h"
 
@@ -10,9 +11,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using zx::reg::RegistryBatch;
 using zx::reg::RegistryStore;
 
 namespace {
+
+using namespace std::chrono_literals;
 
 using RegistryWriters = zxtest::RegistryFileTest;
 
@@ -109,6 +113,81 @@ TEST_F(RegistryWriters, ProcessesWritingAtOnceLoseNothing)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     for (int p = 0; p < kProcesses; ++p)
         EXPECT_EQ(check.valueNames("Software\\Writer" + std::to_string(p)).size(), size_t(kValues)) << p;
+}
+
+TEST_F(RegistryWriters, ABatchIsWrittenWholeOrNotAtAll)
+{
+    auto store = std::make_shared<RegistryStore>(file);
+    store->setDword("K", "kept", 1);
+    ASSERT_TRUE(store->flush());
+    auto onDisk = [&] { return RegistryStore(file); };
+    {
+        RegistryBatch batch(store);
+        store->setDword("K", "a", 1);
+        EXPECT_TRUE(store->flush()) << "left to the batch";
+        EXPECT_FALSE(onDisk().value("K", "a")) << "nothing written before the commit";
+        store->setDword("K", "b", 2);
+        ASSERT_TRUE(batch.commit());
+    }
+    EXPECT_EQ(onDisk().getDword("K", "a"), 1u);
+    EXPECT_EQ(onDisk().getDword("K", "b"), 2u);
+    const std::string before = zxtest::readText(file);
+
+    {
+        RegistryBatch dropped(store);
+        store->setDword("K", "c", 3);
+        store->deleteValue("K", "kept");
+        {
+            RegistryBatch inner(store);
+            store->setDword("Other", "d", 4);
+            EXPECT_TRUE(inner.commit()) << "handed on to the outer batch";
+        }
+        EXPECT_EQ(store->getDword("Other", "d"), 4u);
+    } // not committed
+    EXPECT_EQ(zxtest::readText(file), before);
+    EXPECT_FALSE(store->value("K", "c")) << "the store forgets the dropped changes";
+    EXPECT_FALSE(store->keyExists("Other"));
+    EXPECT_EQ(store->getDword("K", "kept"), 1u);
+    EXPECT_FALSE(store->hasPendingChanges());
+}
+
+TEST_F(RegistryWriters, ABatchReadsTheFileAsItIsNowAndKeepsOtherWritersOut)
+{
+    // Each process adds to a counter read inside its batch: an increment is
+    // lost when another writer slips in between the read and the write.
+    constexpr int kProcesses = 3, kRounds = 25;
+    std::vector<zxtest::ChildProcess> children;
+    for (int p = 0; p < kProcesses; ++p)
+        children.push_back(zxtest::ChildProcess::fork([&](int, int) {
+            auto store = std::make_shared<RegistryStore>(file); // read once, soon stale
+            for (int i = 0; i < kRounds; ++i) {
+                RegistryBatch batch(store);
+                store->setDword("K", "count", store->getDword("K", "count").value_or(0) + 1);
+                if (!batch.commit()) return 1;
+            }
+            return 0;
+        }));
+    for (auto& child : children) EXPECT_EQ(child.wait(60s), 0);
+    EXPECT_EQ(RegistryStore(file).getDword("K", "count"), uint32_t(kProcesses * kRounds));
+}
+
+TEST_F(RegistryWriters, AnotherStoreOfTheFileFlushesInsideABatchOfTheSameThread)
+{
+    // flock would make the second store wait for the first for ever; the
+    // child is given a deadline.
+    auto child = zxtest::ChildProcess::fork([&](int, int) {
+        auto a = std::make_shared<RegistryStore>(file);
+        RegistryBatch batch(a);
+        a->setDword("K", "a", 1);
+        RegistryStore b(file);
+        b.setDword("K", "b", 2);
+        if (!b.flush()) return 1;
+        return batch.commit() ? 0 : 2;
+    });
+    ASSERT_EQ(child.wait(20s), 0);
+    RegistryStore check(file);
+    EXPECT_EQ(check.getDword("K", "a"), 1u);
+    EXPECT_EQ(check.getDword("K", "b"), 2u);
 }
 
 } // namespace

@@ -1,13 +1,21 @@
-// The regsvr tool: registration keys, unregistration, and its failures.
+// The regsvr tool: registration keys, unregistration, its failures, hostile
+// library paths and registrations cut short.
+#include "../child_process.h"
 #include "test_support.h"
 #include "testserver.h"
+
+#include <zx/com/registration.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <random>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace {
+
+using namespace std::chrono_literals;
 
 struct Result {
     int exitCode;
@@ -98,6 +106,122 @@ TEST_F(Regsvr, ReportsTheFailingHresult)
     EXPECT_NE(r.output.find("0x80040201"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("SELFREG_E_CLASS"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("registration refused on request"), std::string::npos) << r.output;
+}
+
+// The first bytes of the test server: a library cut short.
+std::filesystem::path truncatedServer(const std::filesystem::path& dir, size_t bytes)
+{
+    const std::string whole = zxtest::readText(ZX_TEST_SERVER_PATH);
+    const auto path = dir / ("truncated" + std::to_string(bytes) + ".so");
+    zxtest::writeText(path, whole.substr(0, bytes));
+    return path;
+}
+
+TEST_F(Regsvr, HostileLibraryPathsFailWithAClearMessage)
+{
+    zxtest::TempDir other;
+    const auto& d = other.path();
+    const auto longName = d / (std::string(300, 'a') + ".so");
+    std::filesystem::create_symlink(d / "loop2.so", d / "loop1.so");
+    std::filesystem::create_symlink(d / "loop1.so", d / "loop2.so");
+    ASSERT_EQ(::mkfifo((d / "fifo.so").c_str(), 0600), 0);
+    std::filesystem::create_directory(d / "dir.so");
+    zxtest::writeText(d / "empty.so", "");
+    std::filesystem::create_symlink(ZX_TEST_SERVER_PATH, d / "link.so");
+
+    struct Row {
+        std::filesystem::path path;
+        int exitCode;
+        const char* mentions;
+    } rows[] = {
+        {longName, 2, "File name too long"}, {d / "loop1.so", 2, "Too many levels of symbolic links"},
+        {truncatedServer(d, 3000), 2, "truncated"},
+        {truncatedServer(d, 64), 2, "truncated"}, // the ELF header alone
+        {truncatedServer(d, 40), 2, "not an ELF file"}, {d / "fifo.so", 2, "not a regular file"},
+        {d / "dir.so", 2, "not a regular file"}, {"/dev/zero", 2, "not a regular file"},
+        {d / "empty.so", 2, "not an ELF file"},
+        {d / "link.so", 0, "succeeded"}, // a link to a library is fine
+    };
+    for (const Row& row : rows) {
+        auto child = zxtest::ChildProcess::exec({ZX_REGSVR_PATH, row.path.string()});
+        const std::string output = child.readAll(20s);
+        EXPECT_EQ(child.wait(20s), row.exitCode) << row.path << "\n" << output;
+        EXPECT_NE(output.find(row.mentions), std::string::npos) << row.path << "\n" << output;
+        if (row.exitCode != 0) {
+            EXPECT_EQ(output.rfind("regsvr: ", 0), 0u) << output;
+        }
+    }
+}
+
+TEST_F(Regsvr, TheGamesOwnRegistrationRefusesATruncatedLibrary)
+{
+    zxtest::TempDir other;
+    const auto result = zx::com::registerServerLibrary(truncatedServer(other.path(), 3000).string());
+    EXPECT_EQ(result.outcome, zx::com::ServerRegistration::Outcome::NotLoadable);
+    EXPECT_NE(result.detail.find("truncated"), std::string::npos) << result.detail;
+}
+
+// Which of the server's keys exist: all or none, never some.
+std::vector<std::string> serverKeys()
+{
+    const std::string classes = "Software\\Classes\\";
+    const std::string clsid = classes + "CLSID\\" + zx::com::guidToString(CLSID_TestCounter);
+    return {clsid, clsid + "\\InprocServer32", classes + "TestServer.TestCounter",
+        classes + "TypeLib\\" + zx::com::guidToString(LIBID_TestServer),
+        classes + "Interface\\" + zx::com::guidToString(IID_ITestCounter)};
+}
+
+TEST_F(Regsvr, KilledRegistrationsNeverLeaveAServerHalfRegistered)
+{
+    const auto file = dir.path() / "zentorix" / "registry.reg";
+    auto runToEnd = [](bool unregister) {
+        auto child = zxtest::ChildProcess::exec(
+            {ZX_REGSVR_PATH, unregister ? "-u" : "-s", "-s", ZX_TEST_SERVER_PATH});
+        return child.wait(20s);
+    };
+    // How long a whole run takes here: the kills fall inside that span.
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 4; ++i) ASSERT_EQ(runToEnd(i % 2 == 1), 0);
+    const auto span = std::chrono::duration_cast<std::chrono::microseconds>(
+        (std::chrono::steady_clock::now() - start) / 4);
+
+    std::mt19937 random(20240601);
+    int partial = 0, killedMidway = 0;
+    for (int round = 0; round < 80; ++round) {
+        auto child = zxtest::ChildProcess::exec(
+            {ZX_REGSVR_PATH, round % 2 ? "-u" : "-s", "-s", ZX_TEST_SERVER_PATH});
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % (span.count() + 1)));
+        if (!child.wait(0ms)) ++killedMidway; // still running: killed now
+
+        zx::reg::RegistryStore store(file);
+        int present = 0;
+        for (const std::string& key : serverKeys()) present += store.keyExists(key);
+        if (present != 0 && present != int(serverKeys().size())) ++partial;
+    }
+    EXPECT_EQ(partial, 0) << "of 80 runs, " << killedMidway << " killed while running";
+    EXPECT_GT(killedMidway, 0);
+}
+
+TEST_F(Regsvr, AFailingClassLeavesNothingOfItsServerRegistered)
+{
+    const zx::com::CoclassDesc good {
+        "Good", zx::com::makeGuid("{0C7E1C55-0000-4000-8000-000000000001}"), "good"};
+    // A control character cannot be a key name: registering this class fails.
+    const zx::com::CoclassDesc bad {
+        "Ba\nd", zx::com::makeGuid("{0C7E1C55-0000-4000-8000-000000000002}"), "bad"};
+    const zx::com::TypeLibDesc lib {"Half", zx::com::makeGuid("{0C7E1C55-0000-4000-8000-000000000003}"),
+        "half", 1, 0, 0, {}, {&good, &bad}};
+    auto store = std::make_shared<zx::reg::RegistryStore>(dir.path() / "half.reg");
+    store->setDword("Software\\Before", "v", 1);
+    ASSERT_TRUE(store->flush());
+    const std::string before = zxtest::readText(store->path());
+
+    EXPECT_EQ(zx::com::registerServer(lib, "/lib/half.so", "Apartment", store), SELFREG_E_CLASS);
+    while (zx::com::takeErrorInfo()) { }
+    EXPECT_EQ(zxtest::readText(store->path()), before);
+    EXPECT_FALSE(store->keyExists("Software\\Classes")) << "nothing of the server, in memory either";
+    store.reset(); // its destructor flushes whatever was left pending
+    EXPECT_EQ(zxtest::readText(dir.path() / "half.reg"), before);
 }
 
 } // namespace

@@ -14,15 +14,8 @@ using namespace zx;
 
 namespace {
 
-const std::string Key = "Software\\QK\\Zentorix";
-
-std::vector<std::uint8_t> DoubleBytes(double v)
-{
-    const auto bits = std::bit_cast<std::uint64_t>(v);
-    std::vector<std::uint8_t> b(8);
-    for (int i = 0; i < 8; ++i) b[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(bits >> (8 * i));
-    return b;
-}
+const std::string& Key = test::SettingsKeyPath;
+using test::DoubleBytes;
 
 class SettingsStore : public test::SettingsStoreTest {
 protected:
@@ -171,7 +164,7 @@ TEST_F(SettingsStore, ValuesOfAnotherTypeTakeTheirDefault)
     }
 }
 
-TEST_F(SettingsStore, SaveWritesEveryValueWithItsTypeAndTutorialAsZero)
+TEST_F(SettingsStore, SaveWritesTheChangedValuesWithTheirTypesAndTutorialAsZero)
 {
     LoadSettings(Store);
     EXPECT_TRUE(gTutorialOffer);

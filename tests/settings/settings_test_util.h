@@ -5,12 +5,26 @@
 
 #include <zx/registry.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zx::test {
+
+inline const std::string SettingsKeyPath = "Software\\QK\\Zentorix";
+
+// A total as the settings store it: an 8-byte IEEE double, little-endian.
+inline std::vector<std::uint8_t> DoubleBytes(double v)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    std::vector<std::uint8_t> b(8);
+    for (int i = 0; i < 8; ++i) b[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(bits >> (8 * i));
+    return b;
+}
 
 class SettingsStoreTest : public ::testing::Test {
 protected:

@@ -1,3 +1,4 @@
+#include "../child_process.h"
 #include "ui_test_support.h"
 
 #include "zx/registry.h"
@@ -224,6 +225,61 @@ TEST_F(UiPlayersTest, NamesAreLimitedTo60Characters)
 {
     TFormPlayer form(QString(), false, 0, store);
     EXPECT_EQ(form.ComboBox()->lineEdit()->maxLength(), 60);
+}
+
+TEST_F(UiPlayersTest, OkKeepsNamesAnotherInstanceFiledWhileTheDialogWasOpen)
+{
+    Remember({"alice"});
+    ASSERT_TRUE(store->flush());
+    TScriptedDialogSeam script;
+    script.AnswerDialog([&](QDialog& d) {
+        auto& form = dynamic_cast<TFormPlayer&>(d);
+        // Another instance, on its own store of the file, files "bob".
+        zx::reg::RegistryStore other(store->path());
+        other.setString(PlayersKey, "1", "bob");
+        other.setString(PlayersKey, "2", "alice");
+        EXPECT_TRUE(other.flush());
+        form.ComboBox()->setEditText(QStringLiteral("carol"));
+        form.OkButton()->click();
+        return d.result();
+    });
+    TScopedDialogSeam scope(script);
+    QString name;
+    ASSERT_TRUE(AskPlayerName(name, false, 0, nullptr, store));
+    QStringList list;
+    LoadPlayers(list, std::make_shared<zx::reg::RegistryStore>(store->path()));
+    EXPECT_EQ(list.join(',').toStdString(), "Anonymous,carol,bob,alice");
+}
+
+TEST_F(UiPlayersTest, ThreeInstancesFilingNamesInAnyOrderLoseNone)
+{
+    const std::string file = store->path().string();
+    const std::vector<std::vector<int>> orders {{0, 1, 2}, {2, 1, 0}, {1, 2, 0}};
+    for (const auto& finishing : orders) {
+        SCOPED_TRACE(
+            ::testing::Message() << "finishing order " << finishing[0] << finishing[1] << finishing[2]);
+        store->deleteKey(PlayersKey);
+        Remember({"alice"});
+        ASSERT_TRUE(store->flush());
+        // Every dialog is open (has read the list) before any is answered.
+        std::vector<zxtest::ChildProcess> instances;
+        for (int i = 0; i < 3; ++i) {
+            instances.push_back(zxtest::ChildProcess::exec(
+                {ZX_PLAYERS_INSTANCE_PATH, file, "player" + std::to_string(i)}, false));
+            ASSERT_EQ(instances.back().readLine(), "ready");
+        }
+        for (int i : finishing) {
+            instances[static_cast<std::size_t>(i)].send("ok\n");
+            EXPECT_EQ(instances[static_cast<std::size_t>(i)].wait(), 0);
+        }
+        QStringList expected {QStringLiteral("Anonymous")};
+        for (auto it = finishing.rbegin(); it != finishing.rend(); ++it)
+            expected << QStringLiteral("player%1").arg(*it);
+        expected << QStringLiteral("alice");
+        QStringList list;
+        LoadPlayers(list, store);
+        EXPECT_EQ(list.join(',').toStdString(), expected.join(',').toStdString());
+    }
 }
 
 } // namespace

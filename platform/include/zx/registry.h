@@ -32,6 +32,10 @@
 // holds the merged contents. A failed write leaves the old file in place and
 // keeps the pending changes for the next flush.
 //
+// A batch (RegistryBatch) groups changes into one replacement of the file
+// that is written whole or not at all, and lets a read-modify-write see the
+// file as it is now: it holds the lock from its start to its end.
+//
 // A damaged or half-written file never throws: every line that cannot be read
 // gives a warning on stderr naming the file and line, and the values that
 // could be read are kept. Before the first write over a damaged file, the
@@ -125,9 +129,41 @@ public:
     struct Impl;
 
 private:
+    friend class RegistryBatch;
+    void beginBatch();
+    bool endBatch(bool commit);
+    bool writeLocked(); // m_mutex and the file lock held
+
     std::filesystem::path m_path;
     mutable std::mutex m_mutex;
     std::unique_ptr<Impl> m_impl;
+};
+
+// A group of changes written as one replacement of the file, or not at all.
+// Opening a batch takes the file lock and re-reads the file, so what is read
+// through the store is the file as it is now and no other writer changes it
+// until the batch ends. Meanwhile flush() writes nothing; commit() writes
+// every pending change at once. A batch ended without commit, or whose
+// commit fails, discards the changes made since it began. Batches nest: an
+// inner commit leaves the writing to the outermost batch. A batch covers
+// the store's changes from every thread while it is open; keep it short, as
+// other writers of the file wait for it.
+class ZX_PLATFORM_API RegistryBatch {
+public:
+    explicit RegistryBatch(std::shared_ptr<RegistryStore> store = nullptr); // nullptr: the user's store
+    ~RegistryBatch(); // discards unless committed
+    RegistryBatch(const RegistryBatch&) = delete;
+    RegistryBatch& operator=(const RegistryBatch&) = delete;
+
+    const std::shared_ptr<RegistryStore>& store() const { return m_store; }
+    // True when written (nested: when handed on to the outer batch); false
+    // with a warning on stderr when the file could not be written. Ends the
+    // batch either way.
+    bool commit();
+
+private:
+    std::shared_ptr<RegistryStore> m_store;
+    bool m_open = true;
 };
 
 // A handle on one key, in the manner of an open registry key. Destroying

@@ -37,7 +37,9 @@ void LoadPlayers(QStringList& list, std::shared_ptr<zx::reg::RegistryStore> stor
     list.clear();
     list << LoadStr(sid::Anonymous);
     try {
-        auto key = zx::reg::RegKey::open(PlayersKey, false, StoreOr(std::move(store)));
+        store = StoreOr(std::move(store));
+        store->reload(); // another instance may have filed names since
+        auto key = zx::reg::RegKey::open(PlayersKey, false, store);
         if (!key) return;
         for (int i = 1; i <= MaxRememberedPlayers; ++i) {
             // A value of another type reads as missing, like an empty one.
@@ -52,14 +54,33 @@ void LoadPlayers(QStringList& list, std::shared_ptr<zx::reg::RegistryStore> stor
 void SavePlayers(const QStringList& list, std::shared_ptr<zx::reg::RegistryStore> store)
 {
     try {
-        auto key = zx::reg::RegKey::open(PlayersKey, true, StoreOr(std::move(store)));
-        if (!key) return;
-        for (int i = 1; i <= MaxRememberedPlayers && i < list.size(); ++i)
-            key->writeString(std::to_string(i), list[i].toStdString());
-        key->flush();
+        zx::reg::RegistryBatch batch(StoreOr(std::move(store)));
+        {
+            auto key = zx::reg::RegKey::open(PlayersKey, true, batch.store());
+            if (!key) return;
+            for (int i = 1; i <= MaxRememberedPlayers && i < list.size(); ++i)
+                key->writeString(std::to_string(i), list[i].toStdString());
+        }
+        if (!batch.commit()) qCWarning(lcPlayers) << "cannot write the player names";
     } catch (const std::exception& e) {
         qCWarning(lcPlayers) << "cannot write the player names:" << e.what();
     }
+}
+
+QStringList RememberPlayer(const QString& name, std::shared_ptr<zx::reg::RegistryStore> store)
+{
+    QStringList list;
+    try {
+        // The list is read and written under the file's lock, so names
+        // another instance filed meanwhile are kept.
+        zx::reg::RegistryBatch batch(StoreOr(std::move(store)));
+        LoadPlayers(list, batch.store());
+        if (FileRecentName(list, name, MaxRememberedPlayers, 1)) SavePlayers(list, batch.store());
+        if (!batch.commit()) qCWarning(lcPlayers) << "cannot write the player names";
+    } catch (const std::exception& e) {
+        qCWarning(lcPlayers) << "cannot write the player names:" << e.what();
+    }
+    return list;
 }
 
 bool FileRecentName(QStringList& list, const QString& name, int maxCount, int firstIndex)
@@ -195,8 +216,7 @@ QString TFormPlayer::TypedName() const
 
 void TFormPlayer::accept()
 {
-    FileRecentName(FNames, TypedName(), MaxRememberedPlayers, 1);
-    SavePlayers(FNames, FStore);
+    FNames = RememberPlayer(TypedName(), FStore);
     QDialog::accept();
 }
 

@@ -15,7 +15,10 @@
 //   Software\Classes\Interface\{iid}                @ = interface name
 //       TypeLib                                     @ = {libid}, "Version"
 //
-// Each function writes through the store and flushes it; a failed flush is
+// Each function's changes are one batch of the store (RegistryBatch): written
+// whole when it succeeds, dropped when it fails, so a registration is never
+// left half done. Inside an open batch (registerServerLibrary opens one for
+// the whole export) the writing is left to that batch. A failed write is
 // reported as SELFREG_E_CLASS / SELFREG_E_TYPELIB with error information.
 #pragma once
 

@@ -95,7 +95,12 @@ ZX_PLATFORM_API std::string hresultName(HRESULT hr);
 // "0x80004002" (8 hex digits, upper case).
 ZX_PLATFORM_API std::string hresultHex(HRESULT hr);
 
-// Runs a server library's DllRegisterServer (or DllUnregisterServer). The
+// Runs a server library's DllRegisterServer (or DllUnregisterServer). Before
+// loading, the file is checked (never throwing): a path that cannot be
+// opened, a file that is not regular, not a shared library of this machine,
+// or truncated is refused as NotLoadable with the reason in detail; a
+// missing one is NotFound. What the export writes to the user's registry
+// store is one batch, written once after the export succeeds. The
 // library stays loaded afterwards, as CoCreateInstance keeps the ones it
 // loads: the registry state it wrote may still refer to its objects.
 struct ServerRegistration {

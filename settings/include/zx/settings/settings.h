@@ -74,9 +74,14 @@ void ResetSettings();
 // the user's own unless another is given.
 void LoadSettings(std::shared_ptr<reg::RegistryStore> store = nullptr);
 
-// Writes every variable, and "Tutorial" as 0 so that the tutorial is offered
-// on the first run only. False when the store could not be written (the
-// run's changes are then lost, as the caller may decide to tell).
+// Writes, as one change of the store's file under its lock, the variables
+// this run changed since the last load or save, merged into the file as it
+// is now; the totals get this run's increments added to the file's values
+// (so another instance's changes, totals and wins survive), and "Tutorial"
+// is written as 0 so that the tutorial is offered on the first run only.
+// After a save the totals hold the file's sums. False when the store could
+// not be written (the run's changes are then lost, as the caller may decide
+// to tell).
 bool SaveSettings(std::shared_ptr<reg::RegistryStore> store = nullptr);
 
 } // namespace zx

@@ -25,12 +25,15 @@ namespace zx::ui {
 inline constexpr const char* PlayersKey = "Software\\QK\\Zentorix\\Players";
 inline constexpr int MaxRememberedPlayers = 20;
 
-// List = the translated "Anonymous", then the non-empty values "1" to "20".
-// Store defaults to the user's registry store.
+// List = the translated "Anonymous", then the non-empty values "1" to "20"
+// as the file holds them now. Store defaults to the user's registry store.
 void LoadPlayers(QStringList& list, std::shared_ptr<zx::reg::RegistryStore> store = nullptr);
 // Writes items 1..20 of List (as far as they exist) to the values "1".."20";
 // values beyond the list's end stay as they are.
 void SavePlayers(const QStringList& list, std::shared_ptr<zx::reg::RegistryStore> store = nullptr);
+// Files Name in the list as it is in the store now (re-read under the
+// file's lock) and writes it back in one change; answers the new list.
+QStringList RememberPlayer(const QString& name, std::shared_ptr<zx::reg::RegistryStore> store = nullptr);
 // Most-recently-used insert of Name at FirstIndex (matching without regard
 // to case; a match before FirstIndex changes nothing and answers false).
 bool FileRecentName(
@@ -50,7 +53,7 @@ public:
     QPushButton* OkButton() const;
     QPushButton* CancelButton() const;
     const QStringList& Names() const { return FNames; }
-    // The typed name; on OK also filed in the list and saved.
+    // The typed name; on OK also filed in the stored list (RememberPlayer).
     QString TypedName() const;
 
     void accept() override;
