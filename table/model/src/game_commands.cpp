@@ -142,6 +142,7 @@ std::intptr_t TTableModel::StopGame(std::intptr_t arg)
         if (name.isEmpty()) name = Anonymous();
         FServices.Dialogs->AskPlayerName(name, true, header.GameType);
         mng.SetPlayerName(name.toStdString());
+        UpdateTitle(name);
         mng.SaveHiScores();
         FServices.Dialogs->ShowHiScores(header.GameType, mng.HiScoreRank());
     }
