@@ -1,8 +1,11 @@
 // Zentorix: the "24" card puzzle.
+#include <zx/control/hist_menu.h>
 #include <zx/settings/qt_sound_output.h>
+#include <zx/settings/settings.h>
 #include <zx/settings/sound_list.h>
 #include <zx/table/form_main.h>
 #include <zx/table/game_objects.h>
+#include <zx/table/session_guard.h>
 #include <zx/ui/dialogseam.h>
 
 #include <QApplication>
@@ -50,6 +53,13 @@ int main(int argc, char** argv)
     sounds->LoadSounds();
     zx::SetSoundPlayer(sounds.get());
     form = std::make_unique<zx::table::TFormMain>(objects);
+    // A signal or a logout ends the game as Exit would; the session manager's
+    // save request writes what the run keeps at once.
+    auto guard = std::make_unique<zx::table::TSessionGuard>(*form, [&form, &sounds] {
+        form->History().SaveHistory();
+        sounds->SaveSounds();
+        zx::SaveSettings();
+    });
     const QStringList args = QApplication::arguments();
     form->StartTable(args.size() > 1 ? args.at(1) : QString());
     form->show();
@@ -60,5 +70,7 @@ int main(int argc, char** argv)
     sounds->SaveSounds();
     sounds.reset();
     objects.ShutDown();
+    // Held to the end: another end signal now must not cut the writing short.
+    guard.reset();
     return rc;
 }

@@ -7,32 +7,13 @@
 # Usage: e2e_play.sh STAGE_DIR GRAB_SCREEN SHOT_DIR
 set -euo pipefail
 stage=$1 grab=$2 shots=$3
-home=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
-export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache
-export XDG_RUNTIME_DIR=$home/runtime QT_QPA_PLATFORM=xcb
-mkdir -p "$XDG_RUNTIME_DIR" "$shots"
-chmod 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/e2e_common.sh"
+new_home
+mkdir -p "$shots"
 pid=
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
 
-fail() { echo "e2e: $*" >&2; exit 1; }
-# Polls for a condition; the limit only ends a hung run, nothing is timed.
-wait_for() {
-  for _ in $(seq 1 400); do
-    if eval "$1"; then return 0; fi
-    sleep 0.05
-  done
-  fail "gave up waiting for: $1"
-}
-window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
-focus() { xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; }
-
-"$stage/bin/zentorix" &
-pid=$!
-wait_for '[ -n "$(window_named "^Zentorix - ")" ]'
-win=$(window_named "^Zentorix - ")
-focus "$win"
-sleep 0.3
+start_game
 "$grab" "$shots/e2e-1-new-game.png"
 
 # F4 starts the game; the shuffle and four flights take a moment.
@@ -81,10 +62,7 @@ focus "$win"
 xdotool key alt+f
 sleep 0.3
 xdotool key x
-for _ in $(seq 1 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$pid" 2>/dev/null && fail "the window did not close"
-wait "$pid" || fail "zentorix exited with status $?"
-pid=
+wait_exit "File > Exit"
 
 # What the run left: settings, the hi-score file and the saved game.
 reg=$XDG_CONFIG_HOME/zentorix/registry.reg

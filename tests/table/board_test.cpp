@@ -65,11 +65,24 @@ TEST(Board, ClosingBoxesNameThePairTheyClose)
     }
 }
 
-TEST(Board, DisplayTextUsesTheLanguageSigns)
+TEST(Board, DisplayTextIsEvenlySpacedWithTheLanguageSigns)
 {
-    const QString shown = DisplayText(
-        "  6*( 2 -(1  -3))", {"+", QString::fromUtf8("\u2212"), QString::fromUtf8("\u00d7"), "/"});
-    EXPECT_EQ(shown, QString::fromUtf8("  6\u00d7( 2 \u2212(1  \u22123))"));
+    const std::array<QString, 4> ascii {"+", "-", "*", "/"};
+    const std::array<QString, 4> typeset {
+        "+", QString::fromUtf8("\u2212"), QString::fromUtf8("\u00d7"), " / "};
+    const struct {
+        const char* expression;
+        const std::array<QString, 4>& signs;
+        const char* shown;
+    } cases[] = {
+        {"  8+( 10 - 6) *4  ", typeset, "8 + (10 \u2212 6) \u00d7 4"},
+        {"  6*( 2 -(1  -3))", typeset, "6 \u00d7 (2 \u2212 (1 \u2212 3))"},
+        {"((1+((2)+(3))+4))", ascii, "((1 + ((2) + (3)) + 4))"},
+        {"  1?  2 ? 3  ?4  ", ascii, "1 ? 2 ? 3 ? 4"},
+        {"  13/  12 / 11  /10  ", typeset, "13 / 12 / 11 / 10"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DisplayText(c.expression, c.signs), QString::fromUtf8(c.shown)) << c.expression;
 }
 
 TEST(Board, LoadTemplateTakesPairsAndOperatorsOnly)

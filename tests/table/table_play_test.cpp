@@ -40,8 +40,8 @@ TEST_F(TablePlay, FirstDealFliesFourCardsFromTheShoe)
     EXPECT_TRUE(Model->InputEnabled());
     EXPECT_TRUE(Model->ActionEnabled(TAction::Ok));
     EXPECT_EQ(Model->SolutionSetId(), Solver.GetSetId({1, 2, 3, 4}) & 0xFFFF);
-    // The hint: blanks for the pairs, '?' for the operators, " = ?".
-    EXPECT_EQ(Model->HintText(), QStringLiteral("  1?  2 ? 3  ?4   = ?"));
+    // The hint: '?' for the operators, evenly spaced, " = ?".
+    EXPECT_EQ(Model->HintText(), QStringLiteral("1 ? 2 ? 3 ? 4 = ?"));
 }
 
 TEST_F(TablePlay, ThirteenHandsThenTheShoeIsRefilledAndShuffled)

@@ -67,14 +67,21 @@ std::string TExpressionBoard::ExpressionText() const
 
 QString DisplayText(const std::string& expression, const std::array<QString, 4>& signs)
 {
+    // Evenly spaced: one blank on each side of an operator and none inside
+    // parentheses. The template's blanks (pairs switched off) are not shown.
     static constexpr char Plain[4] = {'+', '-', '*', '/'};
     QString out;
+    out.reserve(static_cast<qsizetype>(expression.size()) + 8);
     for (char c : expression) {
+        if (c == ' ') continue;
         const char* hit = static_cast<const char*>(std::memchr(Plain, c, 4));
-        if (hit)
-            out += signs[hit - Plain];
-        else
+        if (hit || c == '?') {
+            out += QLatin1Char(' ');
+            out += hit ? signs[hit - Plain].trimmed() : QStringLiteral("?");
+            out += QLatin1Char(' ');
+        } else {
             out += QLatin1Char(c);
+        }
     }
     return out;
 }

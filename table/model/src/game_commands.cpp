@@ -176,6 +176,7 @@ void TTableModel::EndAndRank(std::intptr_t arg)
     if (name.isEmpty()) name = Anonymous();
     FServices.Dialogs->AskPlayerName(name, true, header.GameType);
     mng.SetPlayerName(name.toStdString());
+    UpdateTitle(name);
     mng.SaveHiScores();
     FServices.Dialogs->ShowHiScores(header.GameType, mng.HiScoreRank());
 }

@@ -185,6 +185,9 @@ std::intptr_t TTableModel::ClockTick(std::intptr_t arg)
         return 1;
     }
     if (arg == TickPauseStep) {
+        // A step queued just before the game resumed must not move the shoe
+        // off its resting place.
+        if (!FPaused) return 0;
         if (FPauseBounce >= 1)
             FPauseOffset = std::min(FPauseOffset + 3, FPauseBounce);
         else

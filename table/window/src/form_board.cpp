@@ -60,13 +60,11 @@ void TFormMain::CreateBoardControls()
     FMoveBox->setObjectName(QStringLiteral("PB_Move"));
     FMoveBox->setAttribute(Qt::WA_TransparentForMouseEvents, false);
 
-    FHintLabel = new QLabel(FTable);
+    FHintLabel = new TPlateLabel(FTable);
     FHintLabel->setObjectName(QStringLiteral("LabelExp_Local_Client"));
-    FHintLabel->setTextFormat(Qt::PlainText);
     FHintLabel->hide();
-    FResultLabel = new QLabel(FTable);
+    FResultLabel = new TPlateLabel(FTable);
     FResultLabel->setObjectName(QStringLiteral("LabelResult"));
-    FResultLabel->setTextFormat(Qt::PlainText);
     FResultLabel->hide();
 
     FSiteLabel = new QLabel(FTable);
@@ -181,8 +179,9 @@ void TFormMain::PlaceControls()
         FOperatorBoxes[k]->setGeometry(QRect(FOperatorRects[k].topLeft(), QSize(47, 47)));
     for (int i = 0; i < 10; ++i) FParenBoxes[i]->setGeometry(QRect(FParenRects[i].topLeft(), QSize(20, 47)));
     FMoveBox->raise();
-    FHintLabel->move(ox + 10, oy + BoardHeight + 10);
-    FResultLabel->move(ox + 10, FHintLabel->y() + FHintLabel->height() + 5);
+    // The texts start at ox + 10; their plates reach a little further out.
+    FHintLabel->move(ox + 10 - TPlateLabel::Padding, oy + BoardHeight + 10);
+    FResultLabel->move(ox + 10 - TPlateLabel::Padding, FHintLabel->y() + FHintLabel->height() + 5);
     const int buttonWidth = FAnswerButtons[1]->sizeHint().width();
     int top = oy + BoardHeight + 10;
     for (QPushButton* button : FAnswerButtons) {
@@ -405,6 +404,8 @@ void TFormMain::FlyPicture(QPoint from, QPoint to, const QPixmap& picture, const
     FMoveBox->show();
     FMoveBox->raise();
     for (QPoint at : FlightPath(from, to)) {
+        // The session is ending: the card need not arrive.
+        if (FSessionEnding) break;
         FMoveBox->move(at);
         FMoveBox->update();
         WaitPumping(FFlightDelay);
@@ -465,9 +466,11 @@ void TFormMain::ShowPausePicture()
 
 void TFormMain::HidePausePicture()
 {
+    // The shoe goes back to its place; whether it shows is the board's
+    // business (a resumed game shows it, a game ended while paused does not).
     FMoveBox->hide();
+    FShoeBox->hide();
     UpdateShoeGeometry();
-    FShoeBox->show();
     FShoeBox->update();
 }
 

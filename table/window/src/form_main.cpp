@@ -4,6 +4,8 @@
 
 #include "table_widgets.h"
 
+#include "zx/table/kept_game.h"
+
 #include <zx/control/help_window.h>
 #include <zx/control/hist_menu.h>
 #include <zx/control/web_links.h>
@@ -18,6 +20,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -34,6 +37,16 @@ constexpr const char* HistoryKey = "Software\\QK\\Zentorix\\History";
 constexpr const char* ModelActionNames[ActionCount]
     = {"Action_Deal", "Action_Ok", "Action_NoAnswer", "Action_GiveUp", "ActionGameGo", "ActionGamePause",
         "ActionGameEnd", "Action_WorldChampion", "ActionToolsLearn", "FileSave1", "FileSaveAs1"};
+
+// The keyboard's signs as the typeset ones the player reads; a language's
+// own signs pass unchanged.
+QString ShownSign(const QString& sign)
+{
+    if (sign == QLatin1String("-")) return QStringLiteral("\u2212");
+    if (sign == QLatin1String("*")) return QStringLiteral("\u00d7");
+    if (sign == QLatin1String("/")) return QStringLiteral("\u00f7");
+    return sign;
+}
 
 } // namespace
 
@@ -102,6 +115,41 @@ void TFormMain::StartTable(const QString& commandLineFile)
     } else {
         FModel->ActionNewGame();
     }
+    // After the first game is made (it is posted).
+    QMetaObject::invokeMethod(this, &TFormMain::OfferKeptGame, Qt::QueuedConnection);
+}
+
+void TFormMain::OfferKeptGame()
+{
+    if (FFinished) return;
+    const QString file = TakeKeptGame();
+    if (file.isEmpty()) return;
+    const QString question = tr("Zentorix was ended while a game was not saved. The game was kept in "
+                                "\"%1\".\n\nDo you want to open it now?")
+                                 .arg(QDir::toNativeSeparators(file));
+    if (ui::Ask(this, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, ui::TMsgKind::Question)
+        == QMessageBox::Yes)
+        FModel->Send(gcOpenGame, 0, file);
+}
+
+void TFormMain::EndSession()
+{
+    if (FFinished || FSessionEnding) return;
+    FSessionEnding = true;
+    FModel->SuspendClock();
+    KeepUnsavedGame(*FObjects.Scores, FModel->GameTime());
+    if (FHelp) FHelp->close();
+    close();
+    // A close already in progress (its question is open) holds the window:
+    // the session ends all the same.
+    Finish();
+}
+
+void TFormMain::Finish()
+{
+    if (FFinished) return;
+    FFinished = true;
+    emit Finished();
 }
 
 QAction* TFormMain::Action(const QString& name) const
@@ -362,8 +410,9 @@ void TFormMain::ApplyTexts()
     const char* buttons[4] = {"Action_Deal", "Action_Ok", "Action_NoAnswer", "Action_GiveUp"};
     for (int i = 0; i < 4; ++i)
         if (FAnswerButtons[i]) FAnswerButtons[i]->setText(Action(QString::fromLatin1(buttons[i]))->text());
-    FModel->SetSignTexts({ui::LoadStr(ui::sid::SignPlus), ui::LoadStr(ui::sid::SignPlus + 1),
-        ui::LoadStr(ui::sid::SignPlus + 2), ui::LoadStr(ui::sid::SignPlus + 3)});
+    FModel->SetSignTexts(
+        {ShownSign(ui::LoadStr(ui::sid::SignPlus)), ShownSign(ui::LoadStr(ui::sid::SignPlus + 1)),
+            ShownSign(ui::LoadStr(ui::sid::SignPlus + 2)), ShownSign(ui::LoadStr(ui::sid::SignPlus + 3))});
     setWindowTitle(FModel->Title());
 }
 
@@ -392,12 +441,13 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
 
 void TFormMain::closeEvent(QCloseEvent* event)
 {
-    if (!FModel->CanClose()) {
+    if (!FSessionEnding && !FFinished && !FModel->CanClose()) {
         event->ignore();
         return;
     }
     if (FHelp) FHelp->close();
     event->accept();
+    Finish();
 }
 
 void TFormMain::showEvent(QShowEvent* event)
@@ -420,9 +470,8 @@ void TFormMain::OnHelpRules()
 
 void TFormMain::OnGameInfo()
 {
-    FModel->SuspendClock();
+    // The clock goes on while the dialog is open: the hand stays in view.
     ui::ShowGameInfo(FObjects.Scores->Header(), gTotalPuzzles, gTotalWins, this);
-    FModel->ResumeClock();
 }
 
 void TFormMain::OnOpenWeb()

@@ -37,6 +37,33 @@ void TTableWidget::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) FForm.Model().ResumeIfPaused();
 }
 
+TPlateLabel::TPlateLabel(QWidget* parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setContentsMargins(Padding, 1, Padding, 1);
+}
+
+QColor TPlateLabel::PlateColor(const QColor& text)
+{
+    // Light text on a dark plate, dark text on a light one; translucent, so
+    // the table still shows through.
+    const bool lightText = qGray(text.rgb()) >= 128;
+    return lightText ? QColor(0, 0, 0, 150) : QColor(255, 255, 255, 170);
+}
+
+void TPlateLabel::paintEvent(QPaintEvent* event)
+{
+    if (!text().isEmpty()) {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(PlateColor(palette().color(QPalette::WindowText)));
+        painter.drawRoundedRect(QRectF(rect()), 4, 4);
+    }
+    QLabel::paintEvent(event);
+}
+
 TBoxWidget::TBoxWidget(TFormMain& form, QWidget* parent, TBoxKind kind, int tag)
     : QWidget(parent)
     , FForm(form)

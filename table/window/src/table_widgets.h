@@ -5,6 +5,7 @@
 
 #include "zx/table/form_main.h"
 
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
@@ -22,6 +23,21 @@ protected:
 
 private:
     TFormMain& FForm;
+};
+
+// A line of text on the table, drawn over a translucent plate of the colour
+// opposite to the text's, so that it stays legible on every background.
+class TPlateLabel : public QLabel {
+    Q_OBJECT
+public:
+    // Room between the text and the plate's edge, left and right.
+    static constexpr int Padding = 4;
+    explicit TPlateLabel(QWidget* parent);
+    // The plate for text of this colour.
+    static QColor PlateColor(const QColor& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 enum class TBoxKind { Card, Operator, OpenParen, CloseParen, Shoe, Move };

@@ -254,7 +254,7 @@ constexpr TStringEntry Table[] = {
     {65214, QT_TRANSLATE_NOOP3("StringTable", "Total wins: %d", "65214")},
     {65215, QT_TRANSLATE_NOOP3("StringTable", "Average win rate: %5.2f%%", "65215")},
     {65216, QT_TRANSLATE_NOOP3("StringTable", "Congratulation!", "65216")},
-    {65217, QT_TRANSLATE_NOOP3("StringTable", "Start new %s game", "65217")},
+    {65217, QT_TRANSLATE_NOOP3("StringTable", "Start a new %s", "65217")},
     {65218, QT_TRANSLATE_NOOP3("StringTable", "%d puzzle(s)", "65218")},
     {65219, QT_TRANSLATE_NOOP3("StringTable", "Zentorix Game (*.vtx)|*.vtx", "65219")},
     {65220, QT_TRANSLATE_NOOP3("StringTable", "vtx", "65220")},

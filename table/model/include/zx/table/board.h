@@ -76,7 +76,9 @@ public:
     int SlotCode(int slot) const;
 };
 
-// Replaces "+", "-", "*", "/" by the given sign texts.
+// The expression as the player reads it: "+", "-", "*", "/" replaced by the
+// given sign texts, one blank around each operator, no other blanks
+// ("  8+( 10 - 6) *4  " shows as "8 + (10 - 6) * 4").
 QString DisplayText(const std::string& expression, const std::array<QString, 4>& signs);
 
 } // namespace zx::table

@@ -44,8 +44,16 @@ public:
     ~TFormMain() override;
 
     // The end of start-up: opens the command-line file, or posts the first
-    // new game of the marked type.
+    // new game of the marked type; then offers a game kept by an earlier run
+    // that was ended without questions.
     void StartTable(const QString& commandLineFile = {});
+
+    // Ends the game as Exit would, without a question (a signal, a logout):
+    // a game with hands not yet saved is kept (KeepUnsavedGame), the window
+    // closes and Finished follows. Nothing when the window is already done.
+    void EndSession();
+    // The window is done: closed, or its session ended.
+    bool IsFinished() const { return FFinished; }
 
     TTableModel& Model() { return *FModel; }
     TGameObjects& Objects() { return FObjects; }
@@ -103,6 +111,10 @@ public:
     void GameFileOpened(const QString& fileName) override;
     void NewGameHintChanged(const QString& hint) override;
 
+signals:
+    // Emitted once, when the window is done.
+    void Finished();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -123,6 +135,8 @@ private:
     void OnSendMail();
     void LoadHistory(QStringList& files);
     void SaveHistory();
+    void OfferKeptGame();
+    void Finish();
 
     void LayoutBoard();
     void MoveBoard(QPoint origin);
@@ -171,6 +185,8 @@ private:
     QRect FMoveSource;
     bool FOutcomeShown = false;
     int FFlightDelay = 10;
+    bool FSessionEnding = false;
+    bool FFinished = false;
 };
 
 } // namespace zx::table

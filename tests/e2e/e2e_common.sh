@@ -1,0 +1,44 @@
+# Shared by the end-to-end scripts (sourced): a private home, polling waits
+# and xdotool helpers for the real program on a real X server.
+
+# A fresh home with its XDG folders; sets and exports HOME and XDG_*.
+new_home() {
+  home=$(mktemp -d)
+  export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache
+  export XDG_RUNTIME_DIR=$home/runtime QT_QPA_PLATFORM=xcb
+  mkdir -p "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+}
+
+fail() { echo "e2e: $*" >&2; exit 1; }
+# Polls for a condition; the limit only ends a hung run, nothing is timed.
+wait_for() {
+  for _ in $(seq 1 400); do
+    if eval "$1"; then return 0; fi
+    sleep 0.05
+  done
+  fail "gave up waiting for: $1"
+}
+window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
+focus() { xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; }
+
+# Starts the program ($stage/bin/zentorix) and waits for its main window;
+# sets pid and win.
+start_game() {
+  "$stage/bin/zentorix" "$@" &
+  pid=$!
+  wait_for '[ -n "$(window_named "^Zentorix - ")" ]'
+  win=$(window_named "^Zentorix - ")
+  focus "$win"
+  sleep 0.3
+}
+
+# Waits for the program to end by itself and checks its exit status.
+wait_exit() {
+  for _ in $(seq 1 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+  kill -0 "$pid" 2>/dev/null && fail "$1: the process did not end"
+  local status=0
+  wait "$pid" || status=$?
+  pid=
+  [ "$status" -eq 0 ] || fail "$1: zentorix exited with status $status"
+}

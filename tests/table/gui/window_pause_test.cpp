@@ -1,0 +1,83 @@
+// Pause and the clock: what the table shows around a pause, and which
+// dialogs keep the clock running.
+#include "window_fixture.h"
+
+namespace zx::table::test {
+namespace {
+
+class WindowPause : public TWindowFixture {
+protected:
+    void StartWithManualClock()
+    {
+        Settle();
+        Form->SetClockSource(Clock);
+        Trigger("ActionGameGo");
+        ASSERT_TRUE(WaitHand());
+    }
+    // One 100 ms timer event when the clock runs, and what it queued.
+    void Tick()
+    {
+        if (Clock.Enabled()) Model().OnClockTimer();
+        Settle();
+    }
+    TManualClock Clock;
+};
+
+TEST_F(WindowPause, AStepQueuedAsTheGameResumesLeavesTheShoeInPlace)
+{
+    StartWithManualClock();
+    const QRect resting = Form->Shoe()->geometry();
+    Trigger("ActionGamePause");
+    for (int i = 0; i < 5; ++i) Tick(); // the upper picture slides off its start
+    ASSERT_NE(Model().PauseOffset(), 0);
+    // A step is queued; the click resumes before it runs.
+    Model().OnClockTimer();
+    Click(Form->Table());
+    ASSERT_FALSE(Model().Paused());
+    Settle();
+    EXPECT_EQ(Form->Shoe()->geometry(), resting);
+    EXPECT_TRUE(Form->Shoe()->isVisible());
+    Shot("resumed-after-queued-pause-step");
+}
+
+TEST_F(WindowPause, NewGameChosenWhilePausedLeavesAnEmptyTable)
+{
+    StartWithManualClock();
+    Trigger("ActionGamePause");
+    Tick();
+    Seam.AnswerMessage(QMessageBox::Yes); // end the running game
+    Trigger("Action_Game30"); // the drop-down's items do not resume first
+    ASSERT_EQ(Objects.Scores->GameType(), scores::gt30Min);
+    EXPECT_FALSE(Model().Paused());
+    EXPECT_FALSE(Form->Shoe()->isVisible()) << "a lone shoe on the empty table";
+    EXPECT_FALSE(Form->MoveBox()->isVisible());
+    EXPECT_FALSE(Form->CardBox(0)->isVisible());
+    Shot("new-game-chosen-while-paused");
+    // Its start shows the shoe again, no longer as the pause picture.
+    Trigger("ActionGameGo");
+    ASSERT_TRUE(WaitHand());
+    EXPECT_TRUE(Form->Shoe()->isVisible());
+    EXPECT_NE(Form->Shoe()->size(),
+        QSize(Objects.Pictures.Width(picPauseUpper), Objects.Pictures.Height(picPauseUpper)));
+}
+
+TEST_F(WindowPause, GameInformationKeepsTheClockRunning)
+{
+    StartWithManualClock();
+    const std::int64_t before = Model().GameTime();
+    bool runningWhileOpen = false;
+    Seam.AnswerDialog([&](QDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), QStringLiteral("TFormInfo"));
+        runningWhileOpen = Clock.Enabled();
+        for (int i = 0; i < 20; ++i) Tick(); // two seconds
+        return int(QDialog::Accepted);
+    });
+    Trigger("ActionGameInfo");
+    EXPECT_TRUE(Seam.AllAnswered());
+    EXPECT_TRUE(runningWhileOpen);
+    EXPECT_EQ(Model().GameTime(), before + 2);
+    EXPECT_TRUE(Form->CardBox(0)->isVisible()) << "the hand stays in view";
+}
+
+} // namespace
+} // namespace zx::table::test
