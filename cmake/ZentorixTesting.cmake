@@ -76,7 +76,7 @@ function(zx_add_fuzzer name)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
     # Where its seeds and dictionary are, for scripts/fuzz.sh.
-    file(WRITE ${CMAKE_BINARY_DIR}/fuzz/${name}.seeds "CORPUS=${ARG_CORPUS}\nDICT=${ARG_DICT}\n")
+    file(WRITE ${CMAKE_BINARY_DIR}/fuzz/${name}.seeds "CORPUS=\"${ARG_CORPUS}\"\nDICT=\"${ARG_DICT}\"\n")
   else()
     target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/fuzz_replay_main.cpp)
     if(ZX_BUILD_TESTS)

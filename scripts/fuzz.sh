@@ -17,11 +17,11 @@ shift $(($# < 3 ? $# : 3))
 build=${ZX_FUZZ_BUILD:-build/fuzz}
 binary=$build/fuzz/$target
 seeds=$build/fuzz/$target.seeds
-[ -x "$binary" ] && [ -f "$seeds" ] || {
+if [ ! -x "$binary" ] || [ ! -f "$seeds" ]; then
   echo "missing $binary (cmake --preset fuzz && cmake --build --preset fuzz)" >&2
   exit 1
-}
-CORPUS= DICT=
+fi
+CORPUS='' DICT=''
 # shellcheck disable=SC1090
 . "$seeds"
 
