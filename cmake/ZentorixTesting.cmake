@@ -54,25 +54,34 @@ function(zx_add_benchmark name)
 endfunction()
 
 # zx_add_fuzzer(NAME SOURCES... LIBS libs... CORPUS dir [DICT file])
-# With ZX_LIBFUZZER (clang) a real libFuzzer binary with ASan and UBSan;
-# otherwise the same entry point driven by a small replay main that runs
-# every file of the seed corpus once, registered as a ctest test.
+# A fuzz target lives beside the code it fuzzes (not under tests/), so the fuzz
+# preset, which builds no tests, builds it. With ZX_LIBFUZZER (clang) a real
+# libFuzzer binary with ASan and UBSan; otherwise the same entry point driven
+# by a small replay main that runs every file of the seed corpus once,
+# registered as the test fuzz_replay.NAME. The target "fuzzers" builds them all.
+if(NOT TARGET fuzzers)
+  add_custom_target(fuzzers)
+endif()
 function(zx_add_fuzzer name)
   cmake_parse_arguments(ARG "" "CORPUS;DICT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests) # fuzz_files.h
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz
     BUILD_WITH_INSTALL_RPATH OFF
     BUILD_RPATH "${ZX_STAGE_LIB}")
+  add_dependencies(fuzzers ${name})
   if(ZX_LIBFUZZER)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    # Where its seeds and dictionary are, for scripts/fuzz.sh.
+    file(WRITE ${CMAKE_BINARY_DIR}/fuzz/${name}.seeds "CORPUS=\"${ARG_CORPUS}\"\nDICT=\"${ARG_DICT}\"\n")
   else()
     target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/fuzz_replay_main.cpp)
     if(ZX_BUILD_TESTS)
       add_test(NAME fuzz_replay.${name} COMMAND ${name} ${ARG_CORPUS})
-      set_tests_properties(fuzz_replay.${name} PROPERTIES ENVIRONMENT "${ZX_TEST_ENV}")
+      set_tests_properties(fuzz_replay.${name} PROPERTIES ENVIRONMENT "${ZX_TEST_ENV}" LABELS fuzz)
     endif()
   endif()
 endfunction()

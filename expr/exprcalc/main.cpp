@@ -8,7 +8,7 @@
 // (VALUE is itself an expression); "--" ends them. --functions offers the
 // built-in functions (Sqrt, Abs, Min, Max, ...). Exit status: 0 when every
 // expression evaluated, 1 when one failed, 2 for a usage error.
-#include "zx/expr/expr.h"
+#include "calc_session.h"
 
 #include <cstdio>
 #include <cstring>
@@ -45,27 +45,12 @@ bool IsAssignment(std::string_view arg, std::string_view& name, std::string_view
     return true;
 }
 
-struct TSetup {
-    bool Functions = false;
-    TVariables Variables;
-};
-
-// A fresh parser with the assigned variables; throws EExpressionError.
-const TResult& Evaluate(TExpParser& parser, const TSetup& setup, std::string_view text)
-{
-    if (setup.Functions) parser.Functions().AddBuiltIns();
-    parser.SetVariables(setup.Variables);
-    parser.SetExpression(text);
-    parser.Compile();
-    return parser.Result();
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     bool showType = false;
-    TSetup setup;
+    TCalcSession session;
     int i = 1;
     for (; i < argc; ++i) {
         std::string_view arg = argv[i];
@@ -73,7 +58,7 @@ int main(int argc, char** argv)
         if (arg == "--type") {
             showType = true;
         } else if (arg == "--functions") {
-            setup.Functions = true;
+            session.OfferBuiltIns();
         } else if (arg == "--help" || arg == "-h") {
             Usage(stdout);
             return 0;
@@ -82,10 +67,7 @@ int main(int argc, char** argv)
             break;
         } else if (IsAssignment(arg, name, value)) {
             try {
-                TExpParser parser;
-                TVariant v = Evaluate(parser, setup, value).Value();
-                TVariable* existing = setup.Variables.Find(name);
-                (existing ? *existing : setup.Variables.Add(name)).SetValue(v);
+                session.Assign(name, value);
             } catch (const EExpressionError& e) {
                 std::fprintf(stderr, "exprcalc: %.*s: error %d %d: %.*s\n", static_cast<int>(arg.size()),
                     arg.data(), e.ErrorCode(), e.Position(), static_cast<int>(e.Text().size()),
@@ -104,7 +86,7 @@ int main(int argc, char** argv)
     for (; i < argc; ++i) {
         try {
             TExpParser parser;
-            const TResult& result = Evaluate(parser, setup, argv[i]);
+            const TResult& result = session.Evaluate(parser, argv[i]);
             std::string text = result.AsString();
             if (showType)
                 std::printf("%.*s ", static_cast<int>(TypeName(result.Type()).size()),

@@ -32,6 +32,13 @@ void Setup(TExpParser& p, std::uint8_t flags)
     p.Variables().Add("b").SetValue(true);
     p.Variables().Add("big").SetValue(std::int64_t(1) << 40);
     p.Variables().Add("u"); // no value
+    if (flags & 32) {
+        // Names move between items: a duplicate, a rename onto an earlier
+        // name, and a deletion.
+        p.Variables().Add("X").SetValue(7); // writes x
+        p.Variables()[0].SetName("Y"); // x (7) becomes the first y
+        p.Variables().Delete(1); // the old y goes; "y" now reads 7
+    }
     if (flags & 16) {
         p.OnCustomFunction = [](TExpParser&, std::int32_t index, const std::string&,
                                  std::span<const TVariant> args, TVariant& result) {

@@ -89,18 +89,8 @@ void TFunctions::AddBuiltIns()
 
 std::int32_t TFunctions::IndexOf(std::string_view name) const noexcept
 {
-    for (const auto& item : FItems) {
-        const std::string& n = item->FName;
-        if (n.size() != name.size()) continue;
-        bool same = true;
-        for (std::size_t i = 0; same && i < n.size(); ++i) {
-            char a = n[i], b = name[i];
-            if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
-            if (b >= 'A' && b <= 'Z') b = static_cast<char>(b - 'A' + 'a');
-            same = a == b;
-        }
-        if (same) return item->FIndex;
-    }
+    for (const auto& item : FItems)
+        if (TNameEqual {}(item->FName, name)) return item->FIndex;
     return -1;
 }
 

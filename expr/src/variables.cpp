@@ -7,30 +7,48 @@
 
 namespace zx::expr {
 
-std::string FoldName(std::string_view name)
+namespace {
+
+constexpr unsigned char Lower(char c) noexcept
 {
-    std::string key(name);
-    for (char& c : key)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return key;
+    return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+}
+
+} // namespace
+
+std::size_t TNameHash::operator()(std::string_view name) const noexcept
+{
+    std::uint64_t h = 14695981039346656037ull; // FNV-1a
+    for (char c : name) h = (h ^ Lower(c)) * 1099511628211ull;
+    return static_cast<std::size_t>(h);
+}
+
+bool TNameEqual::operator()(std::string_view a, std::string_view b) const noexcept
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    return true;
 }
 
 // --- TVariable ---
 
 TVariable& TVariable::First() const
 {
-    TVariables& owner = *FCollection;
+    const TVariables& owner = *FCollection;
     if (FFirstGeneration != owner.FGeneration) {
-        FFirstIndex = owner.FirstIndexOf(*this);
+        FFirst = owner.FByName.find(FName)->second.First;
         FFirstGeneration = owner.FGeneration;
     }
-    return *owner.FItems[static_cast<std::size_t>(FFirstIndex)];
+    return *FFirst;
 }
 
 void TVariable::SetName(std::string name)
 {
+    FCollection->Unlink(*this);
     FName = std::move(name);
-    FCollection->Invalidate();
+    FCollection->Link(*this);
+    FCollection->FirstsMoved();
 }
 
 TVariant TVariable::Value() const
@@ -93,74 +111,93 @@ TVariables::~TVariables() = default;
 TVariables& TVariables::operator=(const TVariables& other)
 {
     if (this == &other) return *this;
+    FByName.clear();
     FItems.clear();
-    Invalidate();
     FItems.reserve(other.FItems.size());
+    // Each name's value goes to the first item of that name; a later item of
+    // the name holds none of its own, as if each were added and then assigned.
     for (const auto& src : other.FItems) {
-        auto index = static_cast<std::int32_t>(FItems.size());
-        FItems.emplace_back(new TVariable(this, index, src->FName));
-        TVariable& item = *FItems.back();
-        item.FNoValue = !src->HasValue();
-        if (!item.FNoValue) item.FValue = src->Value();
+        TVariable& item = Append(src->FName);
+        if (&src->First() == src.get() && src->HasValue()) {
+            item.FValue = src->FValue;
+            item.FNoValue = false;
+        }
     }
-    Invalidate();
+    FirstsMoved();
     ValueWritten();
     return *this;
 }
 
-void TVariables::Invalidate() noexcept
-{
-    ++FGeneration;
-    FNameIndexValid = false;
-}
-
 std::int32_t TVariables::IndexOf(std::string_view name) const
 {
-    if (!FNameIndexValid) {
-        FNameIndex.clear();
-        for (const auto& item : FItems) FNameIndex.try_emplace(FoldName(item->FName), item->FIndex);
-        FNameIndexValid = true;
-    }
-    auto it = FNameIndex.find(FoldName(name));
-    return it == FNameIndex.end() ? -1 : it->second;
-}
-
-std::int32_t TVariables::FirstIndexOf(const TVariable& item) const
-{
-    std::int32_t first = IndexOf(item.FName);
-    return first < 0 ? item.FIndex : first;
+    auto it = FByName.find(name);
+    return it == FByName.end() ? -1 : it->second.First->FIndex;
 }
 
 TVariable* TVariables::Find(std::string_view name) noexcept
 {
-    std::int32_t index = IndexOf(name);
-    return index < 0 ? nullptr : FItems[static_cast<std::size_t>(index)].get();
+    auto it = FByName.find(name);
+    return it == FByName.end() ? nullptr : it->second.First;
 }
 
 TVariable& TVariables::Add(std::string_view name)
 {
-    auto index = static_cast<std::int32_t>(FItems.size());
-    FItems.emplace_back(new TVariable(this, index, std::string(name)));
-    // Appending changes no earlier item's first-of-name, so the caches stay.
-    if (FNameIndexValid) FNameIndex.try_emplace(FoldName(name), index);
-    TVariable& item = *FItems.back();
+    TVariable& item = Append(name);
     item.SetValue(TVariant::Null());
     return item;
+}
+
+TVariable& TVariables::Append(std::string_view name)
+{
+    auto index = static_cast<std::int32_t>(FItems.size());
+    FItems.emplace_back(new TVariable(this, index, std::string(name)));
+    // The last index: no earlier item's first-of-name changes.
+    Link(*FItems.back());
+    return *FItems.back();
+}
+
+void TVariables::Link(TVariable& item)
+{
+    auto it = FByName.find(item.FName);
+    if (it == FByName.end()) {
+        FByName.emplace(item.FName, TNameChain {&item, &item});
+        return;
+    }
+    TNameChain& chain = it->second;
+    TVariable* before = chain.Last; // the item goes after `before`
+    while (before && before->FIndex > item.FIndex) before = before->FPrevOfName;
+    TVariable* after = before ? before->FNextOfName : chain.First;
+    item.FPrevOfName = before;
+    item.FNextOfName = after;
+    (before ? before->FNextOfName : chain.First) = &item;
+    (after ? after->FPrevOfName : chain.Last) = &item;
+}
+
+void TVariables::Unlink(TVariable& item)
+{
+    auto it = FByName.find(item.FName);
+    TNameChain& chain = it->second;
+    (item.FPrevOfName ? item.FPrevOfName->FNextOfName : chain.First) = item.FNextOfName;
+    (item.FNextOfName ? item.FNextOfName->FPrevOfName : chain.Last) = item.FPrevOfName;
+    item.FPrevOfName = item.FNextOfName = nullptr;
+    if (!chain.First) FByName.erase(it);
 }
 
 void TVariables::Delete(std::int32_t index)
 {
     if (index < 0 || index >= Count()) throw std::out_of_range("variable index out of range");
+    Unlink(*FItems[static_cast<std::size_t>(index)]);
     FItems.erase(FItems.begin() + index);
     for (std::size_t i = static_cast<std::size_t>(index); i < FItems.size(); ++i)
         FItems[i]->FIndex = static_cast<std::int32_t>(i);
-    Invalidate();
+    FirstsMoved();
 }
 
 void TVariables::Clear()
 {
+    FByName.clear();
     FItems.clear();
-    Invalidate();
+    FirstsMoved();
 }
 
 void TVariables::ValueWritten()

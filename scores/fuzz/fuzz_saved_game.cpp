@@ -2,7 +2,7 @@
 // text, adds a hand and ends the game. Opening must either fail with the
 // load error or give a record whose stream is exactly its hands and whose
 // header and hands reproduce the input bytes.
-#include "fuzz_harness.h"
+#include "fuzz_files.h"
 
 #include "zx/scores/score_error.h"
 #include "zx/scores/score_mng.h"
@@ -17,7 +17,7 @@ namespace {
 
 TGameScoreMng& Manager()
 {
-    static auto mng = std::make_unique<TGameScoreMng>(fuzz::WorkDir() / "score.dat");
+    static auto mng = std::make_unique<TGameScoreMng>(zx::fuzz::WorkDir() / "score.dat");
     return *mng;
 }
 
@@ -30,8 +30,8 @@ void Check(bool ok)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string file = (fuzz::WorkDir() / "game.vtx").string();
-    fuzz::WriteInput(file, data, size);
+    const std::string file = (zx::fuzz::WorkDir() / "game.vtx").string();
+    zx::fuzz::WriteInput(file, data, size);
     TGameScoreMng& mng = Manager();
     try {
         mng.LoadFromFile(file);

@@ -2,7 +2,7 @@
 // new entry into each. Tables must hold at most 20 used entries that read
 // back byte for byte, stay sorted after an addition, and survive being
 // written into a file image and read again.
-#include "fuzz_harness.h"
+#include "fuzz_files.h"
 
 #include "zx/scores/score_error.h"
 #include "zx/scores/score_list.h"
@@ -22,8 +22,8 @@ void Check(bool ok)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const auto file = fuzz::WorkDir() / "score.dat";
-    fuzz::WriteInput(file, data, size);
+    const auto file = zx::fuzz::WorkDir() / "score.dat";
+    zx::fuzz::WriteInput(file, data, size);
     const std::span<const std::uint8_t> image(data, size);
 
     TScoreList list;

@@ -1,11 +1,13 @@
 // Inputs that used to sink parsers: deep nesting, huge expressions, and the
 // promise that a warm parser allocates nothing per expression.
+#include "calc_session.h"
 #include "expr_test_util.h"
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <vector>
 
 using namespace zx::expr;
 using zx::expr::test::Describe;
@@ -119,4 +121,26 @@ TEST(ExprRobustness, AWarmParserDoesNotAllocatePerExpression)
         }
     }
     EXPECT_EQ(gAllocations.load() - before, 0);
+}
+
+// exprcalc's NAME=VALUE arguments, each value reading the variable before:
+// an assignment costs about the same however many came before it (copying
+// the earlier variables for each one made n assignments cost n^2).
+TEST(ExprRobustness, AssignmentsCostTheSameHoweverManyCameBefore)
+{
+    auto allocationsFor = [](int n) {
+        std::vector<std::string> names, values {"1"};
+        for (int i = 0; i < n; ++i) names.push_back("v" + std::to_string(i));
+        for (int i = 1; i < n; ++i) values.push_back(names[static_cast<std::size_t>(i - 1)] + "+1");
+        TCalcSession session;
+        const long before = gAllocations;
+        for (std::size_t i = 0; i < names.size(); ++i) session.Assign(names[i], values[i]);
+        const long used = gAllocations - before;
+        EXPECT_EQ(session.Variables().Count(), n);
+        EXPECT_EQ(session.Variables()[n - 1].Value(), TVariant(n));
+        return used;
+    };
+    const long small = allocationsFor(1000);
+    const long large = allocationsFor(4000);
+    EXPECT_LT(large, 6 * small) << small << " allocations for 1000, " << large << " for 4000";
 }

@@ -51,8 +51,23 @@ private:
     std::string FName;
     TVariant FValue;
     bool FNoValue = true;
+    // The items of this name, in index order (see TVariables::FByName).
+    TVariable* FPrevOfName = nullptr;
+    TVariable* FNextOfName = nullptr;
+    // First() cached until the collection's generation moves on.
     mutable std::uint64_t FFirstGeneration = 0; // 0: not looked up yet
-    mutable std::int32_t FFirstIndex = -1;
+    mutable TVariable* FFirst = nullptr;
+};
+
+// ASCII case-insensitive hash and equality of names, for lookups by
+// std::string_view in containers keyed by std::string.
+struct TNameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept;
+};
+struct TNameEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const noexcept;
 };
 
 class TVariables {
@@ -87,19 +102,25 @@ public:
 
 private:
     friend class TVariable;
-    void Invalidate() noexcept;
-    std::int32_t FirstIndexOf(const TVariable& item) const;
+    struct TNameChain {
+        TVariable* First;
+        TVariable* Last;
+    };
+    TVariable& Append(std::string_view name);
+    // Puts an item into, or takes it out of, the chain of its name.
+    void Link(TVariable& item);
+    void Unlink(TVariable& item);
+    // Renames, deletions and copies may change which item is first of a name.
+    void FirstsMoved() noexcept { ++FGeneration; }
     void ValueWritten();
 
     TExpParser* FOwner;
     std::vector<std::unique_ptr<TVariable>> FItems;
     bool FChanged = false;
     std::uint64_t FGeneration = 1;
-    mutable std::unordered_map<std::string, std::int32_t> FNameIndex;
-    mutable bool FNameIndexValid = false;
+    // Every item is in the chain of its name, kept at all times: lookups,
+    // appends and renames cost no pass over the collection.
+    std::unordered_map<std::string, TNameChain, TNameHash, TNameEqual> FByName;
 };
-
-// ASCII lower-case copy, the key of case-insensitive names.
-std::string FoldName(std::string_view name);
 
 } // namespace zx::expr

@@ -1,5 +1,6 @@
-// Shared set-up of the score fuzz targets: a private directory for the
-// files they write, so that fuzzing never touches the user's own files.
+// Files of fuzz targets whose code under test reads and writes files: a
+// private scratch directory, removed at exit, so fuzzing never touches the
+// user's own files, and the input written there.
 #pragma once
 
 #include <cstdint>
@@ -7,8 +8,17 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
-namespace zx::scores::fuzz {
+namespace zx::fuzz {
+
+// Without TMPDIR, a memory-backed /dev/shm is preferred: the code under test
+// fsyncs every file it replaces, which on a disk costs most of each run.
+inline std::filesystem::path ScratchRoot()
+{
+    if (!std::getenv("TMPDIR") && ::access("/dev/shm", W_OK | X_OK) == 0) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
 
 inline const std::filesystem::path& WorkDir()
 {
@@ -16,7 +26,7 @@ inline const std::filesystem::path& WorkDir()
     // object, for removing the directory at exit.
     static char name[4096];
     static const std::filesystem::path dir = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zx-scores-fuzz-XXXXXX").string();
+        std::string pattern = (ScratchRoot() / "zx-fuzz-XXXXXX").string();
         if (pattern.size() >= sizeof name || !::mkdtemp(pattern.data())) std::abort();
         pattern.copy(name, pattern.size());
         std::atexit([] {
@@ -35,4 +45,4 @@ inline void WriteInput(const std::filesystem::path& path, const std::uint8_t* da
     if (!out) std::abort();
 }
 
-} // namespace zx::scores::fuzz
+} // namespace zx::fuzz

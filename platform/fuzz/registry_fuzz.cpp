@@ -1,27 +1,15 @@
 // Fuzz target for the registry file reader: any file content loads without
 // crashing, and what was read survives a write and a re-read unchanged.
+#include "fuzz_files.h"
+
 #include <zx/com/types.h>
 #include <zx/registry.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
-
-std::filesystem::path workDir()
-{
-    static std::filesystem::path dir = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zx-regfuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        return std::filesystem::path(pattern);
-    }();
-    return dir;
-}
 
 void dump(const zx::reg::RegistryStore& store, const std::string& key, std::string& out)
 {
@@ -44,12 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (auto guid = zx::com::guidFromString(text))
         if (zx::com::guidFromString(zx::com::guidToString(*guid)) != guid) std::abort();
 
-    std::filesystem::path file = workDir() / "registry.reg";
+    std::filesystem::path file = zx::fuzz::WorkDir() / "registry.reg";
     std::filesystem::remove(file.string() + ".damaged");
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    }
+    zx::fuzz::WriteInput(file, data, size);
     std::string before;
     {
         zx::reg::RegistryStore store(file);
