@@ -29,4 +29,22 @@ bool SaveSoundFlags(const TSoundFlags& flags, std::shared_ptr<reg::RegistryStore
     return key->flush();
 }
 
+bool SaveSoundFlagChanges(
+    const TSoundFlags& flags, const TSoundFlags& loaded, std::shared_ptr<reg::RegistryStore> store)
+{
+    if (flags == loaded) return true;
+    reg::RegistryBatch batch(std::move(store));
+    {
+        std::optional<reg::RegKey> key = reg::RegKey::open(SoundsKey, true, batch.store());
+        if (!key) return false;
+        if (flags.DisableAll != loaded.DisableAll)
+            key->writeDword(DisableAllSoundsName, flags.DisableAll ? 1 : 0);
+        for (int i = 0; i < SoundEventCount; ++i) {
+            if (flags.Enabled[i] != loaded.Enabled[i])
+                key->writeDword(SoundFlagNames[i], flags.Enabled[i] ? 1 : 0);
+        }
+    }
+    return batch.commit();
+}
+
 } // namespace zx

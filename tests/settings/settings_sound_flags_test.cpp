@@ -41,3 +41,26 @@ TEST_F(SettingsSoundFlags, SaveWritesTenValues)
     EXPECT_EQ(next->getDword(Sounds, "Disabled All Sounds"), 0u);
     EXPECT_EQ(LoadSoundFlags(next), flags);
 }
+
+// Two instances: each writes only the flags it changed, over the file as it
+// is when it saves, so neither reverts the other's choice.
+TEST_F(SettingsSoundFlags, ChangesOfTwoInstancesBothSurvive)
+{
+    ASSERT_TRUE(SaveSoundFlags(TSoundFlags {}, Store));
+    auto other = Reopen();
+    const TSoundFlags loadedHere = LoadSoundFlags(Store);
+    const TSoundFlags loadedThere = LoadSoundFlags(other);
+
+    TSoundFlags there = loadedThere;
+    there.Enabled[1] = false; // "Deal Cards"
+    ASSERT_TRUE(SaveSoundFlagChanges(there, loadedThere, other));
+    TSoundFlags here = loadedHere;
+    here.DisableAll = true;
+    ASSERT_TRUE(SaveSoundFlagChanges(here, loadedHere, Store));
+
+    const TSoundFlags stored = LoadSoundFlags(Reopen());
+    EXPECT_TRUE(stored.DisableAll);
+    EXPECT_FALSE(stored.Enabled[1]) << "the other instance's change was reverted";
+    for (int i = 0; i < SoundEventCount; ++i)
+        if (i != 1) EXPECT_TRUE(stored.Enabled[i]) << SoundFlagNames[i];
+}

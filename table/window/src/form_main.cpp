@@ -486,7 +486,10 @@ void TFormMain::OnSendMail()
 
 void TFormMain::LoadHistory(QStringList& files)
 {
-    auto key = reg::RegKey::open(HistoryKey, true);
+    // The file as it is now: another instance may have written it since
+    // this process first read it.
+    reg::RegistryBatch reading;
+    auto key = reg::RegKey::open(HistoryKey, true, reading.store());
     if (!key) return;
     for (int n = 0;; ++n) {
         const auto value = key->readString(std::to_string(n));
@@ -494,14 +497,34 @@ void TFormMain::LoadHistory(QStringList& files)
         const QString file = QString::fromStdString(*value);
         if (!file.trimmed().isEmpty()) files.append(file);
     }
+    FLoadedHistory = files;
 }
 
 void TFormMain::SaveHistory()
 {
-    auto key = reg::RegKey::open(HistoryKey, true);
+    QStringList files;
+    for (int i = 0; i < FHistory->ItemCount(); ++i) files.append(FHistory->GetFile(i));
+    // A run that opened nothing leaves the list another instance may have
+    // written since this one started.
+    if (files == FLoadedHistory) return;
+    reg::RegistryBatch batch;
+    auto key = reg::RegKey::open(HistoryKey, true, batch.store());
     if (!key) return;
-    for (int i = 0; i < FHistory->ItemCount(); ++i)
-        key->writeString(std::to_string(i), FHistory->GetFile(i).toStdString());
+    // Names another instance filed meanwhile follow this run's own.
+    QStringList stored;
+    for (int n = 0;; ++n) {
+        const auto value = key->readString(std::to_string(n));
+        if (!value) break;
+        stored.append(QString::fromStdString(*value));
+    }
+    for (const QString& file : stored) {
+        if (files.size() >= FHistory->MaxHistory()) break;
+        if (!file.trimmed().isEmpty() && !files.contains(file) && !FLoadedHistory.contains(file))
+            files.append(file);
+    }
+    for (int i = 0; i < files.size(); ++i) key->writeString(std::to_string(i), files.at(i).toStdString());
+    key.reset();
+    if (batch.commit()) FLoadedHistory = files;
 }
 
 // ---- The view: texts and actions ----------------------------------------------

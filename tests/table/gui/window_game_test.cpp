@@ -264,6 +264,46 @@ TEST_F(WindowGame, HistoryRulesAndTheRegistry)
     EXPECT_EQ(QString::fromStdString(key->readString("4").value_or("")), files[2]);
 }
 
+// Another instance files a name while this window is open: a window that
+// opened nothing leaves it, one that opened a file keeps it after its own.
+TEST_F(WindowGame, HistoryOfAnotherInstanceSurvives)
+{
+    Settle();
+    const std::string history = "Software\\QK\\Zentorix\\History";
+    auto other = std::make_shared<reg::RegistryStore>(reg::RegistryStore::defaultPath());
+    other->setString(history, "0", "/elsewhere/b.vtx");
+    other->setString(history, "1", "/elsewhere/a.vtx");
+    ASSERT_TRUE(other->flush());
+    Form.reset();
+    auto read = [&](const char* name) {
+        return std::make_shared<reg::RegistryStore>(reg::RegistryStore::defaultPath())
+            ->getString(history, name)
+            .value_or("");
+    };
+    EXPECT_EQ(read("0"), "/elsewhere/b.vtx");
+
+    // A second run starts from [b, a]; meanwhile the other files c on top.
+    Form = std::make_unique<TFormMain>(Objects);
+    Form->SetFlightStepDelay(0);
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    Form->StartTable();
+    Settle();
+    other = std::make_shared<reg::RegistryStore>(reg::RegistryStore::defaultPath());
+    other->setString(history, "0", "/elsewhere/c.vtx");
+    other->setString(history, "1", "/elsewhere/b.vtx");
+    other->setString(history, "2", "/elsewhere/a.vtx");
+    ASSERT_TRUE(other->flush());
+    const QString mine = TempFile("mine.vtx");
+    ASSERT_EQ(Model().Send(gcSaveGameAs, 0, mine), 1);
+    ASSERT_EQ(Model().Send(gcOpenGame, 0, mine), 1);
+    Form.reset();
+    EXPECT_EQ(read("0"), mine.toStdString());
+    EXPECT_EQ(read("1"), "/elsewhere/b.vtx");
+    EXPECT_EQ(read("2"), "/elsewhere/a.vtx");
+    EXPECT_EQ(read("3"), "/elsewhere/c.vtx");
+}
+
 TEST_F(WindowGame, CloseQueryKeepsARunningGameOnNo)
 {
     Settle();

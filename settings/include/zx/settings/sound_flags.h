@@ -38,4 +38,10 @@ TSoundFlags LoadSoundFlags(std::shared_ptr<reg::RegistryStore> store = nullptr);
 // flags in event order. False when the store could not be written.
 bool SaveSoundFlags(const TSoundFlags& flags, std::shared_ptr<reg::RegistryStore> store = nullptr);
 
+// Writes only the flags that differ from those loaded at the start of the
+// run, in one change of the file: another instance's changes to the other
+// flags stay.
+bool SaveSoundFlagChanges(
+    const TSoundFlags& flags, const TSoundFlags& loaded, std::shared_ptr<reg::RegistryStore> store = nullptr);
+
 } // namespace zx

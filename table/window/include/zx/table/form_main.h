@@ -185,6 +185,7 @@ private:
     QRect FMoveSource;
     bool FOutcomeShown = false;
     int FFlightDelay = 10;
+    QStringList FLoadedHistory; // as read at start or last written
     bool FSessionEnding = false;
     bool FFinished = false;
 };
