@@ -66,12 +66,14 @@ void TPcmOutput::Start(const TWave& wave)
     const QByteArray samples = wave.Info.BitsPerSample == 24 ? Widen24(wave.Samples) : wave.Samples;
     const qint64 frame = format.bytesPerFrame();
     if (frame <= 0 || samples.size() < frame) return;
+    // A clip of another format needs a stream of its own (the game's sounds
+    // share one format; only sounds loaded from other files may differ).
     if (FSink && format != FFormat) Close();
     if (!FSink && !Open(format)) return;
     FIdle.stop();
     FEnd.stop();
+    CutOff();
     if (FPlaying) {
-        CutOff();
         FPlaying = false;
         if (OnEnded) OnEnded();
     }
