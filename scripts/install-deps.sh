@@ -12,7 +12,7 @@ PACKAGES=(
   fonts-dejavu-core fonts-wine
   kdegames-card-data-kf5 gnome-cards-data
   valgrind ccache
-  pulseaudio
+  pulseaudio pulseaudio-utils
 )
 
 missing=()

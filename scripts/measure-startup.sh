@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
-# Measures the game under Xvfb: start-up time from exec to the first mapped
-# top-level window (median of several runs), resident memory after a game of
-# 20 hands, and CPU use while idle with a game's clock running.
+# Measures the game under Xvfb against a bare Qt Widgets window (menu bar,
+# tool bar, label: the floor any Qt game pays): start-up time from exec to
+# the first mapped top-level window and resident memory 3 s later, each run
+# in a fresh home with the libraries registered, as medians and as ratios
+# game / bare window. Then the game's memory after 20 hands and its CPU use
+# while idle with a game's clock running.
 # Usage: scripts/measure-startup.sh [BUILD_DIR] [RUNS]
 #   BUILD_DIR  a configured and built tree (default build/dev) holding
-#              stage/bin/zentorix and tests-bin/map_timer
-#   RUNS       start-up runs (default 11)
+#              stage/bin/zentorix, tests-bin/map_timer and tests-bin/bare_window
+#   RUNS       start-up runs of each program (default 11)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(cd "${1:-build/dev}" && pwd)
 runs=${2:-11}
-for f in "$build/stage/bin/zentorix" "$build/tests-bin/map_timer"; do
-  [ -x "$f" ] || { echo "missing $f (build the targets zentorix and map_timer)" >&2; exit 1; }
+for f in "$build/stage/bin/zentorix" "$build/stage/bin/regsvr" "$build/tests-bin/map_timer" \
+  "$build/tests-bin/bare_window"; do
+  [ -x "$f" ] || { echo "missing $f (build the targets zentorix, regsvr, map_timer and bare_window)" >&2; exit 1; }
 done
 
 inner=$(mktemp)
@@ -19,30 +23,52 @@ trap 'rm -f "$inner"' EXIT
 cat >"$inner" <<'INNER'
 set -euo pipefail
 build=$1 runs=$2
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache
-export XDG_RUNTIME_DIR=$home/runtime QT_QPA_PLATFORM=xcb
-mkdir -p "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
-game=$build/stage/bin/zentorix timer=$build/tests-bin/map_timer
+game=$build/stage/bin/zentorix bare=$build/tests-bin/bare_window timer=$build/tests-bin/map_timer
+export QT_QPA_PLATFORM=xcb
+homes=()
+trap 'rm -rf "${homes[@]}"' EXIT
 
+# A home of its own for one run, with the game's libraries registered in it.
+fresh_home() {
+  local home
+  home=$(mktemp -d)
+  homes+=("$home")
+  export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache
+  export XDG_RUNTIME_DIR=$home/runtime
+  mkdir -p "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
+  for lib in libqkcards.so libvorlatex.so; do "$build/stage/bin/regsvr" -s "$build/stage/lib/zentorix/$lib"; done
+}
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 
-# A first run registers the libraries and creates the files; not counted.
-"$timer" "$game" >/dev/null
-times=()
-for _ in $(seq 1 "$runs"); do times+=("$("$timer" "$game" | cut -d' ' -f1)"); done
-echo "start-up (exec to first mapped window), ms: ${times[*]}"
-echo "start-up median: $(printf '%s\n' "${times[@]}" | median) ms"
-rss_start=()
-for _ in 1 2 3; do
-  read -r _ pid < <("$timer" --keep "$game")
-  sleep 1
-  rss_start+=("$(awk '/VmRSS/ {print $2}' /proc/"$pid"/status)")
-  kill "$pid"; wait "$pid" 2>/dev/null || true
+# Warms the file cache; not counted.
+fresh_home; "$timer" "$bare" >/dev/null; "$timer" "$game" >/dev/null
+game_ms=() bare_ms=()
+for _ in $(seq 1 "$runs"); do   # interleaved, so both see the same load
+  fresh_home; bare_ms+=("$("$timer" "$bare" | cut -d' ' -f1)")
+  fresh_home; game_ms+=("$("$timer" "$game" | cut -d' ' -f1)")
 done
-echo "resident memory after start-up, kB: ${rss_start[*]}"
+echo "start-up (exec to first mapped window), ms: bare ${bare_ms[*]}"
+echo "start-up (exec to first mapped window), ms: game ${game_ms[*]}"
+bare_t=$(printf '%s\n' "${bare_ms[@]}" | median) game_t=$(printf '%s\n' "${game_ms[@]}" | median)
+echo "start-up median: game $game_t ms, bare window $bare_t ms, ratio $(ratio "$game_t" "$bare_t")"
 
+rss_after() {   # resident memory of a program 3 s after its first window, kB
+  local pid rss
+  fresh_home
+  read -r _ pid < <("$timer" --keep "$1")
+  sleep 3
+  rss=$(awk '/VmRSS/ {print $2}' /proc/"$pid"/status)
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+  echo "$rss"
+}
+game_kb=() bare_kb=()
+for _ in 1 2 3 4 5; do bare_kb+=("$(rss_after "$bare")"); game_kb+=("$(rss_after "$game")"); done
+echo "resident memory 3 s after start-up, kB: bare ${bare_kb[*]}; game ${game_kb[*]}"
+bare_m=$(printf '%s\n' "${bare_kb[@]}" | median) game_m=$(printf '%s\n' "${game_kb[@]}" | median)
+echo "memory median: game $game_m kB, bare window $bare_m kB, ratio $(ratio "$game_m" "$bare_m")"
+
+fresh_home
 read -r _ pid < <("$timer" --keep "$game")
 sleep 1
 win=$(xdotool search --onlyvisible --name '^Zentorix - ' | head -1)

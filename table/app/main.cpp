@@ -1,8 +1,8 @@
 // Zentorix: the "24" card puzzle.
 #include <zx/control/hist_menu.h>
-#include <zx/settings/qt_sound_output.h>
 #include <zx/settings/settings.h>
 #include <zx/settings/sound_list.h>
+#include <zx/settings/sound_output.h>
 #include <zx/table/form_main.h>
 #include <zx/table/game_objects.h>
 #include <zx/table/session_guard.h>
@@ -48,8 +48,9 @@ int main(int argc, char** argv)
         zx::ui::ShowError(nullptr, QString::fromUtf8(e.what()));
         return 1;
     }
-    // The sound table comes last, after the score manager.
-    auto sounds = std::make_unique<zx::TSoundList>(zx::CreateQtSoundOutput());
+    // The sound table comes last, after the score manager. Its audio library
+    // is loaded on the first sound, not before the first frame.
+    auto sounds = std::make_unique<zx::TSoundList>(zx::CreateDeferredSoundOutput());
     sounds->LoadSounds();
     zx::SetSoundPlayer(sounds.get());
     form = std::make_unique<zx::table::TFormMain>(objects);

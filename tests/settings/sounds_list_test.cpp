@@ -64,7 +64,8 @@ TEST_F(sounds_list, FlagsSurviveARun)
     List->SetEnabled(seTimeOut, false);
     ASSERT_TRUE(List->SaveSounds(Store));
     auto next = Reopen();
-    EXPECT_EQ(next->valueNames(std::string(SoundsKey)).size(), 10u);
+    // Only what the run changed is written.
+    EXPECT_EQ(next->valueNames(std::string(SoundsKey)).size(), 3u);
     TSoundList again(nullptr);
     again.LoadSounds(next);
     EXPECT_EQ(again.Flags(), List->Flags());

@@ -1,15 +1,15 @@
-// The sound table on Qt Multimedia where the system has no audio device.
+// The sound table on the audio library where nothing can be heard: no audio
+// device, or no audio library.
 #include "settings_test_util.h"
 #include "sounds_test_util.h"
 
-#include <zx/settings/qt_sound_output.h>
 #include <zx/settings/sound_list.h>
 
 using namespace zx;
 
 namespace {
 
-class sounds_qt : public test::SettingsStoreTest {
+class sounds_silent : public test::SettingsStoreTest {
 protected:
     static void SetUpTestSuite()
     {
@@ -19,17 +19,26 @@ protected:
     }
 };
 
-TEST_F(sounds_qt, WithoutADeviceEverySoundIsSilentAndNothingWaits)
+TEST_F(sounds_silent, EverySoundIsSilentAndNothingWaits)
 {
-    TSoundList list(CreateQtSoundOutput());
-    list.LoadSounds(Store);
-    ASSERT_NE(list.Output(), nullptr);
-    ASSERT_FALSE(list.Output()->Available());
-    // Qt would report these as playing for ever had they been started.
-    list.Play(seShuffle, true, false);
-    list.Play(seTimeOut, true, true);
-    list.Play(seWin, false, true);
-    EXPECT_FALSE(list.Output()->Playing());
+    struct TCase {
+        const char* Name;
+        QString LibraryDir;
+    } cases[] = {
+        {"no audio device", test::AudioLibraryDir()},
+        {"no audio library", QStringLiteral("/nonexistent/zentorix-test/lib")},
+    };
+    for (const TCase& c : cases) {
+        TSoundList list(CreateDeferredSoundOutput(c.LibraryDir));
+        list.LoadSounds(Store);
+        ASSERT_NE(list.Output(), nullptr) << c.Name;
+        EXPECT_FALSE(list.Output()->Available()) << c.Name;
+        // A stream without a device would take the samples and never end.
+        list.Play(seShuffle, true, false);
+        list.Play(seTimeOut, true, true);
+        list.Play(seWin, false, true);
+        EXPECT_FALSE(list.Output()->Playing()) << c.Name;
+    }
 }
 
 } // namespace

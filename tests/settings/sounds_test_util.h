@@ -102,6 +102,12 @@ private:
     QObject FContext;
 };
 
+// The staged audio library's directory.
+inline QString AudioLibraryDir()
+{
+    return qEnvironmentVariable("ZX_STAGE_DIR") + QStringLiteral("/lib/zentorix");
+}
+
 inline void EnsureCoreApplication()
 {
     static int argc = 1;

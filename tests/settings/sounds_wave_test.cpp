@@ -46,10 +46,13 @@ TEST(sounds_wave, PlayableFilesAndTheirLength)
         {"torn frame", partialFrame, {2, 44100, 16, 400}, 3},
     };
     for (const TPlayable& c : cases) {
-        const auto info = ReadWaveInfo(c.Wave.Bytes());
+        QByteArray samples;
+        const auto info = ReadWaveInfo(c.Wave.Bytes(), &samples);
         ASSERT_TRUE(info) << c.Name;
         EXPECT_EQ(*info, c.Want) << c.Name;
         EXPECT_EQ(info->DurationMs(), c.WantMs) << c.Name;
+        // Exactly the whole frames of the data chunk, nothing of what follows.
+        EXPECT_EQ(samples, QByteArray(c.Want.DataBytes, '\x80')) << c.Name;
     }
 }
 

@@ -19,6 +19,28 @@ bool ValidEvent(TSoundEvent e)
     return static_cast<int>(e) < SoundEventCount;
 }
 
+std::optional<TWave> ReadWave(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcSounds) << "no sound" << fileName;
+        return std::nullopt;
+    }
+    TWave wave {fileName, {}, {}};
+    const std::optional<TWaveInfo> info = ReadWaveInfo(file.readAll(), &wave.Samples);
+    if (!info) {
+        qCWarning(lcSounds) << "not a playable WAV file:" << fileName;
+        return std::nullopt;
+    }
+    wave.Info = *info;
+    return wave;
+}
+
+QString WaveFileName(const QString& moduleRoot, int resourceId)
+{
+    return QStringLiteral("%1/WAVE/%2").arg(moduleRoot).arg(resourceId);
+}
+
 } // namespace
 
 TSoundList::TSoundList(std::unique_ptr<ISoundOutput> output)
@@ -35,33 +57,27 @@ TSoundList::~TSoundList()
 void TSoundList::LoadSounds(std::shared_ptr<reg::RegistryStore> store)
 {
     FFlags = LoadSoundFlags(std::move(store));
+    FStoredFlags = FFlags;
     const QString root = QString::fromLatin1(ProgramModuleRoot);
-    for (int i = 0; i < SoundEventCount; ++i)
-        LoadWave(static_cast<TSoundEvent>(i), root, SoundResourceIds[i]);
+    for (int i = 0; i < SoundEventCount; ++i) {
+        FWaves[i].reset();
+        FUnread[i] = WaveFileName(root, SoundResourceIds[i]);
+    }
 }
 
-bool TSoundList::SaveSounds(std::shared_ptr<reg::RegistryStore> store) const
+bool TSoundList::SaveSounds(std::shared_ptr<reg::RegistryStore> store)
 {
-    return SaveSoundFlags(FFlags, std::move(store));
+    if (!SaveSoundFlagChanges(FFlags, FStoredFlags, std::move(store))) return false;
+    FStoredFlags = FFlags;
+    return true;
 }
 
 bool TSoundList::LoadWave(TSoundEvent e, const QString& moduleRoot, int resourceId)
 {
     if (!ValidEvent(e)) return false;
-    FWaves[e].reset();
-    const QString fileName = QStringLiteral("%1/WAVE/%2").arg(moduleRoot).arg(resourceId);
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcSounds) << "no sound" << fileName;
-        return false;
-    }
-    const std::optional<TWaveInfo> info = ReadWaveInfo(file.readAll());
-    if (!info) {
-        qCWarning(lcSounds) << "not a playable WAV file:" << fileName;
-        return false;
-    }
-    FWaves[e] = TWave {fileName, *info};
-    return true;
+    FUnread[e].clear();
+    FWaves[e] = ReadWave(WaveFileName(moduleRoot, resourceId));
+    return FWaves[e].has_value();
 }
 
 bool TSoundList::HasWave(TSoundEvent e) const
@@ -71,7 +87,12 @@ bool TSoundList::HasWave(TSoundEvent e) const
 
 const TWave* TSoundList::Wave(TSoundEvent e) const
 {
-    return ValidEvent(e) && FWaves[e] ? &*FWaves[e] : nullptr;
+    if (!ValidEvent(e)) return nullptr;
+    if (!FUnread[e].isEmpty()) {
+        FWaves[e] = ReadWave(FUnread[e]);
+        FUnread[e].clear();
+    }
+    return FWaves[e] ? &*FWaves[e] : nullptr;
 }
 
 bool TSoundList::Enabled(TSoundEvent e) const

@@ -32,7 +32,7 @@ int TWaveInfo::DurationMs() const
         (static_cast<std::uint64_t>(DataBytes) * 1000 + bytesPerSecond - 1) / bytesPerSecond);
 }
 
-std::optional<TWaveInfo> ReadWaveInfo(const QByteArray& bytes)
+std::optional<TWaveInfo> ReadWaveInfo(const QByteArray& bytes, QByteArray* samples)
 {
     const qsizetype size = bytes.size();
     if (size < 12 || !HasTag(bytes, 0, "RIFF") || !HasTag(bytes, 8, "WAVE")) return std::nullopt;
@@ -69,6 +69,7 @@ std::optional<TWaveInfo> ReadWaveInfo(const QByteArray& bytes)
                 = static_cast<std::uint32_t>(format->Channels * format->BitsPerSample / 8);
             format->DataBytes = static_cast<std::uint32_t>(present) / block * block;
             if (format->DataBytes == 0) return std::nullopt;
+            if (samples) *samples = bytes.sliced(body, format->DataBytes);
             return format;
         }
         // Chunks are padded to an even size.

@@ -29,24 +29,22 @@ void PaintGradient(QPainter& painter, int style, TColorRef fromColor, const QRec
     const int w = rect.right() + 1;
     const int h = rect.bottom() + 1;
     if (w <= 0 || h <= 0) return;
-    QImage bands(w, h, QImage::Format_RGB32);
-    QPainter p(&bands);
     const int from[3] = {int(fromColor & 0xFF), int((fromColor >> 8) & 0xFF), int((fromColor >> 16) & 0xFF)};
     const int to[3] = {int(toColor & 0xFF), int((toColor >> 8) & 0xFF), int((toColor >> 16) & 0xFF)};
+    // The bands go straight onto the target: a picture of the window's size
+    // in between costs start-up a full extra fill and copy.
     for (int i = 0; i < 256; ++i) {
         int c[3];
         for (int k = 0; k < 3; ++k) c[k] = (from[k] + MulDiv(i, to[k] - from[k], 255)) & 0xFF;
         const QColor color(c[0], c[1], c[2]);
         if (style == 0) {
             const int x0 = MulDiv(i, w, 256), x1 = MulDiv(i + 1, w, 256);
-            p.fillRect(QRect(x0, 0, x1 - x0, h), color);
+            painter.fillRect(QRect(x0, 0, x1 - x0, h), color);
         } else {
             const int y0 = MulDiv(i, h, 256), y1 = MulDiv(i + 1, h, 256);
-            p.fillRect(QRect(0, y0, w, y1 - y0), color);
+            painter.fillRect(QRect(0, y0, w, y1 - y0), color);
         }
     }
-    p.end();
-    painter.drawImage(0, 0, bands);
 }
 
 QImage ComposeBackground(

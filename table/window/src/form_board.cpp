@@ -236,9 +236,11 @@ void TFormMain::TableResized()
 
 void TFormMain::PaintTable(QPainter& painter, const QRect& area)
 {
-    const QPixmap& background = FObjects.Pictures.Pixmap(picBackground);
+    // Drawn from the picture itself: a pixmap copy of the window-sized
+    // background would cost the first frame a full copy and keep it in memory.
+    const QImage& background = FObjects.Pictures.Get(picBackground).Image;
     painter.fillRect(area, ColorFromRef(gBackgroundColor));
-    if (!background.isNull()) painter.drawPixmap(area, background, area);
+    if (!background.isNull()) painter.drawImage(area, background, area);
 }
 
 void TFormMain::PaintBox(TBoxWidget& box, QPainter& painter)

@@ -127,8 +127,10 @@ void LoadInvertedPicture(TPicture& bitmap, const TResourceModule& module, int re
 QImage LoadIconImage(const TResourceModule& module, int resourceId)
 {
     const QByteArray data = module.LoadResource(RT_ICON, resourceId);
-    // PNG normally; ICO is recognised by its content when the plug-in exists.
-    return DecodeImage(data, nullptr, RT_ICON, resourceId);
+    // PNG normally, named so that Qt does not load every image plug-in to
+    // guess; ICO is recognised by its content when the plug-in exists.
+    const bool png = data.startsWith(QByteArrayLiteral("\x89PNG\r\n\x1a\n"));
+    return DecodeImage(data, png ? "PNG" : nullptr, RT_ICON, resourceId);
 }
 
 QIcon LoadIcon(const TResourceModule& module, int resourceId)

@@ -5,7 +5,7 @@
 #pragma once
 
 #include <zx/settings/sound_flags.h>
-#include <zx/settings/wave_file.h>
+#include <zx/settings/sound_output.h>
 #include <zx/ui/sound.h>
 
 #include <QString>
@@ -30,27 +30,6 @@ inline constexpr std::array<int, SoundEventCount> SoundNameIds {
 // The root of the program's own resources: its sounds are ":/WAVE/<id>".
 inline constexpr const char* ProgramModuleRoot = ":";
 
-// A loaded sound.
-struct TWave {
-    QString FileName; // ":/WAVE/101", or a file on disk
-    TWaveInfo Info;
-};
-
-// Where sounds are heard.
-class ISoundOutput {
-public:
-    virtual ~ISoundOutput() = default;
-    // False when nothing can be heard (no audio device): the table then stays
-    // silent instead of waiting for a clip that would never end.
-    virtual bool Available() = 0;
-    // Plays Wave from its start; the clip still playing stops.
-    virtual void Start(const TWave& wave) = 0;
-    virtual bool Playing() const = 0;
-
-    // Called from the event loop whenever a clip stops, at its end or cut off.
-    std::function<void()> OnEnded;
-};
-
 class TSoundList final : public ISoundPlayer {
 public:
     // Output: null plays nothing.
@@ -59,19 +38,21 @@ public:
     TSoundList(const TSoundList&) = delete;
     TSoundList& operator=(const TSoundList&) = delete;
 
-    // Reads the flags (defaults when the key is missing) and loads the nine
-    // sounds of the program's own resources. The store is the user's own
-    // unless another is given.
+    // Reads the flags (defaults when the key is missing) and takes the nine
+    // sounds of the program's own resources, each read on its first use
+    // (start-up does not wait for them). The store is the user's own unless
+    // another is given.
     void LoadSounds(std::shared_ptr<reg::RegistryStore> store = nullptr);
-    // Writes the flags; false when the store could not be written.
-    bool SaveSounds(std::shared_ptr<reg::RegistryStore> store = nullptr) const;
+    // Writes the flags this run changed (another instance may have changed
+    // the others); false when the store could not be written.
+    bool SaveSounds(std::shared_ptr<reg::RegistryStore> store = nullptr);
 
     // Replaces E's sound with "<ModuleRoot>/WAVE/<ResourceId>". On any
     // failure (missing, not a playable WAV) E is left without a sound and
     // plays nothing; the result says which.
     bool LoadWave(TSoundEvent e, const QString& moduleRoot, int resourceId);
     bool HasWave(TSoundEvent e) const;
-    // E's sound, or null.
+    // E's sound, or null; a sound not read yet is read now.
     const TWave* Wave(TSoundEvent e) const;
 
     // Plays E's sound unless it or every sound is switched off (Force plays
@@ -98,8 +79,11 @@ private:
     void WakeWaits();
 
     std::unique_ptr<ISoundOutput> FOutput;
-    std::array<std::optional<TWave>, SoundEventCount> FWaves;
+    // The sounds read so far, and those named but not read yet.
+    mutable std::array<std::optional<TWave>, SoundEventCount> FWaves;
+    mutable std::array<QString, SoundEventCount> FUnread;
     TSoundFlags FFlags;
+    TSoundFlags FStoredFlags; // as loaded or last saved: a save writes only what differs
     // Nested event loops of Play(wait) calls still waiting, innermost last.
     std::vector<QEventLoop*> FWaits;
     unsigned FStarts = 0;

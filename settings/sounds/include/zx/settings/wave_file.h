@@ -23,6 +23,7 @@ struct TWaveInfo {
 // The format and length of a WAV file; nullopt unless it is RIFF/WAVE with
 // integer PCM samples (1 to 8 channels, 8 to 32 bits) and some sample data.
 // A data chunk that claims more than the file holds counts what is there.
-std::optional<TWaveInfo> ReadWaveInfo(const QByteArray& bytes);
+// Samples, when given, receives the DataBytes sample bytes.
+std::optional<TWaveInfo> ReadWaveInfo(const QByteArray& bytes, QByteArray* samples = nullptr);
 
 } // namespace zx
