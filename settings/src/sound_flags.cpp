@@ -32,8 +32,11 @@ bool SaveSoundFlags(const TSoundFlags& flags, std::shared_ptr<reg::RegistryStore
 bool SaveSoundFlagChanges(
     const TSoundFlags& flags, const TSoundFlags& loaded, std::shared_ptr<reg::RegistryStore> store)
 {
-    if (flags == loaded) return true;
     reg::RegistryBatch batch(std::move(store));
+    // The first run fills the key; later ones write only what they changed.
+    if (!batch.store()->keyExists(std::string(SoundsKey)))
+        return SaveSoundFlags(flags, batch.store()) && batch.commit();
+    if (flags == loaded) return true;
     {
         std::optional<reg::RegKey> key = reg::RegKey::open(SoundsKey, true, batch.store());
         if (!key) return false;

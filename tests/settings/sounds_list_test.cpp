@@ -64,8 +64,7 @@ TEST_F(sounds_list, FlagsSurviveARun)
     List->SetEnabled(seTimeOut, false);
     ASSERT_TRUE(List->SaveSounds(Store));
     auto next = Reopen();
-    // Only what the run changed is written.
-    EXPECT_EQ(next->valueNames(std::string(SoundsKey)).size(), 3u);
+    EXPECT_EQ(next->valueNames(std::string(SoundsKey)).size(), 10u);
     TSoundList again(nullptr);
     again.LoadSounds(next);
     EXPECT_EQ(again.Flags(), List->Flags());

@@ -40,7 +40,7 @@ bool SaveSoundFlags(const TSoundFlags& flags, std::shared_ptr<reg::RegistryStore
 
 // Writes only the flags that differ from those loaded at the start of the
 // run, in one change of the file: another instance's changes to the other
-// flags stay.
+// flags stay. Where the key does not exist yet, writes all ten.
 bool SaveSoundFlagChanges(
     const TSoundFlags& flags, const TSoundFlags& loaded, std::shared_ptr<reg::RegistryStore> store = nullptr);
 
