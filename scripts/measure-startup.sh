@@ -52,6 +52,9 @@ echo "start-up (exec to first mapped window), ms: bare ${bare_ms[*]}"
 echo "start-up (exec to first mapped window), ms: game ${game_ms[*]}"
 bare_t=$(printf '%s\n' "${bare_ms[@]}" | median) game_t=$(printf '%s\n' "${game_ms[@]}" | median)
 echo "start-up median: game $game_t ms, bare window $bare_t ms, ratio $(ratio "$game_t" "$bare_t")"
+# The fastest runs, less disturbed by other load on the machine.
+bare_f=$(printf '%s\n' "${bare_ms[@]}" | sort -n | head -1) game_f=$(printf '%s\n' "${game_ms[@]}" | sort -n | head -1)
+echo "start-up fastest: game $game_f ms, bare window $bare_f ms, ratio $(ratio "$game_f" "$bare_f")"
 
 rss_after() {   # resident memory of a program 3 s after its first window, kB
   local pid rss

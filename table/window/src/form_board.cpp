@@ -239,7 +239,7 @@ void TFormMain::PaintTable(QPainter& painter, const QRect& area)
     // Drawn from the picture itself: a pixmap copy of the window-sized
     // background would cost the first frame a full copy and keep it in memory.
     const QImage& background = FObjects.Pictures.Get(picBackground).Image;
-    painter.fillRect(area, ColorFromRef(gBackgroundColor));
+    if (!background.rect().contains(area)) painter.fillRect(area, ColorFromRef(gBackgroundColor));
     if (!background.isNull()) painter.drawImage(area, background, area);
 }
 
