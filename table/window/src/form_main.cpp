@@ -33,6 +33,19 @@ namespace {
 
 constexpr const char* HistoryKey = "Software\\QK\\Zentorix\\History";
 
+// The stored names "0", "1", ... up to the first missing one; blank ones left out.
+QStringList ReadHistoryNames(const reg::RegKey& key)
+{
+    QStringList files;
+    for (int n = 0;; ++n) {
+        const auto value = key.readString(std::to_string(n));
+        if (!value) break;
+        const QString file = QString::fromStdString(*value);
+        if (!file.trimmed().isEmpty()) files.append(file);
+    }
+    return files;
+}
+
 // Main-list actions in the order of TAction, by object name.
 constexpr const char* ModelActionNames[ActionCount]
     = {"Action_Deal", "Action_Ok", "Action_NoAnswer", "Action_GiveUp", "ActionGameGo", "ActionGamePause",
@@ -491,12 +504,7 @@ void TFormMain::LoadHistory(QStringList& files)
     reg::RegistryBatch reading;
     auto key = reg::RegKey::open(HistoryKey, true, reading.store());
     if (!key) return;
-    for (int n = 0;; ++n) {
-        const auto value = key->readString(std::to_string(n));
-        if (!value) break;
-        const QString file = QString::fromStdString(*value);
-        if (!file.trimmed().isEmpty()) files.append(file);
-    }
+    files.append(ReadHistoryNames(*key));
     FLoadedHistory = files;
 }
 
@@ -511,16 +519,9 @@ void TFormMain::SaveHistory()
     auto key = reg::RegKey::open(HistoryKey, true, batch.store());
     if (!key) return;
     // Names another instance filed meanwhile follow this run's own.
-    QStringList stored;
-    for (int n = 0;; ++n) {
-        const auto value = key->readString(std::to_string(n));
-        if (!value) break;
-        stored.append(QString::fromStdString(*value));
-    }
-    for (const QString& file : stored) {
+    for (const QString& file : ReadHistoryNames(*key)) {
         if (files.size() >= FHistory->MaxHistory()) break;
-        if (!file.trimmed().isEmpty() && !files.contains(file) && !FLoadedHistory.contains(file))
-            files.append(file);
+        if (!files.contains(file) && !FLoadedHistory.contains(file)) files.append(file);
     }
     for (int i = 0; i < files.size(); ++i) key->writeString(std::to_string(i), files.at(i).toStdString());
     key.reset();
