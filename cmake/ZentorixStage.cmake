@@ -21,12 +21,20 @@ set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 set(CMAKE_SKIP_BUILD_RPATH OFF)
 set(CMAKE_BUILD_WITH_INSTALL_RPATH ON)
 
-# zx_stage_executable(target): a program shipped in bin/.
+# zx_stage_executable(target [GAME]): a program shipped in bin/. The GAME
+# goes to the folder named by the environment's ZX_GAME_BINDIR when the
+# install runs: bin by default, games in the Debian package (its policy for
+# games); both sit beside lib/, so the same RPATH and module paths hold.
 function(zx_stage_executable target)
   set_target_properties(${target} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${ZX_STAGE_BIN}
     INSTALL_RPATH "$ORIGIN/../${ZX_INSTALL_LIBDIR}")
-  install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  if("GAME" IN_LIST ARGN)
+    install(CODE "set(ZX_GAME_BINDIR \"\$ENV{ZX_GAME_BINDIR}\")\nif(NOT ZX_GAME_BINDIR)\n  set(ZX_GAME_BINDIR ${CMAKE_INSTALL_BINDIR})\nendif()")
+    install(TARGETS ${target} RUNTIME DESTINATION \${ZX_GAME_BINDIR})
+  else()
+    install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
 endfunction()
 
 # zx_stage_library(target): a shared library or server shipped in lib/zentorix/.

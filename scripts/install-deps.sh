@@ -13,6 +13,7 @@ PACKAGES=(
   kdegames-card-data-kf5 gnome-cards-data
   valgrind ccache
   pulseaudio pulseaudio-utils
+  dpkg-dev file man-db shared-mime-info desktop-file-utils appstream lintian
 )
 
 missing=()

@@ -1,5 +1,8 @@
 // Zentorix: the "24" card puzzle.
+#include "command_line.h"
+
 #include <zx/control/hist_menu.h>
+#include <zx/gameresources.h>
 #include <zx/settings/settings.h>
 #include <zx/settings/sound_list.h>
 #include <zx/settings/sound_output.h>
@@ -16,6 +19,16 @@
 #include <memory>
 
 namespace {
+
+// Writes a command-line answer and gives the exit status it ends with.
+int Answer(const zx::app::TCommandLine& line)
+{
+    const QByteArray text = line.Text.toLocal8Bit();
+    std::FILE* out = line.What == zx::app::TCommandLine::Error ? stderr : stdout;
+    std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), out);
+    std::fflush(out);
+    return line.What == zx::app::TCommandLine::Error ? zx::app::UsageExitCode : 0;
+}
 
 // Debian's fonts-wine ships a real Tahoma outside fontconfig's path; the
 // table's texts are laid out for it.
@@ -34,9 +47,25 @@ void LoadTahoma()
 
 int main(int argc, char** argv)
 {
+    QCoreApplication::setApplicationName(QStringLiteral("Zentorix"));
+    QCoreApplication::setOrganizationName(QStringLiteral("QK"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZX_VERSION));
+    // Help and version need no display; everything else is read after Qt
+    // has taken its own options (-platform, -style, ...) out.
+    if (zx::app::AsksForInfoOnly(argc, argv)) {
+        QStringList raw;
+        for (int i = 0; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
+        const auto line = zx::app::ParseCommandLine(raw);
+        if (line.What == zx::app::TCommandLine::Help || line.What == zx::app::TCommandLine::Version)
+            return Answer(line);
+    }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zentorix"));
-    QApplication::setOrganizationName(QStringLiteral("QK"));
+    // The desktop entry's name ties the windows to the installed icon and
+    // entry; the theme's icon wins where one is installed.
+    QGuiApplication::setDesktopFileName(QStringLiteral("zentorix"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("zentorix"), zx::res::programIcon()));
+    const auto commandLine = zx::app::ParseCommandLine(QApplication::arguments());
+    if (commandLine.What != zx::app::TCommandLine::Play) return Answer(commandLine);
     LoadTahoma();
 
     zx::table::TGameObjects objects;
@@ -61,8 +90,7 @@ int main(int argc, char** argv)
         sounds->SaveSounds();
         zx::SaveSettings();
     });
-    const QStringList args = QApplication::arguments();
-    form->StartTable(args.size() > 1 ? args.at(1) : QString());
+    form->StartTable(commandLine.File);
     form->show();
     const int rc = QApplication::exec();
     form.reset();

@@ -4,8 +4,13 @@
 #include "zx/ui/scripteddialogseam.h"
 #include "zx/ui/sound.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QFileDialog>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +83,51 @@ TEST(UiDialogSeam, ScriptedDialogIsShownToItsHandler)
     EXPECT_TRUE(wasVisible);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(script.Requests().at(0).Text, QStringLiteral("TestDialog"));
+}
+
+// The Qt seam's file dialogs leave the choice of dialog to the platform (the
+// desktop's own through its theme or portal; Qt's where there is none, as
+// here) and keep the game's filter and default extension.
+TEST(UiDialogSeam, QtFileDialogsAllowTheDesktopsOwnAndAddTheExtension)
+{
+    zx::test::App();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const bool save : {true, false}) {
+        const QString typed = dir.path() + (save ? QStringLiteral("/new game") : QStringLiteral("/kept"));
+        if (!save) {
+            QFile kept(typed + QStringLiteral(".vtx"));
+            ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+        }
+        bool seen = false, nativeAllowed = false;
+        QStringList filters;
+        QString suffix;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || seen) return;
+            seen = true;
+            nativeAllowed = !dialog->testOption(QFileDialog::DontUseNativeDialog);
+            filters = dialog->nameFilters();
+            suffix = dialog->defaultSuffix();
+            dialog->selectFile(typed);
+            static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept checks the name
+        });
+        poll.start(20);
+        QTimer::singleShot(20000, [] {
+            if (auto* w = QApplication::activeModalWidget()) w->close(); // never hang
+        });
+        const TFileRequest request {QStringLiteral("Save"), dir.path(),
+            QStringLiteral("Zentorix Game (*.vtx)|*.vtx"), QStringLiteral("vtx"), !save, true};
+        TQtDialogSeam seam;
+        const QString chosen
+            = save ? seam.SaveFileName(nullptr, request) : seam.OpenFileName(nullptr, request);
+        ASSERT_TRUE(seen) << (save ? "save" : "open");
+        EXPECT_TRUE(nativeAllowed);
+        EXPECT_EQ(filters, QStringList {QStringLiteral("Zentorix Game (*.vtx)")});
+        EXPECT_EQ(suffix, QStringLiteral("vtx"));
+        EXPECT_EQ(chosen, typed + QStringLiteral(".vtx"));
+    }
 }
 
 TEST(UiSoundSeam, ScopedPlayerRecordsAndRestoresSilence)

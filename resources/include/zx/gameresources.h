@@ -2,6 +2,7 @@
 // WAVE resources named by their resource id, and the HTML help pages.
 #pragma once
 
+#include <QIcon>
 #include <QString>
 
 namespace zx::res {
@@ -12,5 +13,8 @@ QString wavePath(int resourceId);
 // The help pages: the table of contents and the rules topic.
 QString helpIndexPath();
 QString helpRulesPath();
+
+// The program's icon at every size it is drawn in (":/icons/zentorix-<N>.png").
+QIcon programIcon();
 
 } // namespace zx::res
