@@ -120,14 +120,20 @@ Output::Output(QString root, QString contactDir)
 {
 }
 
-void Output::bitmap(int id, const QImage& img) const
+static QString scaledName(int id, int scale)
 {
-    writeFile(QStringLiteral("%1/BITMAP/%2.bmp").arg(m_root).arg(id), bmpBytes(img));
+    return scale == 1 ? QString::number(id) : QStringLiteral("%1@%2x").arg(id).arg(scale);
 }
 
-void Output::binary(int id, const QImage& img) const
+void Output::bitmap(int id, const QImage& img, int scale) const
 {
-    writeFile(QStringLiteral("%1/BINARY/%2.bin").arg(m_root).arg(id), invertWords(bmpBytes(img)));
+    writeFile(QStringLiteral("%1/BITMAP/%2.bmp").arg(m_root, scaledName(id, scale)), bmpBytes(img));
+}
+
+void Output::binary(int id, const QImage& img, int scale) const
+{
+    writeFile(
+        QStringLiteral("%1/BINARY/%2.bin").arg(m_root, scaledName(id, scale)), invertWords(bmpBytes(img)));
 }
 
 void Output::icon(int id, const QImage& img) const

@@ -50,8 +50,9 @@ QByteArray invertWords(const QByteArray& data);
 class Output {
 public:
     Output(QString root, QString contactDir);
-    void bitmap(int id, const QImage& img) const;
-    void binary(int id, const QImage& img) const;
+    // Scale 2 writes the picture's 2x variant, "<id>@2x".
+    void bitmap(int id, const QImage& img, int scale = 1) const;
+    void binary(int id, const QImage& img, int scale = 1) const;
     void icon(int id, const QImage& img) const;
     void contact(const QString& name, const QImage& img) const;
     QString root() const { return m_root; }

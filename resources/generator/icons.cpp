@@ -503,6 +503,8 @@ int main(int argc, char** argv)
     for (const auto& s : strips) {
         const QImage img = strip(*s.pics, s.cell, s.unit, s.tone, kLightMatte);
         out.binary(s.id, img);
+        // The same drawing in cells twice as large, for HiDPI screens.
+        out.binary(s.id, strip(*s.pics, s.cell * 2, s.unit, s.tone, kLightMatte), 2);
         sheet.add(img, QStringLiteral("BINARY %1 %2").arg(s.id).arg(QLatin1String(s.what)));
     }
     const QImage small = strip(large, 16, 24, Tone::Normal, 0xFFFFFFFF);

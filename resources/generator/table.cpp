@@ -24,11 +24,12 @@ const QColor kBoxFace(250, 245, 228);
 const QColor kInk(150, 28, 36);
 constexpr QRgb kTableMatte = 0xFF28402F;
 
-QImage boxBackgrounds() // 144: operator box 0..46, parenthesis box 47..66
+QImage boxBackgrounds(int scale) // 144: operator box 0..46, parenthesis box 47..66
 {
-    QImage img(67, 47, QImage::Format_RGB32);
+    QImage img(67 * scale, 47 * scale, QImage::Format_RGB32);
     img.fill(Qt::black);
     QPainter p(&img);
+    p.scale(scale, scale);
     auto box = [&](QRect r) {
         QLinearGradient g(r.topLeft(), r.bottomLeft());
         g.setColorAt(0, QColor(255, 252, 240));
@@ -48,9 +49,10 @@ QImage boxBackgrounds() // 144: operator box 0..46, parenthesis box 47..66
     return img;
 }
 
-QImage glyphStrip() // 143: + - * / in 47-wide cells, then ( and ) 20 wide
+QImage glyphStrip(int scale) // 143: + - * / in 47-wide cells, then ( and ) 20 wide
 {
-    const QImage argb = supersample(QSize(228, 47), 4, [](QPainter& p) {
+    const QImage argb = supersample(QSize(228, 47) * scale, 4, [scale](QPainter& p) {
+        p.scale(scale, scale);
         p.fillRect(QRectF(0, 0, 228, 47), kBoxFace);
         QPen pen(kInk, 5.2, Qt::SolidLine, Qt::RoundCap);
         p.setPen(pen);
@@ -514,13 +516,16 @@ int main(int argc, char** argv)
     };
     const QPoint tl(0, 0), none(-1, -1);
     const QImage edgeR = rightEdge(), edgeB = bottomEdge();
-    const Pic pics[] = {{143, "glyphs", glyphStrip(), tl}, {144, "box faces", boxBackgrounds(), none},
+    const Pic pics[] = {{143, "glyphs", glyphStrip(1), tl}, {144, "box faces", boxBackgrounds(1), none},
         {145, "face down", faceDown(), none}, {146, "shoe right", edgeR, QPoint(edgeR.width() - 1, 0)},
         {147, "shoe bottom", edgeB, QPoint(0, edgeB.height() - 1)}, {149, "empty shoe", emptyShoe(), none},
         {151, "frame", highlightFrame(), tl}, {152, "win", winPicture(), tl},
         {153, "lose", losePicture(), tl}, {155, "about", aboutBack(), none},
         {156, "about fan", aboutFan(args.rest[0]), tl}, {158, "pause top", pauseUpper(), tl},
         {159, "pause", pauseLower(), tl}, {167, "shadow", shadow(), tl}};
+    // The board's glyphs and boxes also at twice the size, for HiDPI screens.
+    out.bitmap(143, glyphStrip(2), 2);
+    out.bitmap(144, boxBackgrounds(2), 2);
     ContactSheet sheet(QStringLiteral("Table pictures (transparent colours applied)"), 5);
     for (const Pic& pic : pics) {
         out.bitmap(pic.id, pic.img);

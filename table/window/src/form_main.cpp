@@ -386,8 +386,12 @@ void TFormMain::LoadToolbarImages()
         } catch (const ui::EResourceError&) {
             continue; // a toolbar without pictures still works
         }
-        for (int i = 0; i < 10 && (i + 1) * 24 <= picture.Width(); ++i)
+        for (int i = 0; i < 10 && (i + 1) * 24 <= picture.Width(); ++i) {
             icons[i].addPixmap(MaskedByCorner(picture.Image.copy(i * 24, 0, 24, 24)), strip.mode);
+            // The 48 x 48 cells serve HiDPI screens.
+            if (!picture.HiRes.isNull())
+                icons[i].addPixmap(MaskedByCorner(picture.HiRes.copy(i * 48, 0, 48, 48)), strip.mode);
+        }
     }
     for (auto [name, index] : Images)
         if (QAction* action = Action(QString::fromLatin1(name))) action->setIcon(icons[index]);

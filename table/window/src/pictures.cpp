@@ -2,6 +2,8 @@
 
 #include <zx/ui/resmodule.h>
 
+#include <QGuiApplication>
+
 namespace zx::table {
 
 void TPictureTable::Set(int slot, ui::TPicture picture)
@@ -14,7 +16,9 @@ void TPictureTable::Set(int slot, ui::TPicture picture)
 const QPixmap& TPictureTable::Pixmap(int slot) const
 {
     if (!FValid[slot]) {
-        FPixmaps[slot] = FPictures[slot].IsEmpty() ? QPixmap() : FPictures[slot].ToPixmap();
+        // The screen's ratio picks a picture's 2x variant where it has one.
+        const qreal dpr = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+        FPixmaps[slot] = FPictures[slot].IsEmpty() ? QPixmap() : FPictures[slot].ToPixmap(dpr);
         FValid[slot] = true;
     }
     return FPixmaps[slot];

@@ -24,11 +24,36 @@ bool SameRgb(QRgb a, QRgb b)
     return (a & 0x00FFFFFFu) == (b & 0x00FFFFFFu);
 }
 
+QImage MaskedBy(const QImage& image, QRgb key)
+{
+    QImage out = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            if (SameRgb(line[x], key)) line[x] = 0;
+    }
+    out.setDevicePixelRatio(image.devicePixelRatio());
+    return out;
+}
+
+// The 2x variant of a picture just loaded, when the module has one of
+// exactly twice the size (anything else is ignored: the 1x picture serves).
+void LoadHiRes(TPicture& picture, std::optional<QByteArray> data, bool inverted)
+{
+    if (!data) return;
+    QImage image;
+    if (!image.loadFromData(inverted ? InvertWords(*data) : *data, "BMP")) return;
+    if (image.size() != picture.Image.size() * 2) return;
+    image.setDevicePixelRatio(2);
+    picture.HiRes = std::move(image);
+}
+
 } // namespace
 
 void TPicture::Clear()
 {
     Image = QImage();
+    HiRes = QImage();
     Transparent = false;
     TransparentColor.reset();
 }
@@ -49,14 +74,14 @@ QRgb TPicture::EffectiveTransparentColor() const
 QImage TPicture::Masked() const
 {
     if (!Transparent || Image.isNull()) return Image;
-    const QRgb key = EffectiveTransparentColor();
-    QImage out = Image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < out.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x)
-            if (SameRgb(line[x], key)) line[x] = 0;
-    }
-    return out;
+    return MaskedBy(Image, EffectiveTransparentColor());
+}
+
+QPixmap TPicture::ToPixmap(qreal dpr) const
+{
+    if (dpr <= 1 || HiRes.isNull()) return ToPixmap();
+    // The 2x picture leaves out the colour the 1x picture leaves out.
+    return QPixmap::fromImage(Transparent ? MaskedBy(HiRes, EffectiveTransparentColor()) : HiRes);
 }
 
 void DrawPicture(QPainter& painter, int x, int y, const TPicture& picture)
@@ -70,6 +95,7 @@ void LoadPicture(
 {
     bitmap.Clear();
     bitmap.Image = DecodeImage(module.LoadResource(RT_BITMAP, resourceId), "BMP", RT_BITMAP, resourceId);
+    LoadHiRes(bitmap, module.TryLoadResource2x(RT_BITMAP, resourceId), false);
     bitmap.Transparent = cornerCode != 0;
     if (!bitmap.Transparent) return;
     const int w = bitmap.Width();
@@ -121,6 +147,7 @@ void LoadInvertedPicture(TPicture& bitmap, const TResourceModule& module, int re
     QImage image = DecodeImage(plain, "BMP", RT_BINARY, resourceId);
     bitmap.Clear();
     bitmap.Image = std::move(image);
+    LoadHiRes(bitmap, module.TryLoadResource2x(RT_BINARY, resourceId), true);
     bitmap.SetTransparentPixel(0, 0);
 }
 

@@ -68,6 +68,13 @@ std::optional<QByteArray> TResourceModule::TryLoadResource(const char* type, int
     return file.readAll();
 }
 
+std::optional<QByteArray> TResourceModule::TryLoadResource2x(const char* type, int id) const
+{
+    QFile file(ResourcePath(type, id) + QStringLiteral("@2x"));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll();
+}
+
 QByteArray TResourceModule::LoadResource(const char* type, int id) const
 {
     if (auto data = TryLoadResource(type, id)) return *data;

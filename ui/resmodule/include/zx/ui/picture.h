@@ -20,6 +20,9 @@ class TResourceModule;
 // choice the picture code has always relied on.
 struct TPicture {
     QImage Image;
+    // The same picture at twice the size (device pixel ratio 2) where the
+    // module has one; Image keeps the size every caller measures with.
+    QImage HiRes;
     bool Transparent = false;
     std::optional<QRgb> TransparentColor;
 
@@ -35,6 +38,9 @@ struct TPicture {
     // and blue) has alpha 0; the image itself when not transparent.
     QImage Masked() const;
     QPixmap ToPixmap() const { return QPixmap::fromImage(Masked()); }
+    // For a screen of device pixel ratio Dpr: the 2x picture (drawn at the
+    // 1x size) when the ratio is above 1 and there is one.
+    QPixmap ToPixmap(qreal dpr) const;
 };
 
 void DrawPicture(QPainter& painter, int x, int y, const TPicture& picture);

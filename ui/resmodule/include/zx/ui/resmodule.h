@@ -44,6 +44,9 @@ public:
     // The resource's bytes; throws EResourceError when it is missing.
     QByteArray LoadResource(const char* type, int id) const;
     std::optional<QByteArray> TryLoadResource(const char* type, int id) const;
+    // The picture's variant drawn at twice the size ("<TYPE>/<id>@2x"), for
+    // HiDPI screens; not every picture has one.
+    std::optional<QByteArray> TryLoadResource2x(const char* type, int id) const;
 
 private:
     QString FFileName;
