@@ -33,6 +33,17 @@ start_game() {
   sleep 0.3
 }
 
+# Ctrl+F4 stops a game that enters the hi-score table: the name dialog is
+# confirmed with Return and the table is left shown.
+stop_into_hiscores() {
+  xdotool key ctrl+F4
+  wait_for '[ -n "$(window_named "Congratulation")" ]'
+  focus "$(window_named "Congratulation")"
+  xdotool key Return
+  wait_for '[ -z "$(window_named "Congratulation")" ]'
+  sleep 0.5
+}
+
 # Waits for the program to end by itself and checks its exit status.
 wait_exit() {
   for _ in $(seq 1 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done

@@ -36,12 +36,7 @@ sleep 0.4
 
 # Stop: the game entered the empty hi-score table, so the name dialog and
 # then the table are shown.
-xdotool key ctrl+F4
-wait_for '[ -n "$(window_named "Congratulation")" ]'
-focus "$(window_named "Congratulation")"
-xdotool key Return
-wait_for '[ -z "$(window_named "Congratulation")" ]'
-sleep 0.5
+stop_into_hiscores
 "$grab" "$shots/e2e-4-hiscores.png"
 xdotool key Escape
 sleep 0.3

@@ -81,12 +81,7 @@ sleep 1.5
 "$grab" "$shots/zentorix-table.png"
 xdotool key F8   # Give up: the hand is decided and recorded
 sleep 0.4
-xdotool key ctrl+F4
-wait_for '[ -n "$(window_named "Congratulation")" ]'
-focus "$(window_named "Congratulation")"
-xdotool key Return
-wait_for '[ -z "$(window_named "Congratulation")" ]'
-sleep 0.5
+stop_into_hiscores
 xdotool key Escape
 sleep 0.3
 focus "$win"
