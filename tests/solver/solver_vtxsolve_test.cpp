@@ -107,3 +107,25 @@ TEST(SolverVtxsolve, BadArgumentsExitWithStatus2)
         EXPECT_TRUE(r.out.empty()) << args;
     }
 }
+
+TEST(SolverVtxsolve, GradesOneHandOrEveryHand)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"--difficulty 3 3 8 8", "5\n"},
+        {"--difficulty K q 1 2", nullptr}, // any grade; names as the player types them
+        {"--difficulty 1 1 1 1", "3\n"},
+    };
+    for (const auto& [args, expected] : cases) {
+        const TRun r = vtxsolve(args);
+        EXPECT_EQ(r.status, 0) << args;
+        if (expected) EXPECT_EQ(r.out, expected) << args;
+        ASSERT_EQ(r.out.size(), 2u) << args;
+        EXPECT_TRUE(r.out[0] >= '1' && r.out[0] <= '5') << args;
+    }
+    const auto all = lines(vtxsolve("--difficulty").out);
+    ASSERT_EQ(all.size(), 1820u);
+    EXPECT_EQ(all.front(), "1 1 1 1 3");
+    EXPECT_EQ(all.back(), "13 13 13 13 3");
+    EXPECT_EQ(vtxsolve("--difficulty 1 2 3").status, 2);
+    EXPECT_EQ(vtxsolve("--difficulty 1 2 3 X").status, 2);
+}
