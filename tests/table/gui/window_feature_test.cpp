@@ -47,6 +47,13 @@ protected:
 TEST_F(WindowFeature, WithoutItsFeatureAnActionStaysHiddenAndInert)
 {
     Settle();
+    // A game with a hand, stopped: review would be enabled if installed.
+    Trigger(Acts().ActionGameGo);
+    ASSERT_TRUE(WaitHand());
+    Click(Button("Btn_Calculate"));
+    Trigger(Acts().ActionGameEnd);
+    Settle();
+    ASSERT_TRUE(Model().ActionEnabled(TAction::ToolsLearn));
     const TMainActions& a = Acts();
     for (QAction* action :
         {a.ActionToolsOptions, a.ActionToolsLearn, a.ActionTools_Languages, a.ActionHelp_Turtor,
