@@ -3,6 +3,8 @@
 #include "../scores/scores_test_util.h"
 #include "table_fakes.h"
 
+#include <zx/table/pause_animation.h>
+
 #include <QFile>
 #include <QtEndian>
 
@@ -125,18 +127,32 @@ TEST_F(TableCommands, OverallClockCountsUpAndStopsWhilePaused)
     EXPECT_EQ(Model->GameTime(), 61);
 }
 
-TEST_F(TableCommands, PausePictureSlidesAndBlinks)
+TEST(PauseAnimation, SlidesToTheBounceAndBackAndBlinksEveryEighthStep)
 {
-    Model->SetPauseBounce(7);
+    TPauseAnimation pause;
+    pause.SetBounce(7);
+    std::vector<int> offsets;
+    std::string blinks;
+    for (int i = 0; i < 16; ++i) {
+        pause.Step();
+        offsets.push_back(pause.Offset());
+        blinks += pause.BlinkDue() ? '1' : '0';
+        if (i == 11) pause.Painted(); // the lower picture was drawn after step 12
+    }
+    EXPECT_EQ(offsets, (std::vector<int> {3, 6, 7, 4, 1, 0, 3, 6, 7, 4, 1, 0, 3, 6, 7, 4}));
+    EXPECT_EQ(blinks, "0000000100000000");
+    EXPECT_EQ(pause.Ticks(), 4);
+}
+
+TEST_F(TableCommands, PauseTicksStepTheViewOnlyWhilePaused)
+{
     StartGame();
     Model->ActionPause();
-    std::vector<int> offsets;
-    for (int i = 0; i < 8; ++i) {
-        Tick(1);
-        offsets.push_back(Model->PauseOffset());
-    }
-    EXPECT_EQ(offsets, (std::vector<int> {3, 6, 7, 4, 1, 0, 3, 6}));
-    EXPECT_EQ(Model->PauseTicks(), 8);
+    Tick(3);
+    EXPECT_EQ(View.PauseSteps, 3);
+    Model->ResumeIfPaused();
+    Tick(3);
+    EXPECT_EQ(View.PauseSteps, 3);
 }
 
 TEST_F(TableCommands, WhilePausedActionsOnlyResume)

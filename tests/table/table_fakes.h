@@ -5,6 +5,7 @@
 
 #include <zx/settings/settings.h>
 #include <zx/table/com_services.h>
+#include <zx/table/string_table_texts.h>
 #include <zx/table/table_model.h>
 
 #include <QCoreApplication>
@@ -214,7 +215,7 @@ public:
     std::vector<std::pair<int, int>> ShoeFlights; // dealt index, slot
     std::vector<std::array<int, 3>> SwapFlights; // dealt index, from, to
     std::vector<bool> Outcomes;
-    int PauseShown = 0, PauseHidden = 0, Moves = 0;
+    int PauseShown = 0, PauseHidden = 0, PauseSteps = 0, Moves = 0;
     std::optional<bool> BoardVisible;
     QString Title;
     std::function<void()> DuringFlight;
@@ -235,7 +236,7 @@ public:
     void WaitPumping(int) override { QCoreApplication::processEvents(); }
     void ShowPausePicture() override { ++PauseShown; }
     void HidePausePicture() override { ++PauseHidden; }
-    void TitleChanged(const QString& title) override { Title = title; }
+    void PauseStep() override { ++PauseSteps; }
 
 private:
     void Flight()
@@ -265,7 +266,10 @@ protected:
         s.Dialogs = &Dialogs;
         s.Timer = &Timer;
         s.Scores = Mng.get();
+        s.Texts = Texts.get();
         Model = std::make_unique<TTableModel>(s, View);
+        QObject::connect(
+            Model.get(), &TTableModel::TitleChanged, [this](const QString& t) { View.Title = t; });
         Model->Send(gcApplyOptions);
     }
     ~TTableFixture() override
@@ -332,6 +336,7 @@ protected:
     TTestView View;
     std::unique_ptr<scores::TGameScoreMng> Mng;
     std::unique_ptr<IExpressionEvaluator> Evaluator;
+    std::unique_ptr<ITableTexts> Texts = CreateStringTableTexts();
     std::unique_ptr<TTableModel> Model;
 };
 

@@ -12,14 +12,4 @@ std::span<const TSolution> solutionsOfSet(uint32_t setId)
     return {detail::kSolutionData + begin, end - begin};
 }
 
-uint32_t totalSolutionCount()
-{
-    return detail::kSolutionDataCount;
-}
-
-size_t tableBytes()
-{
-    return sizeof(detail::kFirstSolution) + size_t(detail::kSolutionDataCount) * sizeof(TSolution);
-}
-
 } // namespace vorlatex

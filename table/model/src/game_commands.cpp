@@ -6,7 +6,6 @@
 #include "scope_exit.h"
 
 #include <zx/settings/settings.h>
-#include <zx/ui/strings.h>
 
 #include <algorithm>
 #include <bit>
@@ -16,24 +15,10 @@
 
 namespace zx::table {
 
-namespace {
-
-QString Anonymous()
-{
-    return ui::LoadStr(ui::sid::Anonymous);
-}
-
-QString NewGameHint(int type)
-{
-    return ui::FmtLoadStr(ui::sid::StartNewGame, {ui::GameTypeName(type)});
-}
-
-} // namespace
-
 bool TTableModel::ConfirmEndGame()
 {
     if (!FRunning || TutorialRunning()) return true;
-    return FServices.Dialogs->Confirm(ui::LoadStr(ui::sid::AskEndGame));
+    return FServices.Dialogs->Confirm(FServices.Texts->AskEndGame());
 }
 
 bool TTableModel::ChallengeTimedOut() const
@@ -50,6 +35,7 @@ void TTableModel::SetRunning(bool value)
     if (!timedOut) SetEnabled(TAction::GameGo, !value);
     SetEnabled(TAction::WorldChampion, !value);
     SetEnabled(TAction::GameEnd, value && !TutorialRunning());
+    const bool changed = FRunning != value;
     FRunning = value;
     if (!value) {
         FHandOpen = false;
@@ -60,6 +46,7 @@ void TTableModel::SetRunning(bool value)
             FView->HidePausePicture();
         }
     }
+    if (changed) emit RunningChanged(value);
 }
 
 void TTableModel::SetReviewMode(bool on)
@@ -71,9 +58,8 @@ void TTableModel::SetReviewMode(bool on)
 
 void TTableModel::UpdateTitle(const QString& playerName)
 {
-    FTitle
-        = ui::FmtLoadStr(ui::sid::WindowTitle, {ui::GameTypeName(FServices.Scores->GameType()), playerName});
-    FView->TitleChanged(FTitle);
+    FTitle = FServices.Texts->WindowTitle(FServices.Scores->GameType(), playerName);
+    emit TitleChanged(FTitle);
 }
 
 void TTableModel::RefreshRandomThemes()
@@ -98,11 +84,10 @@ std::intptr_t TTableModel::NewGame(std::intptr_t arg)
     FServices.Scores->NewGame(static_cast<std::uint8_t>(type), "", "", 0, 0, 1);
     FClock.GameTime = scores::ChallengeSeconds[type];
     FScore = 0;
-    FShownRecord = -1;
     RefreshRandomThemes();
     UpdateReadout();
     SetRunning(false);
-    UpdateTitle(Anonymous());
+    UpdateTitle(FServices.Texts->Anonymous());
     FClock.Stop();
     SetEnabled(TAction::ToolsLearn, false);
     SetEnabled(TAction::FileSave, false);
@@ -173,7 +158,7 @@ void TTableModel::EndAndRank(std::intptr_t arg)
     const auto& header = mng.Header();
     if (FHandsAnswered == 0 || mng.HiScoreRank() == 0) return;
     QString name = QString::fromStdString(mng.PlayerName());
-    if (name.isEmpty()) name = Anonymous();
+    if (name.isEmpty()) name = FServices.Texts->Anonymous();
     FServices.Dialogs->AskPlayerName(name, true, header.GameType);
     mng.SetPlayerName(name.toStdString());
     UpdateTitle(name);
@@ -202,7 +187,7 @@ std::intptr_t TTableModel::OpenGame(const QString& fileName)
     QString name = fileName;
     if (name.isEmpty())
         name = FServices.Dialogs->OpenFileName(
-            ui::LoadStr(ui::sid::GameFileFilter), ui::LoadStr(ui::sid::GameFileExt));
+            FServices.Texts->GameFileFilter(), FServices.Texts->GameFileExt());
     if (name.isEmpty()) return 0;
     mng.LoadFromFile(name.toStdString());
     FView->GameFileOpened(name);
@@ -226,9 +211,10 @@ std::intptr_t TTableModel::OpenGame(const QString& fileName)
     else if (header.NetSide == 2)
         player = QString::fromStdString(mng.SecondName());
     else
-        player = Anonymous();
+        player = FServices.Texts->Anonymous();
     UpdateTitle(player);
-    if (header.GameType < scores::gtNet) FView->NewGameHintChanged(NewGameHint(header.GameType));
+    if (header.GameType < scores::gtNet)
+        FView->NewGameHintChanged(FServices.Texts->NewGameHint(header.GameType));
     FClock.Stop();
     return 1;
 }
@@ -241,7 +227,7 @@ std::intptr_t TTableModel::SaveGame(std::intptr_t arg)
     const QString current = QString::fromStdString(mng.FileName());
     if (arg == 1) {
         if (mng.Saved()) return 1;
-        switch (FServices.Dialogs->AskYesNoCancel(ui::LoadStr(ui::sid::AskSaveGame))) {
+        switch (FServices.Dialogs->AskYesNoCancel(FServices.Texts->AskSaveGame())) {
         case TAnswer::Yes:
             return Send(gcSaveGameAs, 0, current);
         case TAnswer::No:
@@ -262,13 +248,13 @@ std::intptr_t TTableModel::SaveGameAs(const QString& fileName)
     QString name = fileName;
     if (name.isEmpty()) {
         if (mng.PlayerName().empty()) {
-            QString player = Anonymous();
+            QString player = FServices.Texts->Anonymous();
             FServices.Dialogs->AskPlayerName(player, false, mng.GameType());
             mng.SetPlayerName(player.toStdString());
             UpdateTitle(player);
         }
         name = FServices.Dialogs->SaveFileName(
-            ui::LoadStr(ui::sid::GameFileFilter), ui::LoadStr(ui::sid::GameFileExt));
+            FServices.Texts->GameFileFilter(), FServices.Texts->GameFileExt());
     }
     if (name.isEmpty()) return 0;
     // The header's clock is otherwise only as of the last pause or stop.
@@ -337,7 +323,7 @@ void TTableModel::ActionNewGameType(int type)
 {
     if (type < 0 || type >= scores::gtNet) return;
     FCheckedGameType = type;
-    FView->NewGameHintChanged(NewGameHint(type));
+    FView->NewGameHintChanged(FServices.Texts->NewGameHint(type));
     if (Send(gcNewGame, type) == 1 && gAutoDeal) Send(gcStartGame, type);
 }
 

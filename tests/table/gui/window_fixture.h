@@ -99,13 +99,12 @@ protected:
     }
 
     TTableModel& Model() { return Form->Model(); }
-    QAction* Act(const char* name) { return Form->Action(QString::fromLatin1(name)); }
+    const TMainActions& Acts() const { return Form->Actions(); }
     QPushButton* Button(const char* name) { return Form->findChild<QPushButton*>(QString::fromLatin1(name)); }
 
-    void Trigger(const char* name)
+    static void Trigger(QAction* action)
     {
-        QAction* action = Act(name);
-        ASSERT_NE(action, nullptr) << name;
+        ASSERT_NE(action, nullptr);
         action->trigger();
     }
 

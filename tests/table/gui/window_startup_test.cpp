@@ -40,8 +40,8 @@ TEST_F(WindowStartUp, UnreadableCommandLineFileLeavesAUsableWindow)
     ASSERT_EQ(Seam.Requests().size(), 1u);
     EXPECT_TRUE(Seam.Requests()[0].Text.contains(QStringLiteral("not found")));
     EXPECT_EQ(second.windowTitle(), QStringLiteral("Zentorix"));
-    EXPECT_TRUE(second.Action(QStringLiteral("ActionGameGo"))->isEnabled());
-    second.Action(QStringLiteral("ActionGameGo"))->trigger();
+    EXPECT_TRUE(second.Actions().ActionGameGo->isEnabled());
+    second.Actions().ActionGameGo->trigger();
     EXPECT_TRUE(WaitFor([&] { return second.Model().HandOpen(); }));
 }
 
@@ -73,7 +73,7 @@ TEST_F(WindowStartUp, SettingsAreWrittenAtShutdown)
 TEST_F(WindowStartUp, RulesOpenTheHelpWindowAndLinksStayCautious)
 {
     Settle();
-    Trigger("HelpRules1");
+    Trigger(Acts().HelpRules1);
     ASSERT_NE(Form->HelpWindow(), nullptr);
     EXPECT_TRUE(Form->HelpWindow()->isVisible());
     EXPECT_EQ(Form->HelpWindow()->CurrentTopic(), QStringLiteral("rule.htm"));
@@ -83,10 +83,10 @@ TEST_F(WindowStartUp, RulesOpenTheHelpWindowAndLinksStayCautious)
         return true;
     });
     reg::RegistryStore::user()->setString("Software\\QK\\Zentorix", "Web Site", "file:///etc/passwd");
-    Trigger("ActionInternetWeb");
+    Trigger(Acts().ActionInternetWeb);
     reg::RegistryStore::user()->setString("Software\\QK\\Zentorix", "Web Site", "https://example.org/");
-    Trigger("ActionInternetWeb");
-    Trigger("ActionInternetSendMail");
+    Trigger(Acts().ActionInternetWeb);
+    Trigger(Acts().ActionInternetSendMail);
     control::SetUrlOpener({});
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], QUrl(QStringLiteral("https://example.org/")));
@@ -172,9 +172,9 @@ TEST_F(WindowLayout, BoardPlacesAndCentringOnResize)
 TEST_F(WindowLayout, ResizeWhilePausedCentresThePausePicture)
 {
     Settle();
-    Trigger("ActionGameGo");
+    Trigger(Acts().ActionGameGo);
     ASSERT_TRUE(WaitHand());
-    Trigger("ActionGamePause");
+    Trigger(Acts().ActionGamePause);
     Form->resize(1000, 760);
     Settle();
     const QWidget* lower = Form->MoveBox();

@@ -14,10 +14,4 @@ namespace vorlatex {
 // without solution and for an id no hand has.
 std::span<const TSolution> solutionsOfSet(uint32_t setId);
 
-// Solutions of all hands together.
-uint32_t totalSolutionCount();
-
-// Bytes of read-only data the table occupies.
-size_t tableBytes();
-
 } // namespace vorlatex
