@@ -12,6 +12,7 @@
 
 #include <zx/scores/game_record.h>
 #include <zx/scores/score_mng.h>
+#include <zx/settings/current_settings.h>
 #include <zx/ui/sound.h>
 
 #include <QObject>
@@ -33,6 +34,7 @@ struct TTableServices {
     IGameDialogs* Dialogs = nullptr;
     ITimerSource* Timer = nullptr;
     scores::TGameScoreMng* Scores = nullptr;
+    zx::TCurrentSettings* Settings = nullptr; // read; the totals are added to it
     ITutorialHooks* Tutorial = nullptr; // optional
     IReviewHandler* Review = nullptr; // optional
 };
