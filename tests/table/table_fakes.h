@@ -253,7 +253,6 @@ protected:
     TTableFixture()
     {
         EnsureApp();
-        zx::ResetSettings();
         EXPECT_TRUE(Dir.isValid());
         Mng = std::make_unique<scores::TGameScoreMng>(Path("score.dat"));
         Evaluator = CreateExpressionEvaluator();
@@ -267,6 +266,7 @@ protected:
         s.Timer = &Timer;
         s.Scores = Mng.get();
         s.Texts = Texts.get();
+        s.Settings = &Settings;
         Model = std::make_unique<TTableModel>(s, View);
         QObject::connect(
             Model.get(), &TTableModel::TitleChanged, [this](const QString& t) { View.Title = t; });
@@ -325,14 +325,8 @@ protected:
     TManualTimer Timer;
     TRecordingSound Sound;
     TFakeTheme Theme;
-    // The settings are the program's variables.
-    struct TSettingsAccess {
-        bool& AutoDeal = zx::gAutoDeal;
-        bool& ExpressionHint = zx::gExpressionHint;
-        std::int32_t& Decks = zx::gDeckCount;
-        bool& TutorialOffer = zx::gTutorialOffer;
-        double& TotalPuzzles = zx::gTotalPuzzles;
-    } Settings;
+    // A fresh installation's settings for each test.
+    zx::TCurrentSettings Settings;
     TTestView View;
     std::unique_ptr<scores::TGameScoreMng> Mng;
     std::unique_ptr<IExpressionEvaluator> Evaluator;

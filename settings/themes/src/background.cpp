@@ -1,8 +1,5 @@
 #include "zx/settings/background.h"
 
-#include <zx/ui/picture.h>
-#include <zx/ui/resmodule.h>
-
 #include <QPainter>
 
 #include <algorithm>
@@ -48,17 +45,15 @@ void PaintGradient(QPainter& painter, int style, TColorRef fromColor, const QRec
 }
 
 QImage ComposeBackground(
-    const ui::TResourceModule& module, int id, TColorRef color, bool fade, int width, int height)
+    const TPictureSource& pictures, int id, TColorRef color, bool fade, int width, int height)
 {
     QImage target(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
     if (width < 1 || height < 1) {
         // Nothing to draw on; the stand-in pixel shows the colour.
         target.fill(ColorFromRef(color));
     } else if (id != 0) {
-        ui::TPicture tile;
-        ui::LoadPicture(module, tile, id, 0);
+        const QImage image = pictures(id);
         QPainter painter(&target);
-        const QImage& image = tile.Image;
         for (int x = 0; x < width; x += std::max(image.width(), 1))
             for (int y = 0; y < height; y += std::max(image.height(), 1)) painter.drawImage(x, y, image);
     } else if (fade) {

@@ -5,8 +5,6 @@
 
 #include "scope_exit.h"
 
-#include <zx/settings/settings.h>
-
 #include <algorithm>
 #include <bit>
 #include <exception>
@@ -103,7 +101,7 @@ std::intptr_t TTableModel::StartGame(std::intptr_t arg)
     if (ChallengeTimedOut() && !TutorialRunning()) return 0;
     ICardService& cards = *FServices.Cards;
     if (arg == 0) {
-        cards.SetDecks(gDeckCount);
+        cards.SetDecks(FServices.Settings->Get().gDeckCount);
         cards.InitDeck();
     }
     FShoeCount = cards.Capacity();
@@ -170,8 +168,8 @@ void TTableModel::CountTotals(const scores::TGameHeader& header)
 {
     if (header.GameType == scores::gtNet) return;
     TCounted& counted = FCountedHands[{std::bit_cast<std::uint64_t>(header.StartTime), header.GameType}];
-    if (header.Puzzles > counted.Puzzles) gTotalPuzzles += header.Puzzles - counted.Puzzles;
-    if (header.Wins > counted.Wins) gTotalWins += header.Wins - counted.Wins;
+    FServices.Settings->AddTotals(
+        std::max(header.Puzzles - counted.Puzzles, 0), std::max(header.Wins - counted.Wins, 0));
     counted.Puzzles = std::max(counted.Puzzles, header.Puzzles);
     counted.Wins = std::max(counted.Wins, header.Wins);
 }
@@ -324,7 +322,7 @@ void TTableModel::ActionNewGameType(int type)
     if (type < 0 || type >= scores::gtNet) return;
     FCheckedGameType = type;
     FView->NewGameHintChanged(FServices.Texts->NewGameHint(type));
-    if (Send(gcNewGame, type) == 1 && gAutoDeal) Send(gcStartGame, type);
+    if (Send(gcNewGame, type) == 1 && FServices.Settings->Get().gAutoDeal) Send(gcStartGame, type);
 }
 
 void TTableModel::ActionOpen()

@@ -5,8 +5,6 @@
 #include "scope_exit.h"
 #include "table_log.h"
 
-#include <zx/settings/settings.h>
-
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -36,7 +34,7 @@ TTableModel::TTableModel(const TTableServices& services, ITableView& view, QObje
     , FClock(*services.Timer)
 {
     Q_ASSERT(services.Cards && services.Solver && services.Evaluator && services.Dialogs && services.Timer
-        && services.Scores && services.Texts);
+        && services.Scores && services.Texts && services.Settings);
     // As the form declares them: Pause and Stop off; the answer actions come
     // on at the end of a deal.
     FEnabled.fill(true);
@@ -217,7 +215,8 @@ std::intptr_t TTableModel::Deal()
         });
         ICardService& cards = *FServices.Cards;
         if (!TutorialRunning() && cards.Count() < 4) {
-            if (gRandomDecks && FServices.Theme && FServices.Theme->ApplyDecks()) Send(gcDeckChanged);
+            if (FServices.Settings->Get().gRandomDecks && FServices.Theme && FServices.Theme->ApplyDecks())
+                Send(gcDeckChanged);
             cards.ResetDealer();
             cards.InitDeck();
             cards.ShuffleDeck();
@@ -311,7 +310,7 @@ std::intptr_t TTableModel::Answer(std::intptr_t arg)
     UpdateReadout();
     emit HandDecided(outcome, won);
     if (outcome != 3) ShowOutcome(won);
-    const bool autoDeal = gAutoDeal;
+    const bool autoDeal = FServices.Settings->Get().gAutoDeal;
     if (autoDeal && FRunning) Post(gcDeal);
     if (outcome == 3 && !autoDeal) Send(gcDeal);
     return 1;
@@ -321,7 +320,7 @@ void TTableModel::ShowOutcome(bool won)
 {
     FView->ShowOutcomePicture(won);
     Play(won ? seWin : seLose, false);
-    if (gAutoDeal) {
+    if (FServices.Settings->Get().gAutoDeal) {
         TScopeExit hide([this] { FView->HideMove(); });
         FView->WaitPumping(500);
     }
@@ -357,7 +356,7 @@ std::intptr_t TTableModel::ApplyOptions()
     RefreshExpression(false);
     FView->ApplyOptions();
     ICardService& cards = *FServices.Cards;
-    cards.SetDecks(gDeckCount);
+    cards.SetDecks(FServices.Settings->Get().gDeckCount);
     cards.InitDeck();
     cards.ShuffleDeck();
     FView->LayoutShoe();
@@ -367,7 +366,7 @@ std::intptr_t TTableModel::ApplyOptions()
 std::intptr_t TTableModel::FirstRunPrompt()
 {
     FView->CloseSplash();
-    if (gTutorialOffer
+    if (FServices.Settings->Get().gTutorialOffer
         && FServices.Dialogs->Confirm(FormText("It seemed that this is the first time to run Zentorix; "
                                                "do you want to start the tutorial?"))
         && FServices.Tutorial)
@@ -428,7 +427,7 @@ void TTableModel::SetParenPair(int pair, bool on)
     if (FBoard.ParenOn[pair] == on) return;
     FBoard.ParenOn[pair] = on;
     emit BoardChanged();
-    RefreshExpression(gAutoDeal);
+    RefreshExpression(FServices.Settings->Get().gAutoDeal);
 }
 
 void TTableModel::SetOperator(int index, char sign)
@@ -436,7 +435,7 @@ void TTableModel::SetOperator(int index, char sign)
     if (FBoard.Operators[index] == sign) return;
     FBoard.Operators[index] = sign;
     emit BoardChanged();
-    RefreshExpression(gAutoDeal);
+    RefreshExpression(FServices.Settings->Get().gAutoDeal);
 }
 
 void TTableModel::SelectOrSwap(int tag)
@@ -467,14 +466,14 @@ void TTableModel::SelectOrSwap(int tag)
     std::swap(FBoard.CardOrder[i], FBoard.CardOrder[j]);
     FBoard.SelectedCard = -1;
     emit BoardChanged();
-    RefreshExpression(gAutoDeal);
+    RefreshExpression(FServices.Settings->Get().gAutoDeal);
 }
 
 void TTableModel::RefreshExpression(bool autoSubmit)
 {
     if (FReviewMode) return;
     const TBoardTexts texts = FBoard.BuildExpression(*FServices.Evaluator, FSigns);
-    if (gExpressionHint && FRunning) {
+    if (FServices.Settings->Get().gExpressionHint && FRunning) {
         FHintText = texts.Display + QStringLiteral(" = ") + QString::fromStdString(texts.Value);
         FView->SetHintText(FHintText);
         // An answered hand is not submitted again.

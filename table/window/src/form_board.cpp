@@ -197,7 +197,7 @@ void TFormMain::PlaceSiteLabel()
 void TFormMain::LayoutShoe()
 {
     const TPictureTable& pics = FObjects.Pictures;
-    const int n = std::min(2, gDeckCount);
+    const int n = std::min(2, FObjects.Settings.Get().gDeckCount);
     int w = pics.Width(picShoeBottom) + 2;
     int h = pics.Height(picShoeRight);
     if (n == 2) {
@@ -237,7 +237,8 @@ void TFormMain::PaintTable(QPainter& painter, const QRect& area)
     // Drawn from the picture itself: a pixmap copy of the window-sized
     // background would cost the first frame a full copy and keep it in memory.
     const QImage& background = FObjects.Pictures.Get(picBackground).Image;
-    if (!background.rect().contains(area)) painter.fillRect(area, ColorFromRef(gBackgroundColor));
+    if (!background.rect().contains(area))
+        painter.fillRect(area, ColorFromRef(FObjects.Settings.Get().gBackgroundColor));
     if (!background.isNull()) painter.drawImage(area, background, area);
 }
 
@@ -281,7 +282,7 @@ void TFormMain::PaintBox(TBoxWidget& box, QPainter& painter)
             painter.drawPixmap(0, 0, pics.Pixmap(picPauseUpper));
             break;
         }
-        const int n = std::min(2, gDeckCount);
+        const int n = std::min(2, FObjects.Settings.Get().gDeckCount);
         const int count = model.ShoeCount();
         const int s = box.x() - FShoeRect.left();
         const int W = box.width(), H = box.height();
@@ -341,7 +342,7 @@ void TFormMain::ShowBoard(bool visible)
     if (!visible) FMoveBox->hide();
     for (int i = 0; i < 3; ++i) FAnswerButtons[i]->setVisible(visible);
     FAnswerButtons[3]->hide(); // Give up works by its key only
-    FHintLabel->setVisible((visible && gExpressionHint) || FModel->ReviewMode());
+    FHintLabel->setVisible((visible && FObjects.Settings.Get().gExpressionHint) || FModel->ReviewMode());
 }
 
 void TFormMain::RepaintBoard()

@@ -31,7 +31,7 @@ namespace zx::table {
 
 namespace {
 
-constexpr const char* HistoryKey = "Software\\QK\\Zentorix\\History";
+const std::string HistoryKey = SettingsSubkey("History");
 
 // The stored names "0", "1", ... up to the first missing one; blank ones left out.
 QStringList ReadHistoryNames(const reg::RegKey& key)
@@ -73,6 +73,7 @@ TFormMain::TFormMain(TGameObjects& objects, const TTableServices& services, QWid
     fill(FServices.Evaluator, objects.Parser.get());
     fill(FServices.Theme, objects.Theme.get());
     fill(FServices.Scores, objects.Scores.get());
+    fill(FServices.Settings, &objects.Settings);
     if (!FServices.Dialogs) {
         FDialogs = std::make_unique<TWindowDialogs>(this, *FServices.Scores);
         FServices.Dialogs = FDialogs.get();
@@ -346,7 +347,8 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
         // While paused a click on a menu only resumes the game.
         if (FModel->ResumeIfPaused()) return true;
     }
-    if (watched == FToolBar && event->type() == QEvent::ToolTip && !gToolbarHints) return true;
+    if (watched == FToolBar && event->type() == QEvent::ToolTip && !FObjects.Settings.Get().gToolbarHints)
+        return true;
     if (watched == FSiteLabel && event->type() == QEvent::MouseButtonRelease) {
         if (!FModel->ResumeIfPaused()) OnOpenWeb();
         return true;
@@ -386,7 +388,8 @@ void TFormMain::OnHelpRules()
 void TFormMain::OnGameInfo()
 {
     // The clock goes on while the dialog is open: the hand stays in view.
-    ui::ShowGameInfo(FServices.Scores->Header(), gTotalPuzzles, gTotalWins, this);
+    ui::ShowGameInfo(FServices.Scores->Header(), FServices.Settings->Get().gTotalPuzzles,
+        FServices.Settings->Get().gTotalWins, this);
 }
 
 void TFormMain::OnOpenWeb()
@@ -456,21 +459,24 @@ void TFormMain::NewGameHintChanged(const QString& hint)
 
 void TFormMain::ApplyOptions()
 {
-    for (QToolButton* button : FToolBar->findChildren<QToolButton*>()) button->setAutoRaise(gFlatButtons);
-    QFont font(QString::fromStdString(gExpressionFont.Name));
-    font.setPointSize(std::max(1, gExpressionFont.Size));
-    font.setBold(gExpressionFont.Style & fsBold);
-    font.setItalic(gExpressionFont.Style & fsItalic);
-    font.setUnderline(gExpressionFont.Style & fsUnderline);
-    font.setStrikeOut(gExpressionFont.Style & fsStrikeOut);
+    for (QToolButton* button : FToolBar->findChildren<QToolButton*>())
+        button->setAutoRaise(FObjects.Settings.Get().gFlatButtons);
+    const TExpressionFont& expressionFont = FObjects.Settings.Get().gExpressionFont;
+    QFont font(QString::fromStdString(expressionFont.Name));
+    font.setPointSize(std::max(1, expressionFont.Size));
+    font.setBold(expressionFont.Style & fsBold);
+    font.setItalic(expressionFont.Style & fsItalic);
+    font.setUnderline(expressionFont.Style & fsUnderline);
+    font.setStrikeOut(expressionFont.Style & fsStrikeOut);
     QPalette palette = FHintLabel->palette();
-    palette.setColor(QPalette::WindowText, ColorFromRef(gExpressionFont.Color));
+    palette.setColor(QPalette::WindowText, ColorFromRef(expressionFont.Color));
     for (QLabel* label : {FHintLabel, FResultLabel}) {
         label->setFont(font);
         label->setPalette(palette);
         label->adjustSize();
     }
-    FHintLabel->setVisible((FHintLabel->isVisible() && gExpressionHint) || FModel->ReviewMode());
+    FHintLabel->setVisible(
+        (FHintLabel->isVisible() && FObjects.Settings.Get().gExpressionHint) || FModel->ReviewMode());
     PlaceControls();
 }
 

@@ -73,7 +73,7 @@ TEST_F(WindowGame, WholeOverallGame)
     EXPECT_EQ(entry.Puzzles, hands);
     EXPECT_TRUE(Seam.AllAnswered());
     EXPECT_EQ(Seam.UnexpectedCount(), 0);
-    EXPECT_EQ(gTotalPuzzles, hands);
+    EXPECT_EQ(Objects.Settings.Get().gTotalPuzzles, hands);
     EXPECT_TRUE(Acts().ActionGameGo->isEnabled());
     EXPECT_TRUE(Acts().FileSave1->isEnabled());
     EXPECT_FALSE(Form->CardBox(0)->isVisible());

@@ -61,7 +61,7 @@ TEST_F(WindowStartUp, CommandLineFileIsOpenedInsteadOfANewGame)
 TEST_F(WindowStartUp, SettingsAreWrittenAtShutdown)
 {
     Settle();
-    gAutoDeal = true;
+    Objects.Settings.Change([](TSettings& s) { s.gAutoDeal = true; });
     Form.reset();
     Objects.ShutDown();
     auto key = reg::RegKey::open("Software\\QK\\Zentorix");
@@ -97,25 +97,28 @@ using Themes = TWindowFixture;
 
 TEST_F(Themes, RandomBackgroundsCoverTheCatalogueOnly)
 {
-    TBasicTheme theme(Objects.Pictures, *Objects.Module, [] { return QSize(64, 48); });
-    gRandomBackgrounds = true;
+    TCurrentSettings settings;
+    settings.Change([](TSettings& s) { s.gRandomBackgrounds = true; });
+    TBasicTheme theme(Objects.Pictures, *Objects.Module, settings, [] { return QSize(64, 48); });
     std::set<std::pair<int, std::uint32_t>> seen;
     for (int i = 0; i < 300; ++i) {
         theme.ApplyBackground();
-        seen.insert({gBackgroundId, gBackgroundId ? 0u : gBackgroundColor});
-        EXPECT_TRUE(gBackgroundId == 0 || (gBackgroundId >= 136 && gBackgroundId <= 141)) << gBackgroundId;
+        const TSettings& s = settings.Get();
+        seen.insert({s.gBackgroundId, s.gBackgroundId ? 0u : s.gBackgroundColor});
+        EXPECT_TRUE(s.gBackgroundId == 0 || (s.gBackgroundId >= 136 && s.gBackgroundId <= 141))
+            << s.gBackgroundId;
     }
     EXPECT_EQ(seen.size(), 11u);
-    gRandomBackgrounds = false;
 }
 
 TEST_F(Themes, ApplyReportsOnlyChanges)
 {
-    TBasicTheme theme(Objects.Pictures, *Objects.Module, {});
+    TCurrentSettings settings;
+    TBasicTheme theme(Objects.Pictures, *Objects.Module, settings, {});
     EXPECT_TRUE(theme.ApplyCards());
     EXPECT_FALSE(theme.ApplyCards());
     EXPECT_TRUE(theme.ApplyDecks());
-    gDecksId = 130;
+    settings.Change([](TSettings& s) { s.gDecksId = 130; });
     EXPECT_TRUE(theme.ApplyDecks());
     EXPECT_FALSE(theme.ApplyDecks());
 }

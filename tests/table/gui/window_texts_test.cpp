@@ -77,7 +77,7 @@ TEST_F(WindowTexts, ExpressionLineIsEvenlySpacedAndLegibleOnLightBackgrounds)
     const QColor text = line->palette().color(QPalette::WindowText);
     ASSERT_EQ(text, QColor(Qt::white));
     for (auto [id, name] : {std::pair {136, "clouds"}, std::pair {140, "light-brown"}}) {
-        gBackgroundId = id;
+        Objects.Settings.Change([id](TSettings& s) { s.gBackgroundId = id; });
         Model().Send(gcBackgroundChanged);
         Settle();
         Shot((std::string("expression-line-") + name).c_str());

@@ -17,6 +17,7 @@
 
 #include <zx/scores/game_record.h>
 #include <zx/scores/score_mng.h>
+#include <zx/settings/current_settings.h>
 #include <zx/ui/sound.h>
 
 #include <QObject>
@@ -39,6 +40,7 @@ struct TTableServices {
     ITimerSource* Timer = nullptr;
     scores::TGameScoreMng* Scores = nullptr;
     ITableTexts* Texts = nullptr;
+    zx::TCurrentSettings* Settings = nullptr; // read; the totals are added to it
     ITutorialHooks* Tutorial = nullptr; // optional
     IReviewHandler* Review = nullptr; // optional
 };
