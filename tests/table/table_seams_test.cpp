@@ -59,7 +59,7 @@ TEST_F(TableSeams, RunningReadoutAndOutcomeReachEveryWatcher)
 
 TEST_F(TableSeams, AStoredHandComesBackWithItsCardsAndTemplate)
 {
-    Settings.ExpressionHint = true;
+    Settings.Change([](zx::TSettings& s) { s.gExpressionHint = true; });
     Cards.Script({Code(0, 1), Code(0, 2), Code(0, 3), Code(0, 6)});
     StartGame();
     Build("*--", {2, 4});
