@@ -42,7 +42,7 @@ int listAll()
     std::string out;
     out.reserve(vorlatex::kHandCount * 16);
     for (uint32_t id = 0; id < vorlatex::kHandCount; ++id) {
-        const vorlatex::THand& h = *vorlatex::handOfSet(id);
+        const vorlatex::Hand& h = *vorlatex::handOfSet(id);
         for (uint8_t v : h) out += std::to_string(v) + ' ';
         out += std::to_string(vorlatex::solutionsOfSet(id).size()) + '\n';
     }
@@ -60,7 +60,7 @@ int solveOne(char** cards)
     const uint32_t id = *vorlatex::setIdOfPoints(points);
     std::string out;
     const auto solutions = vorlatex::solutionsOfSet(id);
-    for (const vorlatex::TSolution& s : solutions) out += vorlatex::compactText(s.pattern, s.values) + '\n';
+    for (const vorlatex::Solution& s : solutions) out += vorlatex::compactText(s.pattern, s.values) + '\n';
     out += std::to_string(solutions.size()) + '\n';
     return emit(out);
 }

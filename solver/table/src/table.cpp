@@ -4,7 +4,7 @@
 
 namespace vorlatex {
 
-std::span<const TSolution> solutionsOfSet(uint32_t setId)
+std::span<const Solution> solutionsOfSet(uint32_t setId)
 {
     if (setId >= kHandCount) return {};
     const uint32_t begin = detail::kFirstSolution[setId];
@@ -19,7 +19,7 @@ uint32_t totalSolutionCount()
 
 size_t tableBytes()
 {
-    return sizeof(detail::kFirstSolution) + size_t(detail::kSolutionDataCount) * sizeof(TSolution);
+    return sizeof(detail::kFirstSolution) + size_t(detail::kSolutionDataCount) * sizeof(Solution);
 }
 
 } // namespace vorlatex

@@ -12,7 +12,7 @@ namespace vorlatex {
 
 // The solutions of a set id in the documented order; empty for a hand
 // without solution and for an id no hand has.
-std::span<const TSolution> solutionsOfSet(uint32_t setId);
+std::span<const Solution> solutionsOfSet(uint32_t setId);
 
 // Solutions of all hands together.
 uint32_t totalSolutionCount();
