@@ -16,16 +16,17 @@ set(ZX_TEST_ENV
 
 # Precompiled headers for the test programs, built once per kind and reused
 # by every program of that kind: GoogleTest alone (std), with the Qt core
-# headers (core), or with the Qt widget and QTest headers (widgets). A program
-# takes the kind of the Qt libraries it names; reuse needs the same Qt
-# defines, so it links that kind's Qt libraries too.
+# headers (core), or with the Qt widget headers (widgets). A program takes the
+# kind of the Qt libraries it names; reuse needs the same Qt defines, so it
+# links that kind's Qt libraries too. QTest stays out: Qt6::Test defines the
+# test's own build folder, which differs from folder to folder.
 set(ZX_TEST_PCH_HEADERS_std <gtest/gtest.h> <filesystem> <string> <vector> <memory> <optional>)
 set(ZX_TEST_PCH_HEADERS_core ${ZX_TEST_PCH_HEADERS_std}
   <QByteArray> <QCoreApplication> <QDir> <QFile> <QString> <QTemporaryDir> <QTimer>)
 set(ZX_TEST_PCH_HEADERS_widgets ${ZX_TEST_PCH_HEADERS_core}
-  <QApplication> <QImage> <QPainter> <QPushButton> <QTest> <QWidget>)
+  <QApplication> <QImage> <QPainter> <QPushButton> <QWidget>)
 set(ZX_TEST_PCH_LIBS_core Qt6::Core Qt6::Gui)
-set(ZX_TEST_PCH_LIBS_widgets Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Test)
+set(ZX_TEST_PCH_LIBS_widgets Qt6::Core Qt6::Gui Qt6::Widgets)
 
 function(zx_test_pch_kind out)
   set(kind std)
@@ -44,13 +45,14 @@ function(zx_test_pch_target kind out)
   set(donor zx_test_pch_${kind})
   if(NOT TARGET ${donor})
     if(NOT kind STREQUAL "std")
-      find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Test)
+      find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets)
     endif()
     # An (empty) test program itself, so that it is compiled with the same
     # flags as the programs that reuse its headers (-fPIE, not -fPIC).
     file(WRITE ${CMAKE_BINARY_DIR}/${donor}.cpp "// The precompiled headers' own translation unit.\n")
     add_executable(${donor} EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/${donor}.cpp)
     target_link_libraries(${donor} PRIVATE GTest::gtest GTest::gtest_main ${ZX_TEST_PCH_LIBS_${kind}})
+    set_target_properties(${donor} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZX_TEST_BIN})
     target_precompile_headers(${donor} PRIVATE ${ZX_TEST_PCH_HEADERS_${kind}})
     target_compile_options(${donor} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-fpch-preprocess>)
   endif()
@@ -66,7 +68,7 @@ function(zx_add_gtest name)
   add_executable(${name} ${ARG_SOURCES} ${ARG_UNPARSED_ARGUMENTS})
   zx_test_pch_kind(kind ${ARG_LIBS})
   if(NOT kind STREQUAL "std")
-    find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Test) # imported targets are per folder
+    find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets) # imported targets are per folder
   endif()
   zx_test_pch_target(${kind} donor)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${ZX_TEST_PCH_LIBS_${kind}} GTest::gtest GTest::gtest_main)

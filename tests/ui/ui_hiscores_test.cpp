@@ -108,6 +108,14 @@ void ClickTab(TFormScores& form, int tab)
 {
     auto* bar = form.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+    // The grid and the pie move to the page clicked and show from the event
+    // loop; the callers check what is on screen once they do (or 5 s passed).
+    QTest::qWaitFor(
+        [&] {
+            const TShownPage shown = Shown(form);
+            return shown.Tab == tab && shown.GridShown && shown.PieShown;
+        },
+        5000);
 }
 
 void ClickPlace(TFormScores& form, int place)
@@ -222,9 +230,11 @@ TEST_F(UiHiScoresTest, EveryTypeOpensOnAPageShowingGridPieAndButtons)
         EXPECT_EQ(QColor(shot.pixel(inCell)), ScoreCellColor(4, 6));
         zx::test::SaveScreenshot(form, QStringLiteral("hiscores-type%1").arg(k.Type));
 
-        // Every tab clicked shows its own table on its own page.
+        // Every tab clicked shows its own table on its own page, the one the
+        // dialog opened on last (reached from another tab).
         const char* firstOfTab[HiScoreTabs] = {"Alice", "", "Dave", "Fred", ""};
-        for (int tab = 0; tab < HiScoreTabs; ++tab) {
+        for (int i = 1; i <= HiScoreTabs; ++i) {
+            const int tab = (k.Tab + i) % HiScoreTabs;
             ClickTab(form, tab);
             const TShownPage other = Shown(form);
             EXPECT_EQ(other.Tab, tab);
