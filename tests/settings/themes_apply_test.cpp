@@ -2,6 +2,7 @@
 #include <zx/settings/background.h>
 #include <zx/settings/current_settings.h>
 #include <zx/settings/settings.h>
+#include <zx/settings/theme_catalog.h>
 #include <zx/table/basic_theme.h>
 #include <zx/table/pictures.h>
 #include <zx/ui/picture.h>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 using namespace zx;
 
@@ -123,6 +125,23 @@ TEST_F(themes_compose, GradientBandsAndTheRectanglesOrigin)
     const std::pair<std::array<int, 3>, int> mulDiv[] = {{{5, 3, 2}, 8}, {{-5, 3, 2}, -8}, {{5, -3, 2}, -8},
         {{7, 1, 2}, 4}, {{255, 700, 256}, 697}, {{1, 1, 0}, -1}};
     for (auto [args, want] : mulDiv) EXPECT_EQ(MulDiv(args[0], args[1], args[2]), want) << args[0];
+}
+
+// Random backgrounds go through the theme's own generator and never leave
+// the catalogue: eleven entries, every one of them drawn.
+TEST_F(themes_compose, RandomBackgroundsCoverTheCatalogueOnly)
+{
+    table::TPictureTable pictures;
+    table::TBasicTheme theme(pictures, *Module, [] { return QSize(64, 48); });
+    gRandomBackgrounds = true;
+    std::set<std::pair<int, std::uint32_t>> seen;
+    for (int i = 0; i < 300; ++i) {
+        theme.ApplyBackground();
+        seen.insert({gBackgroundId, gBackgroundId ? 0u : gBackgroundColor});
+        ASSERT_NE(FindBackground(gBackgroundId, gBackgroundColor), nullptr)
+            << gBackgroundId << " " << gBackgroundColor;
+    }
+    EXPECT_EQ(seen.size(), 11u);
 }
 
 class themes_apply : public TThemeFixture {

@@ -4,7 +4,7 @@
 
 namespace vorlatex {
 
-std::span<const TSolution> solutionsOfSet(uint32_t setId)
+std::span<const Solution> solutionsOfSet(uint32_t setId)
 {
     if (setId >= kHandCount) return {};
     const uint32_t begin = detail::kFirstSolution[setId];

@@ -23,7 +23,9 @@ TEST_F(WindowGame, StartsWithAnEmptyOverallGame)
     EXPECT_FALSE(Acts().ActionGamePause->isEnabled());
     EXPECT_FALSE(Acts().FileSave1->isEnabled());
     EXPECT_FALSE(Form->CardBox(0)->isVisible());
-    EXPECT_EQ(Model().TimeText(), QStringLiteral(" 00:00:00"));
+    EXPECT_TRUE(Form->Readout()->isVisible());
+    EXPECT_EQ(ReadoutTime(), QStringLiteral("00:00:00"));
+    EXPECT_EQ(ReadoutWinLose(), QStringLiteral("0/0"));
     Shot("new-game");
 }
 
@@ -62,6 +64,7 @@ TEST_F(WindowGame, WholeOverallGame)
     }
     // Give up dealt the next hand at once: it is open; Stop ends the game.
     EXPECT_EQ(Model().Score(), 10 * wins - 10 * (hands - wins));
+    EXPECT_EQ(ReadoutWinLose(), QStringLiteral("%1/%2").arg(wins).arg(hands - wins));
     AnswerName(QStringLiteral("Tester"));
     AnswerClose(); // the hi-score table
     Trigger(Acts().ActionGameEnd);
@@ -96,7 +99,7 @@ TEST_F(WindowGame, FifteenMinuteChallengeRunsToItsEnd)
         QCoreApplication::processEvents();
     }
     EXPECT_FALSE(Model().Running());
-    EXPECT_EQ(Model().TimeText(), QStringLiteral(" 00:00:00"));
+    EXPECT_EQ(ReadoutTime(), QStringLiteral("00:00:00"));
     int countDown = 0, timeOut = 0;
     for (const auto& call : Sounds.Calls) {
         countDown += call.Event == seCountDown;
@@ -128,12 +131,12 @@ TEST_F(WindowGame, PauseHidesTheBoardAndAClickResumes)
     EXPECT_TRUE(Form->Shoe()->isVisible());
     EXPECT_EQ(Form->Shoe()->size(),
         QSize(Objects.Pictures.Width(picPauseUpper), Objects.Pictures.Height(picPauseUpper)));
-    const std::int64_t time = Model().GameTime();
+    const QString time = ReadoutTime();
     for (int i = 0; i < 40; ++i) {
         if (clock.Enabled()) Model().OnClockTimer();
         QCoreApplication::processEvents();
     }
-    EXPECT_EQ(Model().GameTime(), time);
+    EXPECT_EQ(ReadoutTime(), time);
     Shot("paused");
     // While paused an action of the main list only resumes the game.
     Trigger(Acts().ActionGameScoreTable);

@@ -64,7 +64,7 @@ TEST_F(WindowPause, NewGameChosenWhilePausedLeavesAnEmptyTable)
 TEST_F(WindowPause, GameInformationKeepsTheClockRunning)
 {
     StartWithManualClock();
-    const std::int64_t before = Model().GameTime();
+    const int before = ReadoutSeconds();
     bool runningWhileOpen = false;
     Seam.AnswerDialog([&](QDialog& dialog) {
         EXPECT_EQ(dialog.objectName(), QStringLiteral("TFormInfo"));
@@ -75,7 +75,7 @@ TEST_F(WindowPause, GameInformationKeepsTheClockRunning)
     Trigger(Acts().ActionGameInfo);
     EXPECT_TRUE(Seam.AllAnswered());
     EXPECT_TRUE(runningWhileOpen);
-    EXPECT_EQ(Model().GameTime(), before + 2);
+    EXPECT_EQ(ReadoutSeconds(), before + 2);
     EXPECT_TRUE(Form->CardBox(0)->isVisible()) << "the hand stays in view";
 }
 

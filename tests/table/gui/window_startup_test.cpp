@@ -1,15 +1,11 @@
 // Start-up and shutdown of the global objects, the command-line file, help
-// and links from the window, and the themes on the real picture module.
+// and links from the window, and the layout of the table.
 #include "window_fixture.h"
 
 #include <zx/control/help_window.h>
 #include <zx/control/hist_menu.h>
 #include <zx/control/web_links.h>
 #include <zx/registry.h>
-
-#include <QPainter>
-
-#include <set>
 
 namespace zx::table::test {
 namespace {
@@ -91,49 +87,6 @@ TEST_F(WindowStartUp, RulesOpenTheHelpWindowAndLinksStayCautious)
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], QUrl(QStringLiteral("https://example.org/")));
     EXPECT_EQ(opened[1].scheme(), QStringLiteral("mailto"));
-}
-
-using Themes = TWindowFixture;
-
-TEST_F(Themes, RandomBackgroundsCoverTheCatalogueOnly)
-{
-    TCurrentSettings settings;
-    settings.Change([](TSettings& s) { s.gRandomBackgrounds = true; });
-    TBasicTheme theme(Objects.Pictures, *Objects.Module, settings, [] { return QSize(64, 48); });
-    std::set<std::pair<int, std::uint32_t>> seen;
-    for (int i = 0; i < 300; ++i) {
-        theme.ApplyBackground();
-        const TSettings& s = settings.Get();
-        seen.insert({s.gBackgroundId, s.gBackgroundId ? 0u : s.gBackgroundColor});
-        EXPECT_TRUE(s.gBackgroundId == 0 || (s.gBackgroundId >= 136 && s.gBackgroundId <= 141))
-            << s.gBackgroundId;
-    }
-    EXPECT_EQ(seen.size(), 11u);
-}
-
-TEST_F(Themes, ApplyReportsOnlyChanges)
-{
-    TCurrentSettings settings;
-    TBasicTheme theme(Objects.Pictures, *Objects.Module, settings, {});
-    EXPECT_TRUE(theme.ApplyCards());
-    EXPECT_FALSE(theme.ApplyCards());
-    EXPECT_TRUE(theme.ApplyDecks());
-    settings.Change([](TSettings& s) { s.gDecksId = 130; });
-    EXPECT_TRUE(theme.ApplyDecks());
-    EXPECT_FALSE(theme.ApplyDecks());
-}
-
-TEST_F(Themes, GradientBandsStartAndEndExactly)
-{
-    QImage image(40, 700, QImage::Format_RGB32);
-    QPainter painter(&image);
-    PaintGradient(painter, 1, 0xFF0000, QRect(0, 0, 40, 700), 0x333333);
-    painter.end();
-    EXPECT_EQ(image.pixelColor(5, 0), QColor(0, 0, 255));
-    EXPECT_EQ(image.pixelColor(5, 699), QColor(0x33, 0x33, 0x33));
-    const std::pair<std::array<int, 3>, int> mulDiv[]
-        = {{{5, 3, 2}, 8}, {{-5, 3, 2}, -8}, {{255, 700, 256}, 697}, {{1, 1, 0}, -1}};
-    for (auto [args, want] : mulDiv) EXPECT_EQ(MulDiv(args[0], args[1], args[2]), want);
 }
 
 } // namespace
