@@ -132,14 +132,16 @@ TEST_F(themes_compose, GradientBandsAndTheRectanglesOrigin)
 TEST_F(themes_compose, RandomBackgroundsCoverTheCatalogueOnly)
 {
     table::TPictureTable pictures;
-    table::TBasicTheme theme(pictures, *Module, [] { return QSize(64, 48); });
-    gRandomBackgrounds = true;
+    TCurrentSettings settings;
+    settings.Change([](TSettings& s) { s.gRandomBackgrounds = true; });
+    table::TBasicTheme theme(pictures, *Module, settings, [] { return QSize(64, 48); });
     std::set<std::pair<int, std::uint32_t>> seen;
     for (int i = 0; i < 300; ++i) {
         theme.ApplyBackground();
-        seen.insert({gBackgroundId, gBackgroundId ? 0u : gBackgroundColor});
-        ASSERT_NE(FindBackground(gBackgroundId, gBackgroundColor), nullptr)
-            << gBackgroundId << " " << gBackgroundColor;
+        const TSettings& s = settings.Get();
+        seen.insert({s.gBackgroundId, s.gBackgroundId ? 0u : s.gBackgroundColor});
+        ASSERT_NE(FindBackground(s.gBackgroundId, s.gBackgroundColor), nullptr)
+            << s.gBackgroundId << " " << s.gBackgroundColor;
     }
     EXPECT_EQ(seen.size(), 11u);
 }

@@ -116,7 +116,7 @@ TEST(SolverVtxsolve, GradesOneHandOrEveryHand)
         {"--difficulty 1 1 1 1", "3\n"},
     };
     for (const auto& [args, expected] : cases) {
-        const TRun r = vtxsolve(args);
+        const VtxsolveRun r = vtxsolve(args);
         EXPECT_EQ(r.status, 0) << args;
         if (expected) EXPECT_EQ(r.out, expected) << args;
         ASSERT_EQ(r.out.size(), 2u) << args;
