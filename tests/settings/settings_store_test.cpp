@@ -1,5 +1,6 @@
 // Loading and saving the settings: defaults, validations, value types.
 #include "settings_test_util.h"
+#include "test_env.h"
 
 #include "zx/settings/settings.h"
 
@@ -213,20 +214,19 @@ TEST_F(SettingsStore, SaveWritesTheChangedValuesWithTheirTypesAndTutorialAsZero)
 
 TEST_F(SettingsStore, UserStoreFollowsXdgConfigHome)
 {
-    const char* old = std::getenv("XDG_CONFIG_HOME");
-    const std::string saved = old ? old : "";
-    ::setenv("XDG_CONFIG_HOME", Dir().c_str(), 1);
-    TSettingsStore user;
-    TSettings s = user.Load();
-    s.gDeckCount = 2;
-    const bool ok = user.Save(s);
-    const auto file = Dir() / "zentorix" / "registry.reg";
-    const bool written = std::filesystem::exists(file);
-    auto fromFile = std::make_shared<reg::RegistryStore>(file);
-    if (old)
-        ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-    else
-        ::unsetenv("XDG_CONFIG_HOME");
+    bool ok = false;
+    bool written = false;
+    std::shared_ptr<reg::RegistryStore> fromFile;
+    {
+        const zx::test::TScopedEnv config("XDG_CONFIG_HOME", Dir().string());
+        TSettingsStore user;
+        TSettings s = user.Load();
+        s.gDeckCount = 2;
+        ok = user.Save(s);
+        const auto file = Dir() / "zentorix" / "registry.reg";
+        written = std::filesystem::exists(file);
+        fromFile = std::make_shared<reg::RegistryStore>(file);
+    }
     EXPECT_TRUE(ok);
     EXPECT_TRUE(written);
     EXPECT_EQ(fromFile->getDword(Key, "Decks"), 2u);
