@@ -48,9 +48,12 @@ void PaintGradient(QPainter& painter, int style, TColorRef fromColor, const QRec
 }
 
 QImage ComposeBackground(
-    const ui::TResourceModule& module, int id, TColorRef color, bool fade, int width, int height)
+    const ui::TResourceModule& module, int id, TColorRef color, bool fade, int width, int height, qreal ratio)
 {
-    QImage target(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    // Painted in Width x Height units on ratio times as many pixels.
+    ratio = ratio > 1 ? 2 : 1;
+    QImage target(QSize(std::max(width, 1), std::max(height, 1)) * ratio, QImage::Format_RGB32);
+    target.setDevicePixelRatio(ratio);
     if (width < 1 || height < 1) {
         // Nothing to draw on; the stand-in pixel shows the colour.
         target.fill(ColorFromRef(color));
@@ -58,9 +61,10 @@ QImage ComposeBackground(
         ui::TPicture tile;
         ui::LoadPicture(module, tile, id, 0);
         QPainter painter(&target);
-        const QImage& image = tile.Image;
-        for (int x = 0; x < width; x += std::max(image.width(), 1))
-            for (int y = 0; y < height; y += std::max(image.height(), 1)) painter.drawImage(x, y, image);
+        // The tile's 2x variant is drawn at its 1x size.
+        const QImage& image = ratio > 1 && !tile.HiRes.isNull() ? tile.HiRes : tile.Image;
+        for (int x = 0; x < width; x += std::max(tile.Width(), 1))
+            for (int y = 0; y < height; y += std::max(tile.Height(), 1)) painter.drawImage(x, y, image);
     } else if (fade) {
         QPainter painter(&target);
         PaintGradient(painter, 1, color, QRect(0, 0, width, height), FadeEndColor);

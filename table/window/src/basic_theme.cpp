@@ -40,14 +40,14 @@ void TBasicTheme::Recompose(QSize size)
     if (wanted == FComposed && !FPictures.Get(picBackground).IsEmpty()) return;
     ui::TPicture picture;
     try {
-        picture.Image = ComposeBackground(
-            FModule, gBackgroundId, gBackgroundColor, gFadeBackground, size.width(), size.height());
+        picture.Image = ComposeBackground(FModule, gBackgroundId, gBackgroundColor, gFadeBackground,
+            size.width(), size.height(), ScreenRatio());
     } catch (const ui::EResourceError& e) {
         // A damaged setting must not stop the table (this also runs on resize).
         qCWarning(lcTheme) << "background" << gBackgroundId
                            << "unavailable, using its colour:" << e.Message();
-        picture.Image
-            = ComposeBackground(FModule, 0, gBackgroundColor, gFadeBackground, size.width(), size.height());
+        picture.Image = ComposeBackground(
+            FModule, 0, gBackgroundColor, gFadeBackground, size.width(), size.height(), ScreenRatio());
     }
     FComposed = wanted;
     FPictures.Set(picBackground, std::move(picture));

@@ -238,9 +238,14 @@ void TFormMain::PaintTable(QPainter& painter, const QRect& area)
 {
     // Drawn from the picture itself: a pixmap copy of the window-sized
     // background would cost the first frame a full copy and keep it in memory.
+    // On a HiDPI screen it has the screen's ratio: the source is in its pixels.
     const QImage& background = FObjects.Pictures.Get(picBackground).Image;
-    if (!background.rect().contains(area)) painter.fillRect(area, ColorFromRef(gBackgroundColor));
-    if (!background.isNull()) painter.drawImage(area, background, area);
+    const qreal ratio = background.devicePixelRatio();
+    if (!QRect(QPoint(0, 0), background.deviceIndependentSize().toSize()).contains(area))
+        painter.fillRect(area, ColorFromRef(gBackgroundColor));
+    if (!background.isNull())
+        painter.drawImage(
+            QRectF(area), background, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 }
 
 void TFormMain::PaintBox(TBoxWidget& box, QPainter& painter)
@@ -302,7 +307,10 @@ void TFormMain::PaintBox(TBoxWidget& box, QPainter& painter)
         } else if (FMoveSource.isNull()) {
             painter.drawPixmap(0, 0, FMoveBitmap);
         } else {
-            painter.drawPixmap(box.rect(), FMoveBitmap, FMoveSource);
+            // The source is counted in the picture's own pixels.
+            const qreal ratio = FMoveBitmap.devicePixelRatio();
+            painter.drawPixmap(QRectF(box.rect()), FMoveBitmap,
+                QRectF(QPointF(FMoveSource.topLeft()) * ratio, QSizeF(FMoveSource.size()) * ratio));
         }
         break;
     }
@@ -391,7 +399,7 @@ void TFormMain::RepaintAll()
 void TFormMain::FlyPicture(QPoint from, QPoint to, const QPixmap& picture, const QRect& source)
 {
     FMoveBitmap = picture;
-    FMoveSource = source == QRect(QPoint(0, 0), picture.size()) ? QRect() : source;
+    FMoveSource = source == QRect(QPoint(0, 0), LogicalSize(picture)) ? QRect() : source;
     FOutcomeShown = false;
     struct THide {
         TFormMain* form;
@@ -423,8 +431,8 @@ void TFormMain::FlyFromShoe(int dealtIndex, int slot)
 void TFormMain::FlyBetweenSlots(int dealtIndex, int fromSlot, int toSlot)
 {
     const QPixmap& face = FFaces[dealtIndex];
-    FlyPicture(
-        FSlotRects[fromSlot].topLeft(), FSlotRects[toSlot].topLeft(), face, QRect(QPoint(0, 0), face.size()));
+    FlyPicture(FSlotRects[fromSlot].topLeft(), FSlotRects[toSlot].topLeft(), face,
+        QRect(QPoint(0, 0), LogicalSize(face)));
 }
 
 void TFormMain::ShowOutcomePicture(bool won)
@@ -432,7 +440,7 @@ void TFormMain::ShowOutcomePicture(bool won)
     FMoveBox->hide();
     FMoveBitmap = FObjects.Pictures.Pixmap(won ? picWin : picLose);
     FMoveSource = QRect();
-    FMoveBox->resize(FMoveBitmap.size());
+    FMoveBox->resize(LogicalSize(FMoveBitmap));
     FMoveBox->move((FTable->width() - FMoveBox->width()) >> 1, Bottom(FSlotRects[0]) + 40);
     FMoveBox->show();
     FMoveBox->raise();

@@ -160,9 +160,22 @@ QImage LoadIconImage(const TResourceModule& module, int resourceId)
     return DecodeImage(data, png ? "PNG" : nullptr, RT_ICON, resourceId);
 }
 
+QImage LoadIconImage2x(const TResourceModule& module, int resourceId)
+{
+    const QImage normal = LoadIconImage(module, resourceId);
+    QImage large;
+    if (auto data = module.TryLoadResource2x(RT_ICON, resourceId)) large.loadFromData(*data, "PNG");
+    if (large.size() != normal.size() * 2) return normal;
+    large.setDevicePixelRatio(2);
+    return large;
+}
+
 QIcon LoadIcon(const TResourceModule& module, int resourceId)
 {
-    return QIcon(QPixmap::fromImage(LoadIconImage(module, resourceId)));
+    QIcon icon(QPixmap::fromImage(LoadIconImage(module, resourceId)));
+    const QImage large = LoadIconImage2x(module, resourceId);
+    if (large.devicePixelRatio() > 1) icon.addPixmap(QPixmap::fromImage(large));
+    return icon;
 }
 
 } // namespace zx::ui

@@ -35,8 +35,10 @@ void PaintGradient(QPainter& painter, int style, TColorRef fromColor, const QRec
 // A background of Width x Height: picture Id of Module tiled from the
 // top-left corner (the right and bottom tiles cut), or, for Id 0, Color
 // (faded top to bottom to dark grey when Fade). Pictures are never faded.
+// For a HiDPI screen (Ratio above 1) it is made with twice the pixels and
+// ratio 2, tiled from the picture's 2x variant where there is one.
 // Throws ui::EResourceError when Module has no picture Id.
-QImage ComposeBackground(
-    const ui::TResourceModule& module, int id, TColorRef color, bool fade, int width, int height);
+QImage ComposeBackground(const ui::TResourceModule& module, int id, TColorRef color, bool fade, int width,
+    int height, qreal ratio = 1);
 
 } // namespace zx
