@@ -23,6 +23,8 @@ QGuiApplication& App()
     static int argc = 1;
     static char name[] = "resources_hidpi_tests";
     static char* argv[] = {name, nullptr};
+    // A HiDPI screen: only there are the 2x variants loaded.
+    qputenv("QT_SCALE_FACTOR", "2");
     static QGuiApplication app(argc, argv);
     return app;
 }

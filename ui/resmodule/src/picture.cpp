@@ -3,6 +3,7 @@
 #include "zx/ui/resmodule.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
 
@@ -38,9 +39,13 @@ QImage MaskedBy(const QImage& image, QRgb key)
 
 // The 2x variant of a picture just loaded, when the module has one of
 // exactly twice the size (anything else is ignored: the 1x picture serves).
-void LoadHiRes(TPicture& picture, std::optional<QByteArray> data, bool inverted)
+// Only a HiDPI screen draws it; elsewhere it is not even read.
+void LoadHiRes(TPicture& picture, const TResourceModule& module, const char* type, int id)
 {
+    if (!qGuiApp || qGuiApp->devicePixelRatio() <= 1) return;
+    const std::optional<QByteArray> data = module.TryLoadResource2x(type, id);
     if (!data) return;
+    const bool inverted = QByteArrayView(type) == QByteArrayView(RT_BINARY);
     QImage image;
     if (!image.loadFromData(inverted ? InvertWords(*data) : *data, "BMP")) return;
     if (image.size() != picture.Image.size() * 2) return;
@@ -95,7 +100,7 @@ void LoadPicture(
 {
     bitmap.Clear();
     bitmap.Image = DecodeImage(module.LoadResource(RT_BITMAP, resourceId), "BMP", RT_BITMAP, resourceId);
-    LoadHiRes(bitmap, module.TryLoadResource2x(RT_BITMAP, resourceId), false);
+    LoadHiRes(bitmap, module, RT_BITMAP, resourceId);
     bitmap.Transparent = cornerCode != 0;
     if (!bitmap.Transparent) return;
     const int w = bitmap.Width();
@@ -147,7 +152,7 @@ void LoadInvertedPicture(TPicture& bitmap, const TResourceModule& module, int re
     QImage image = DecodeImage(plain, "BMP", RT_BINARY, resourceId);
     bitmap.Clear();
     bitmap.Image = std::move(image);
-    LoadHiRes(bitmap, module.TryLoadResource2x(RT_BINARY, resourceId), true);
+    LoadHiRes(bitmap, module, RT_BINARY, resourceId);
     bitmap.SetTransparentPixel(0, 0);
 }
 

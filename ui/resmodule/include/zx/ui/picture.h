@@ -20,8 +20,9 @@ class TResourceModule;
 // choice the picture code has always relied on.
 struct TPicture {
     QImage Image;
-    // The same picture at twice the size (device pixel ratio 2) where the
-    // module has one; Image keeps the size every caller measures with.
+    // The same picture at twice the size (device pixel ratio 2), loaded for
+    // a HiDPI screen where the module has one; Image keeps the size every
+    // caller measures with.
     QImage HiRes;
     bool Transparent = false;
     std::optional<QRgb> TransparentColor;
