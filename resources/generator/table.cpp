@@ -305,9 +305,9 @@ QImage pauseLower(int scale) // 159: a plaque with the pause sign, blinks
 
 const QColor kParchment(250, 246, 232);
 
-QImage aboutBack() // 155: 430 x 300, light where the texts are printed
+QImage aboutBack(int scale) // 155: 430 x 300, light where the texts are printed
 {
-    return supersample(QSize(430, 300), 2, [](QPainter& p) {
+    return supersampleAt(scale, QSize(430, 300), 2, [](QPainter& p) {
         QLinearGradient g(0, 0, 0, 300);
         g.setColorAt(0, QColor(255, 252, 242));
         g.setColorAt(1, kParchment);
@@ -342,7 +342,7 @@ QImage aboutBack() // 155: 430 x 300, light where the texts are printed
 
 // 156: the tutorial hand (ace of hearts, two of clubs, three of diamonds,
 // six of spades) fanned out, printed at (175, 125) on the About picture.
-QImage aboutFan(const QString& deckFile)
+QImage aboutFan(const QString& deckFile, int scale)
 {
     QSvgRenderer svg(deckFile);
     if (!svg.isValid()) {
@@ -355,7 +355,7 @@ QImage aboutFan(const QString& deckFile)
         return kde ? r + QLatin1Char('_') + s : s + QLatin1Char('_') + r;
     };
     const QString cards[4] = {id("heart", 1), id("club", 2), id("diamond", 3), id("spade", 6)};
-    const QImage argb = supersample(QSize(236, 122), 3, [&](QPainter& p) {
+    const QImage argb = supersampleAt(scale, QSize(236, 122), 3, [&](QPainter& p) {
         for (int i = 0; i < 4; ++i) {
             p.save();
             p.translate(56 + i * 32, 112);
@@ -520,8 +520,8 @@ int main(int argc, char** argv)
         {145, "face down", faceDown(1), none}, {146, "shoe right", edgeR, QPoint(edgeR.width() - 1, 0)},
         {147, "shoe bottom", edgeB, QPoint(0, edgeB.height() - 1)}, {149, "empty shoe", emptyShoe(1), none},
         {151, "frame", highlightFrame(1), tl}, {152, "win", winPicture(1), tl},
-        {153, "lose", losePicture(1), tl}, {155, "about", aboutBack(), none},
-        {156, "about fan", aboutFan(args.rest[0]), tl}, {158, "pause top", pauseUpper(1), tl},
+        {153, "lose", losePicture(1), tl}, {155, "about", aboutBack(1), none},
+        {156, "about fan", aboutFan(args.rest[0], 1), tl}, {158, "pause top", pauseUpper(1), tl},
         {159, "pause", pauseLower(1), tl}, {167, "shadow", shadow(), tl}};
     // The table's pictures also at twice the size, for HiDPI screens; the
     // shoe's edges are one pixel per card, so they are doubled pixel for pixel.
@@ -530,7 +530,8 @@ int main(int argc, char** argv)
         QImage img;
     } hiRes[] = {{143, glyphStrip(2)}, {144, boxBackgrounds(2)}, {145, faceDown(2)},
         {146, pixelDoubled(edgeR)}, {147, pixelDoubled(edgeB)}, {149, emptyShoe(2)}, {151, highlightFrame(2)},
-        {152, winPicture(2)}, {153, losePicture(2)}, {158, pauseUpper(2)}, {159, pauseLower(2)}};
+        {152, winPicture(2)}, {153, losePicture(2)}, {155, aboutBack(2)}, {156, aboutFan(args.rest[0], 2)},
+        {158, pauseUpper(2)}, {159, pauseLower(2)}};
     for (const auto& pic : hiRes) out.bitmap(pic.id, pic.img, 2);
     ContactSheet sheet(QStringLiteral("Table pictures (transparent colours applied)"), 5);
     for (const Pic& pic : pics) {

@@ -86,12 +86,12 @@ std::vector<Case> HiResPictures()
     // Background tiles, opaque.
     for (int id = 136; id <= 141; ++id) cases.push_back({"BITMAP", id, 0});
     // Glyphs, boxes, face-down card, shoe edges and empty shoe, frame,
-    // outcome and pause pictures, with the corner codes the table uses;
-    // the image lists and marks.
+    // outcome, About and pause pictures, with the corner codes the program
+    // uses; the image lists and marks.
     const Case table[] = {{"BITMAP", 143, 1}, {"BITMAP", 144, 0}, {"BITMAP", 145, 0}, {"BITMAP", 146, 2},
         {"BITMAP", 147, 3}, {"BITMAP", 149, 0}, {"BITMAP", 151, 1}, {"BITMAP", 152, 1}, {"BITMAP", 153, 1},
-        {"BITMAP", 158, 1}, {"BITMAP", 159, 1}, {"BITMAP", 160, 1}, {"BITMAP", 161, 1}, {"BITMAP", 165, 1},
-        {"BITMAP", 166, 1}};
+        {"BITMAP", 155, 0}, {"BITMAP", 156, 1}, {"BITMAP", 158, 1}, {"BITMAP", 159, 1}, {"BITMAP", 160, 1},
+        {"BITMAP", 161, 1}, {"BITMAP", 165, 1}, {"BITMAP", 166, 1}};
     cases.insert(cases.end(), std::begin(table), std::end(table));
     return cases;
 }
@@ -132,10 +132,10 @@ TEST(resources_hidpi, TwiceTheSizeSameIdsSameLookSameTransparency)
         EXPECT_NEAR(TransparentShare(sharp.toImage()), TransparentShare(normal.toImage()), 0.03);
     }
     // A picture without a 2x variant draws its 1x picture at any ratio.
-    zx::ui::TPicture about;
-    zx::ui::LoadPicture(Module(), about, 155, 0);
-    EXPECT_TRUE(about.HiRes.isNull());
-    EXPECT_EQ(about.ToPixmap(2.0).devicePixelRatio(), 1.0);
+    zx::ui::TPicture shadow;
+    zx::ui::LoadPicture(Module(), shadow, 167, 1);
+    EXPECT_TRUE(shadow.HiRes.isNull());
+    EXPECT_EQ(shadow.ToPixmap(2.0).devicePixelRatio(), 1.0);
 }
 
 // An icon as a dialog shows it, on a light face.
@@ -147,6 +147,25 @@ QImage OnWhite(const QImage& icon)
     QPainter painter(&out);
     painter.drawImage(0, 0, icon.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     return out;
+}
+
+TEST(resources_hidpi, DrawPictureOnAHiDpiTargetDrawsTheLargePicture)
+{
+    App();
+    ASSERT_NE(std::getenv("ZX_STAGE_DIR"), nullptr);
+    zx::ui::TPicture fan; // the About box's cards, printed on its picture
+    zx::ui::LoadPicture(Module(), fan, 156, 1);
+    ASSERT_FALSE(fan.HiRes.isNull());
+    QImage target(fan.Image.size() * 2, QImage::Format_ARGB32);
+    target.setDevicePixelRatio(2);
+    target.fill(Qt::transparent);
+    {
+        QPainter painter(&target);
+        zx::ui::DrawPicture(painter, 0, 0, fan);
+    }
+    QImage expected = fan.ToPixmap(2.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    expected.setDevicePixelRatio(2);
+    EXPECT_EQ(target, expected);
 }
 
 TEST(resources_hidpi, IconsHaveTwiceTheSizeWithRatioTwo)

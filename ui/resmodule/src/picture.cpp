@@ -92,6 +92,12 @@ QPixmap TPicture::ToPixmap(qreal dpr) const
 void DrawPicture(QPainter& painter, int x, int y, const TPicture& picture)
 {
     if (picture.IsEmpty()) return;
+    // A HiDPI target takes the 2x picture, drawn at the 1x size.
+    const QPaintDevice* device = painter.device();
+    if (device && device->devicePixelRatio() > 1 && !picture.HiRes.isNull()) {
+        painter.drawImage(x, y, picture.ToPixmap(2).toImage());
+        return;
+    }
     painter.drawImage(x, y, picture.Masked());
 }
 
