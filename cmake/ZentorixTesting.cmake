@@ -14,6 +14,51 @@ set(ZX_TEST_ENV
   "ZX_STAGE_DIR=${ZX_STAGE_DIR}"
   "ZX_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 
+# Precompiled headers for the test programs, built once per kind and reused
+# by every program of that kind: GoogleTest alone (std), with the Qt core
+# headers (core), or with the Qt widget headers (widgets). A program takes the
+# kind of the Qt libraries it names; reuse needs the same Qt defines, so it
+# links that kind's Qt libraries too. QTest stays out: Qt6::Test defines the
+# test's own build folder, which differs from folder to folder.
+set(ZX_TEST_PCH_HEADERS_std <gtest/gtest.h> <filesystem> <string> <vector> <memory> <optional>)
+set(ZX_TEST_PCH_HEADERS_core ${ZX_TEST_PCH_HEADERS_std}
+  <QByteArray> <QCoreApplication> <QDir> <QFile> <QString> <QTemporaryDir> <QTimer>)
+set(ZX_TEST_PCH_HEADERS_widgets ${ZX_TEST_PCH_HEADERS_core}
+  <QApplication> <QImage> <QPainter> <QPushButton> <QWidget>)
+set(ZX_TEST_PCH_LIBS_core Qt6::Core Qt6::Gui)
+set(ZX_TEST_PCH_LIBS_widgets Qt6::Core Qt6::Gui Qt6::Widgets)
+
+function(zx_test_pch_kind out)
+  set(kind std)
+  foreach(lib ${ARGN})
+    if(lib MATCHES "^Qt6::(Widgets|Test)$")
+      set(${out} widgets PARENT_SCOPE)
+      return()
+    elseif(lib MATCHES "^Qt6::")
+      set(kind core)
+    endif()
+  endforeach()
+  set(${out} ${kind} PARENT_SCOPE)
+endfunction()
+
+function(zx_test_pch_target kind out)
+  set(donor zx_test_pch_${kind})
+  if(NOT TARGET ${donor})
+    if(NOT kind STREQUAL "std")
+      find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets)
+    endif()
+    # An (empty) test program itself, so that it is compiled with the same
+    # flags as the programs that reuse its headers (-fPIE, not -fPIC).
+    file(WRITE ${CMAKE_BINARY_DIR}/${donor}.cpp "// The precompiled headers' own translation unit.\n")
+    add_executable(${donor} EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/${donor}.cpp)
+    target_link_libraries(${donor} PRIVATE GTest::gtest GTest::gtest_main ${ZX_TEST_PCH_LIBS_${kind}})
+    set_target_properties(${donor} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZX_TEST_BIN})
+    target_precompile_headers(${donor} PRIVATE ${ZX_TEST_PCH_HEADERS_${kind}})
+    target_compile_options(${donor} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-fpch-preprocess>)
+  endif()
+  set(${out} ${donor} PARENT_SCOPE)
+endfunction()
+
 # zx_add_gtest(NAME SOURCES... [LIBS libs...] [LABELS labels...])
 # A GoogleTest program whose cases ctest lists one by one.
 function(zx_add_gtest name)
@@ -21,7 +66,16 @@ function(zx_add_gtest name)
   find_package(GTest REQUIRED)
   include(GoogleTest)
   add_executable(${name} ${ARG_SOURCES} ${ARG_UNPARSED_ARGUMENTS})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  zx_test_pch_kind(kind ${ARG_LIBS})
+  if(NOT kind STREQUAL "std")
+    find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets) # imported targets are per folder
+  endif()
+  zx_test_pch_target(${kind} donor)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${ZX_TEST_PCH_LIBS_${kind}} GTest::gtest GTest::gtest_main)
+  target_precompile_headers(${name} REUSE_FROM ${donor})
+  target_compile_options(${name} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-fpch-preprocess>)
+  # Shared helpers of every suite (test_env.h, child_process.h).
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${ZX_TEST_BIN}
     BUILD_WITH_INSTALL_RPATH OFF

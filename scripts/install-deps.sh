@@ -7,7 +7,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libqt6svg6 qt6-qpa-plugins
-  googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
+  googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool libxcb1-dev
   libmuparser-dev clang libclang-rt-14-dev
   fonts-dejavu-core fonts-wine
   kdegames-card-data-kf5 gnome-cards-data

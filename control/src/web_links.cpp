@@ -1,6 +1,7 @@
 #include "zx/control/web_links.h"
 
 #include <zx/registry.h>
+#include <zx/settings/settings.h>
 
 #include <QDesktopServices>
 
@@ -17,7 +18,7 @@ std::function<bool(const QUrl&)>& Opener()
 QString ReadAddress(const char* name, const char* fallback, std::shared_ptr<reg::RegistryStore> store)
 {
     if (!store) store = reg::RegistryStore::user();
-    const auto value = store->getString("Software\\QK\\Zentorix", name);
+    const auto value = store->getString(SettingsKey, name);
     const QString text = value ? QString::fromStdString(*value).trimmed() : QString();
     return text.isEmpty() ? QString::fromLatin1(fallback) : text;
 }

@@ -9,28 +9,6 @@
 
 namespace zx {
 
-// Initialised to a fresh installation's values, so that code running before
-// LoadSettings sees sound values.
-std::int32_t gBackgroundId = 0;
-TColorRef gBackgroundColor = DefaultBackgroundColor;
-std::int32_t gCardsId = DefaultCardsId;
-std::int32_t gDecksId = DefaultDecksId;
-bool gFadeBackground = true;
-bool gRandomBackgrounds = false;
-bool gRandomDecks = false;
-bool gRandomCards = false;
-bool gAutoDeal = false;
-bool gExpressionHint = true;
-bool gToolbarHints = true;
-bool gFlatButtons = true;
-double gTotalPuzzles = 0;
-double gTotalWins = 0;
-bool gShowSplash = true;
-TExpressionFont gExpressionFont;
-std::int32_t gDeckCount = DefaultDeckCount;
-std::string gLanguage;
-bool gTutorialOffer = true;
-
 namespace {
 
 // Font sizes outside this range cannot be shown sensibly under the board.
@@ -92,137 +70,77 @@ bool IsCardsId(std::int32_t id)
     return id == 101 || id == 105 || id == 109;
 }
 
-// The variables as one value, to tell what this run changed.
-struct TValues {
-    std::int32_t BackgroundId;
-    TColorRef BackgroundColor;
-    std::int32_t CardsId;
-    std::int32_t DecksId;
-    bool FadeBackground;
-    bool RandomBackgrounds;
-    bool RandomDecks;
-    bool RandomCards;
-    bool AutoDeal;
-    bool ExpressionHint;
-    bool ToolbarHints;
-    bool FlatButtons;
-    double TotalPuzzles;
-    double TotalWins;
-    bool ShowSplash;
-    TExpressionFont ExpressionFont;
-    std::int32_t DeckCount;
-    std::string Language;
-};
-
-// A fresh installation's values, after validation: blue plain background.
-TValues Defaults()
-{
-    return {0, DefaultBackgroundColor, DefaultCardsId, DefaultDecksId, true, false, false, false, false, true,
-        true, true, 0, 0, true, TExpressionFont {}, DefaultDeckCount, {}};
-}
-
-void Assign(const TValues& v)
-{
-    gBackgroundId = v.BackgroundId;
-    gBackgroundColor = v.BackgroundColor;
-    gCardsId = v.CardsId;
-    gDecksId = v.DecksId;
-    gFadeBackground = v.FadeBackground;
-    gRandomBackgrounds = v.RandomBackgrounds;
-    gRandomDecks = v.RandomDecks;
-    gRandomCards = v.RandomCards;
-    gAutoDeal = v.AutoDeal;
-    gExpressionHint = v.ExpressionHint;
-    gToolbarHints = v.ToolbarHints;
-    gFlatButtons = v.FlatButtons;
-    gTotalPuzzles = v.TotalPuzzles;
-    gTotalWins = v.TotalWins;
-    gShowSplash = v.ShowSplash;
-    gExpressionFont = v.ExpressionFont;
-    gDeckCount = v.DeckCount;
-    gLanguage = v.Language;
-}
-
-TValues Current()
-{
-    return {gBackgroundId, gBackgroundColor, gCardsId, gDecksId, gFadeBackground, gRandomBackgrounds,
-        gRandomDecks, gRandomCards, gAutoDeal, gExpressionHint, gToolbarHints, gFlatButtons, gTotalPuzzles,
-        gTotalWins, gShowSplash, gExpressionFont, gDeckCount, gLanguage};
-}
-
-// What the file held at the last load or save. Another instance may write
-// the file meanwhile: a save writes only what differs from this, and adds
-// to the totals only this run's increments.
-TValues& Baseline()
-{
-    static TValues values = Defaults();
-    return values;
-}
-
 } // namespace
 
-void ResetSettings()
+std::string SettingsSubkey(std::string_view name)
 {
-    Assign(Defaults());
-    gTutorialOffer = true;
+    std::string key(SettingsKey);
+    key += '\\';
+    key += name;
+    return key;
 }
 
-void LoadSettings(std::shared_ptr<reg::RegistryStore> store)
+TSettingsStore::TSettingsStore(std::shared_ptr<reg::RegistryStore> store)
+    : FStore(std::move(store))
 {
-    ResetSettings();
-    Baseline() = Current();
-    const std::optional<reg::RegKey> key = reg::RegKey::open(SettingsKey, true, std::move(store));
-    if (!key) return;
+}
+
+TSettings TSettingsStore::Load()
+{
+    TSettings s;
+    FBaseline = s;
+    const std::optional<reg::RegKey> key = reg::RegKey::open(SettingsKey, true, FStore);
+    if (!key) return s;
     const TReader r(*key);
 
-    gBackgroundId = r.Int("Backgrounds ID", 0);
-    gBackgroundColor = r.UInt("Backgrounds Color", 0);
+    s.gBackgroundId = r.Int("Backgrounds ID", 0);
+    s.gBackgroundColor = r.UInt("Backgrounds Color", 0);
     // No colour and no known picture: the blue plain background.
-    if (gBackgroundColor == 0 && (gBackgroundId < 136 || gBackgroundId > 141)) {
-        gBackgroundId = 0;
-        gBackgroundColor = DefaultBackgroundColor;
+    if (s.gBackgroundColor == 0 && (s.gBackgroundId < 136 || s.gBackgroundId > 141)) {
+        s.gBackgroundId = 0;
+        s.gBackgroundColor = DefaultBackgroundColor;
     }
-    gCardsId = r.Int("Cards ID", DefaultCardsId);
-    if (!IsCardsId(gCardsId)) gCardsId = DefaultCardsId;
-    gDecksId = r.Int("Decks ID", DefaultDecksId);
-    if (gDecksId < 101 || gDecksId > 135) gDecksId = DefaultDecksId;
-    gFadeBackground = r.Flag("Fade Desktop", true);
-    gRandomBackgrounds = r.Flag("Random Backgrounds", false);
-    gRandomDecks = r.Flag("Random Decks", false);
-    gRandomCards = r.Flag("Random Cards", false);
-    gAutoDeal = r.Flag("Auto Deal", false);
-    gExpressionHint = r.Flag("Expression Hint", true);
-    gToolbarHints = r.Flag("Toolbar Hints", true);
-    gFlatButtons = r.Flag("Flat Buttons", true);
-    gTotalPuzzles = r.Double("Total puzzles", 0);
-    gTotalWins = r.Double("Total wins", 0);
-    gShowSplash = r.Flag("Show Splash", true);
+    s.gCardsId = r.Int("Cards ID", DefaultCardsId);
+    if (!IsCardsId(s.gCardsId)) s.gCardsId = DefaultCardsId;
+    s.gDecksId = r.Int("Decks ID", DefaultDecksId);
+    if (s.gDecksId < 101 || s.gDecksId > 135) s.gDecksId = DefaultDecksId;
+    s.gFadeBackground = r.Flag("Fade Desktop", true);
+    s.gRandomBackgrounds = r.Flag("Random Backgrounds", false);
+    s.gRandomDecks = r.Flag("Random Decks", false);
+    s.gRandomCards = r.Flag("Random Cards", false);
+    s.gAutoDeal = r.Flag("Auto Deal", false);
+    s.gExpressionHint = r.Flag("Expression Hint", true);
+    s.gToolbarHints = r.Flag("Toolbar Hints", true);
+    s.gFlatButtons = r.Flag("Flat Buttons", true);
+    s.gTotalPuzzles = r.Double("Total puzzles", 0);
+    s.gTotalWins = r.Double("Total wins", 0);
+    s.gShowSplash = r.Flag("Show Splash", true);
 
     const TExpressionFont defaults;
-    gExpressionFont.Name = r.Text("Font Name", defaults.Name);
-    gExpressionFont.Size = r.Int("Font Size", defaults.Size);
-    if (gExpressionFont.Size < MinFontSize || gExpressionFont.Size > MaxFontSize)
-        gExpressionFont.Size = defaults.Size;
+    TExpressionFont& font = s.gExpressionFont;
+    font.Name = r.Text("Font Name", defaults.Name);
+    font.Size = r.Int("Font Size", defaults.Size);
+    if (font.Size < MinFontSize || font.Size > MaxFontSize) font.Size = defaults.Size;
     const std::uint32_t charset = r.UInt("Font Charset", defaults.Charset);
-    gExpressionFont.Charset = charset <= 0xFF ? static_cast<std::uint8_t>(charset) : defaults.Charset;
-    gExpressionFont.Style
-        = r.UInt("Font Style", defaults.Style) & (fsBold | fsItalic | fsUnderline | fsStrikeOut);
-    gExpressionFont.Color = r.UInt("Font Color", defaults.Color);
+    font.Charset = charset <= 0xFF ? static_cast<std::uint8_t>(charset) : defaults.Charset;
+    font.Style = r.UInt("Font Style", defaults.Style) & (fsBold | fsItalic | fsUnderline | fsStrikeOut);
+    font.Color = r.UInt("Font Color", defaults.Color);
 
-    gDeckCount = r.Int("Decks", DefaultDeckCount);
-    if (gDeckCount < 1 || gDeckCount > 5) gDeckCount = DefaultDeckCount;
-    gLanguage = r.Text("Language", "");
-    gTutorialOffer = r.Flag("Tutorial", true);
-    Baseline() = Current();
+    s.gDeckCount = r.Int("Decks", DefaultDeckCount);
+    if (s.gDeckCount < 1 || s.gDeckCount > 5) s.gDeckCount = DefaultDeckCount;
+    s.gLanguage = r.Text("Language", "");
+    s.gTutorialOffer = r.Flag("Tutorial", true);
+    FBaseline = s;
+    return s;
 }
 
-bool SaveSettings(std::shared_ptr<reg::RegistryStore> store)
+bool TSettingsStore::Save(TSettings& settings)
 {
-    const TValues was = Baseline();
-    TValues now = Current();
+    const TSettings& was = FBaseline;
+    TSettings now = settings;
     // Under the file's lock from here to the commit: the totals read below
     // are the file's as it is now.
-    reg::RegistryBatch batch(std::move(store));
+    reg::RegistryBatch batch(FStore);
     {
         std::optional<reg::RegKey> key = reg::RegKey::open(SettingsKey, true, batch.store());
         if (!key) return false;
@@ -240,37 +158,37 @@ bool SaveSettings(std::shared_ptr<reg::RegistryStore> store)
         auto text = [&](std::string_view name, const std::string& value, const std::string& old) {
             if (value != old) key->writeString(name, value);
         };
-        dword("Backgrounds ID", now.BackgroundId, was.BackgroundId);
-        flag("Fade Desktop", now.FadeBackground, was.FadeBackground);
-        dword("Backgrounds Color", now.BackgroundColor, was.BackgroundColor);
-        dword("Cards ID", now.CardsId, was.CardsId);
-        dword("Decks ID", now.DecksId, was.DecksId);
-        flag("Random Backgrounds", now.RandomBackgrounds, was.RandomBackgrounds);
-        flag("Random Decks", now.RandomDecks, was.RandomDecks);
-        flag("Random Cards", now.RandomCards, was.RandomCards);
-        flag("Auto Deal", now.AutoDeal, was.AutoDeal);
-        flag("Expression Hint", now.ExpressionHint, was.ExpressionHint);
-        flag("Toolbar Hints", now.ToolbarHints, was.ToolbarHints);
-        flag("Flat Buttons", now.FlatButtons, was.FlatButtons);
-        total("Total puzzles", now.TotalPuzzles, was.TotalPuzzles);
-        total("Total wins", now.TotalWins, was.TotalWins);
-        flag("Show Splash", now.ShowSplash, was.ShowSplash);
-        const TExpressionFont& font = now.ExpressionFont;
-        const TExpressionFont& oldFont = was.ExpressionFont;
+        dword("Backgrounds ID", now.gBackgroundId, was.gBackgroundId);
+        flag("Fade Desktop", now.gFadeBackground, was.gFadeBackground);
+        dword("Backgrounds Color", now.gBackgroundColor, was.gBackgroundColor);
+        dword("Cards ID", now.gCardsId, was.gCardsId);
+        dword("Decks ID", now.gDecksId, was.gDecksId);
+        flag("Random Backgrounds", now.gRandomBackgrounds, was.gRandomBackgrounds);
+        flag("Random Decks", now.gRandomDecks, was.gRandomDecks);
+        flag("Random Cards", now.gRandomCards, was.gRandomCards);
+        flag("Auto Deal", now.gAutoDeal, was.gAutoDeal);
+        flag("Expression Hint", now.gExpressionHint, was.gExpressionHint);
+        flag("Toolbar Hints", now.gToolbarHints, was.gToolbarHints);
+        flag("Flat Buttons", now.gFlatButtons, was.gFlatButtons);
+        total("Total puzzles", now.gTotalPuzzles, was.gTotalPuzzles);
+        total("Total wins", now.gTotalWins, was.gTotalWins);
+        flag("Show Splash", now.gShowSplash, was.gShowSplash);
+        const TExpressionFont& font = now.gExpressionFont;
+        const TExpressionFont& oldFont = was.gExpressionFont;
         text("Font Name", font.Name, oldFont.Name);
         dword("Font Size", font.Size, oldFont.Size);
         dword("Font Charset", font.Charset, oldFont.Charset);
         dword("Font Style", font.Style, oldFont.Style);
         dword("Font Color", font.Color, oldFont.Color);
-        dword("Decks", now.DeckCount, was.DeckCount);
-        text("Language", now.Language, was.Language);
+        dword("Decks", now.gDeckCount, was.gDeckCount);
+        text("Language", now.gLanguage, was.gLanguage);
         key->writeDword("Tutorial", 0);
     }
     if (!batch.commit()) return false;
     // The totals now include what other instances added meanwhile.
-    gTotalPuzzles = now.TotalPuzzles;
-    gTotalWins = now.TotalWins;
-    Baseline() = now;
+    settings.gTotalPuzzles = now.gTotalPuzzles;
+    settings.gTotalWins = now.gTotalWins;
+    FBaseline = now;
     return true;
 }
 

@@ -16,7 +16,7 @@ TSoundFlags LoadSoundFlags(std::shared_ptr<reg::RegistryStore> store)
         return v ? *v != 0 : fallback;
     };
     flags.DisableAll = flag(DisableAllSoundsName, false);
-    for (int i = 0; i < SoundEventCount; ++i) flags.Enabled[i] = flag(SoundFlagNames[i], true);
+    for (std::size_t i = 0; i < SoundFlagCount; ++i) flags.Enabled[i] = flag(SoundFlagNames[i], true);
     return flags;
 }
 
@@ -25,7 +25,8 @@ bool SaveSoundFlags(const TSoundFlags& flags, std::shared_ptr<reg::RegistryStore
     std::optional<reg::RegKey> key = reg::RegKey::open(SoundsKey, true, std::move(store));
     if (!key) return false;
     key->writeDword(DisableAllSoundsName, flags.DisableAll ? 1 : 0);
-    for (int i = 0; i < SoundEventCount; ++i) key->writeDword(SoundFlagNames[i], flags.Enabled[i] ? 1 : 0);
+    for (std::size_t i = 0; i < SoundFlagCount; ++i)
+        key->writeDword(SoundFlagNames[i], flags.Enabled[i] ? 1 : 0);
     return key->flush();
 }
 
@@ -34,15 +35,14 @@ bool SaveSoundFlagChanges(
 {
     reg::RegistryBatch batch(std::move(store));
     // The first run fills the key; later ones write only what they changed.
-    if (!batch.store()->keyExists(std::string(SoundsKey)))
-        return SaveSoundFlags(flags, batch.store()) && batch.commit();
+    if (!batch.store()->keyExists(SoundsKey)) return SaveSoundFlags(flags, batch.store()) && batch.commit();
     if (flags == loaded) return true;
     {
         std::optional<reg::RegKey> key = reg::RegKey::open(SoundsKey, true, batch.store());
         if (!key) return false;
         if (flags.DisableAll != loaded.DisableAll)
             key->writeDword(DisableAllSoundsName, flags.DisableAll ? 1 : 0);
-        for (int i = 0; i < SoundEventCount; ++i) {
+        for (std::size_t i = 0; i < SoundFlagCount; ++i) {
             if (flags.Enabled[i] != loaded.Enabled[i])
                 key->writeDword(SoundFlagNames[i], flags.Enabled[i] ? 1 : 0);
         }

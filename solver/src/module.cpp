@@ -23,7 +23,7 @@ zx::com::ClassRegistration classRegistration()
 
 ZX_COM_EXPORT HRESULT DllGetClassObject(REFCLSID clsid, REFIID iid, void** object)
 {
-    if (clsid == CLSID_CoVorlatex) return zx::com::getClassObject<vorlatex::TCoVorlatex>(iid, object);
+    if (clsid == CLSID_CoVorlatex) return zx::com::getClassObject<vorlatex::CoVorlatex>(iid, object);
     if (object) *object = nullptr;
     return CLASS_E_CLASSNOTAVAILABLE;
 }

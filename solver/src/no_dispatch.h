@@ -6,7 +6,7 @@
 
 namespace vorlatex {
 
-template <class I> class TNoDispatch : public I {
+template <class I> class NoDispatch : public I {
 public:
     HRESULT GetTypeInfoCount(uint32_t* count) override
     {
@@ -26,12 +26,12 @@ public:
     }
 
 protected:
-    ~TNoDispatch() = default;
+    ~NoDispatch() = default;
 };
 
 } // namespace vorlatex
 
-// QueryInterface finds TNoDispatch<IFoo> under IFoo's identifier.
-template <class I> struct zx::com::InterfaceId<vorlatex::TNoDispatch<I>> {
+// QueryInterface finds NoDispatch<IFoo> under IFoo's identifier.
+template <class I> struct zx::com::InterfaceId<vorlatex::NoDispatch<I>> {
     static constexpr const IID& value = zx::com::InterfaceId<I>::value;
 };

@@ -20,74 +20,74 @@ template <class T> void requireOut(T* out)
 
 } // namespace
 
-// ---- TVtxSolutions ------------------------------------------------------------
+// ---- VtxSolutions ------------------------------------------------------------
 
-HRESULT TVtxSolutions::GetSelectedSet(uint32_t* setId)
+HRESULT VtxSolutions::GetSelectedSet(uint32_t* setId)
 {
     return comGuard(IID_IVtxSolutions, "Vorlatex.GetSelectedSet", [&] {
         requireOut(setId);
-        *setId = FSetId;
+        *setId = m_setId;
     });
 }
 
-HRESULT TVtxSolutions::SelectSet(uint32_t setId)
+HRESULT VtxSolutions::SelectSet(uint32_t setId)
 {
-    FSetId = setId;
-    FSolutions = solutionsOfSet(setId); // empty for an unknown id
+    m_setId = setId;
+    m_solutions = solutionsOfSet(setId); // empty for an unknown id
     return S_OK;
 }
 
-HRESULT TVtxSolutions::SolutionCount(uint32_t* count)
+HRESULT VtxSolutions::SolutionCount(uint32_t* count)
 {
     return comGuard(IID_IVtxSolutions, "Vorlatex.SolutionCount", [&] {
         requireOut(count);
-        *count = static_cast<uint32_t>(FSolutions.size());
+        *count = static_cast<uint32_t>(m_solutions.size());
     });
 }
 
-HRESULT TVtxSolutions::GetSolution(int32_t index, TVtxSolution* solution)
+HRESULT VtxSolutions::GetSolution(int32_t index, TVtxSolution* solution)
 {
     return comGuard(IID_IVtxSolutions, "Vorlatex.GetSolution", [&] {
         requireOut(solution);
-        if (index < 0 || static_cast<size_t>(index) >= FSolutions.size())
+        if (index < 0 || static_cast<size_t>(index) >= m_solutions.size())
             throw ComError(E_INVALIDARG,
                 "Solution index " + std::to_string(index) + " is out of range (the hand has "
-                    + std::to_string(FSolutions.size()) + " solutions)");
-        const TSolution& s = FSolutions[static_cast<size_t>(index)];
+                    + std::to_string(m_solutions.size()) + " solutions)");
+        const Solution& s = m_solutions[static_cast<size_t>(index)];
         for (int i = 0; i < kSlotCount; ++i) solution->Values[i] = s.values[i];
         solution->Pattern = s.pattern;
     });
 }
 
-HRESULT TVtxSolutions::InterfaceSupportsErrorInfo(REFIID iid)
+HRESULT VtxSolutions::InterfaceSupportsErrorInfo(REFIID iid)
 {
     return iid == IID_IVtxSolutions ? S_OK : S_FALSE;
 }
 
-// ---- TVtxPattern --------------------------------------------------------------
+// ---- VtxPattern --------------------------------------------------------------
 
-HRESULT TVtxPattern::GetTemplate(BSTR* text)
+HRESULT VtxPattern::GetTemplate(BSTR* text)
 {
     return comGuard(IID_IVtxPattern, "Vorlatex.GetTemplate", [&] {
         requireOut(text);
         *text = nullptr;
-        *text = zx::com::Bstr(patternTemplate(FPattern)).detach();
+        *text = zx::com::Bstr(patternTemplate(m_pattern)).detach();
     });
 }
 
-HRESULT TVtxPattern::InterfaceSupportsErrorInfo(REFIID iid)
+HRESULT VtxPattern::InterfaceSupportsErrorInfo(REFIID iid)
 {
     return iid == IID_IVtxPattern ? S_OK : S_FALSE;
 }
 
-// ---- TCoVorlatex --------------------------------------------------------------
+// ---- CoVorlatex --------------------------------------------------------------
 
-TCoVorlatex::TCoVorlatex()
-    : FSolutions(zx::com::makeObject<TVtxSolutions>())
+CoVorlatex::CoVorlatex()
+    : m_solutions(zx::com::makeObject<VtxSolutions>())
 {
 }
 
-HRESULT TCoVorlatex::GetSetId(int32_t card1, int32_t card2, int32_t card3, int32_t card4, uint32_t* setId)
+HRESULT CoVorlatex::GetSetId(int32_t card1, int32_t card2, int32_t card3, int32_t card4, uint32_t* setId)
 {
     return comGuard(IID_IVtxSolver, "Vorlatex.GetSetId", [&] {
         requireOut(setId);
@@ -102,7 +102,7 @@ HRESULT TCoVorlatex::GetSetId(int32_t card1, int32_t card2, int32_t card3, int32
     });
 }
 
-HRESULT TCoVorlatex::GetPattern(uint32_t pattern, IVtxPattern** result)
+HRESULT CoVorlatex::GetPattern(uint32_t pattern, IVtxPattern** result)
 {
     return comGuard(IID_IVtxSolver, "Vorlatex.GetPattern", [&] {
         requireOut(result);
@@ -111,21 +111,21 @@ HRESULT TCoVorlatex::GetPattern(uint32_t pattern, IVtxPattern** result)
             throw ComError(E_INVALIDARG,
                 "Pattern number " + std::to_string(pattern) + " is out of range 0.."
                     + std::to_string(kPatternCount - 1));
-        auto object = zx::com::makeObject<TVtxPattern>(static_cast<uint16_t>(pattern));
+        auto object = zx::com::makeObject<VtxPattern>(static_cast<uint16_t>(pattern));
         *result = object.detach();
     });
 }
 
-HRESULT TCoVorlatex::GetSolutions(IVtxSolutions** result)
+HRESULT CoVorlatex::GetSolutions(IVtxSolutions** result)
 {
     return comGuard(IID_IVtxSolver, "Vorlatex.GetSolutions", [&] {
         requireOut(result);
-        FSolutions->AddRef();
-        *result = FSolutions.get();
+        m_solutions->AddRef();
+        *result = m_solutions.get();
     });
 }
 
-HRESULT TCoVorlatex::InterfaceSupportsErrorInfo(REFIID iid)
+HRESULT CoVorlatex::InterfaceSupportsErrorInfo(REFIID iid)
 {
     return iid == IID_IVtxSolver ? S_OK : S_FALSE;
 }

@@ -14,8 +14,8 @@
 
 namespace vorlatex {
 
-class TVtxSolutions final
-    : public zx::com::Object<TVtxSolutions, TNoDispatch<IVtxSolutions>, ISupportErrorInfo> {
+class VtxSolutions final
+    : public zx::com::Object<VtxSolutions, NoDispatch<IVtxSolutions>, ISupportErrorInfo> {
 public:
     HRESULT GetSelectedSet(uint32_t* setId) override;
     HRESULT SelectSet(uint32_t setId) override;
@@ -24,14 +24,14 @@ public:
     HRESULT InterfaceSupportsErrorInfo(REFIID iid) override;
 
 private:
-    uint32_t FSetId = kVtxNoSet;
-    std::span<const TSolution> FSolutions; // of FSetId, a view into the table
+    uint32_t m_setId = kVtxNoSet;
+    std::span<const Solution> m_solutions; // of m_setId, a view into the table
 };
 
-class TVtxPattern final : public zx::com::Object<TVtxPattern, TNoDispatch<IVtxPattern>, ISupportErrorInfo> {
+class VtxPattern final : public zx::com::Object<VtxPattern, NoDispatch<IVtxPattern>, ISupportErrorInfo> {
 public:
-    explicit TVtxPattern(uint16_t pattern)
-        : FPattern(pattern)
+    explicit VtxPattern(uint16_t pattern)
+        : m_pattern(pattern)
     {
     }
 
@@ -39,12 +39,12 @@ public:
     HRESULT InterfaceSupportsErrorInfo(REFIID iid) override;
 
 private:
-    uint16_t FPattern;
+    uint16_t m_pattern;
 };
 
-class TCoVorlatex final : public zx::com::Object<TCoVorlatex, TNoDispatch<IVtxSolver>, ISupportErrorInfo> {
+class CoVorlatex final : public zx::com::Object<CoVorlatex, NoDispatch<IVtxSolver>, ISupportErrorInfo> {
 public:
-    TCoVorlatex();
+    CoVorlatex();
 
     HRESULT GetSetId(int32_t card1, int32_t card2, int32_t card3, int32_t card4, uint32_t* setId) override;
     HRESULT GetPattern(uint32_t pattern, IVtxPattern** result) override;
@@ -52,7 +52,7 @@ public:
     HRESULT InterfaceSupportsErrorInfo(REFIID iid) override;
 
 private:
-    zx::com::ComPtr<TVtxSolutions> FSolutions;
+    zx::com::ComPtr<VtxSolutions> m_solutions;
 };
 
 } // namespace vorlatex

@@ -18,10 +18,10 @@ int main(int argc, char** argv)
     }
     try {
         std::vector<uint32_t> first;
-        std::vector<vorlatex::TSolution> all;
-        for (const vorlatex::THand& hand : vorlatex::kAllHands) {
+        std::vector<vorlatex::Solution> all;
+        for (const vorlatex::Hand& hand : vorlatex::kAllHands) {
             first.push_back(static_cast<uint32_t>(all.size()));
-            for (const vorlatex::TSolution& s : vorlatex::solveHand(hand)) all.push_back(s);
+            for (const vorlatex::Solution& s : vorlatex::solveHand(hand)) all.push_back(s);
         }
         first.push_back(static_cast<uint32_t>(all.size()));
 
@@ -36,7 +36,7 @@ int main(int argc, char** argv)
                 << "namespace vorlatex::detail {\n\n"
                 << "const uint32_t kFirstSolution[kHandCount + 1] = {";
             for (size_t i = 0; i < first.size(); ++i) out << (i % 12 ? " " : "\n    ") << first[i] << ",";
-            out << "\n};\n\nconst TSolution kSolutionData[" << all.size() << "] = {";
+            out << "\n};\n\nconst Solution kSolutionData[" << all.size() << "] = {";
             for (size_t i = 0; i < all.size(); ++i) {
                 const auto& s = all[i];
                 out << (i % 4 ? " " : "\n    ") << "{{" << int(s.values[0]) << ", " << int(s.values[1])

@@ -55,7 +55,7 @@ template <typename Column> int listAll(Column column)
     std::string out;
     out.reserve(vorlatex::kHandCount * 16);
     for (uint32_t id = 0; id < vorlatex::kHandCount; ++id) {
-        const vorlatex::THand& h = *vorlatex::handOfSet(id);
+        const vorlatex::Hand& h = *vorlatex::handOfSet(id);
         for (uint8_t v : h) out += std::to_string(v) + ' ';
         out += std::to_string(column(id)) + '\n';
     }
@@ -90,7 +90,7 @@ int solveOne(char** cards)
     const uint32_t id = *found;
     std::string out;
     const auto solutions = vorlatex::solutionsOfSet(id);
-    for (const vorlatex::TSolution& s : solutions) out += vorlatex::compactText(s.pattern, s.values) + '\n';
+    for (const vorlatex::Solution& s : solutions) out += vorlatex::compactText(s.pattern, s.values) + '\n';
     out += std::to_string(solutions.size()) + '\n';
     return emit(out);
 }

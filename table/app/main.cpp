@@ -85,10 +85,10 @@ int main(int argc, char** argv)
     form = std::make_unique<zx::table::TFormMain>(objects);
     // A signal or a logout ends the game as Exit would; the session manager's
     // save request writes what the run keeps at once.
-    auto guard = std::make_unique<zx::table::TSessionGuard>(*form, [&form, &sounds] {
+    auto guard = std::make_unique<zx::table::TSessionGuard>(*form, [&form, &sounds, &objects] {
         form->History().SaveHistory();
         sounds->SaveSounds();
-        zx::SaveSettings();
+        objects.SaveSettings();
     });
     form->StartTable(commandLine.File);
     form->show();

@@ -1,6 +1,7 @@
 // Registration with the regsvr tool and creation through CoCreateInstance,
 // in a private configuration directory.
 #include "cards_server.h"
+#include "test_env.h"
 
 #include <zx/registry.h>
 
@@ -21,22 +22,10 @@ const std::string kTypeLibKey = "Software\\Classes\\TypeLib\\{BF79F5E1-1B74-4DBE
 
 class CardsRegistration : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "qkcards-reg-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        if (const char* old = std::getenv("XDG_CONFIG_HOME")) previous = old;
-        setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
-    }
+    void SetUp() override { Home.emplace("XDG_CONFIG_HOME", "qkcards-reg"); }
     void TearDown() override
     {
-        if (previous)
-            setenv("XDG_CONFIG_HOME", previous->c_str(), 1);
-        else
-            unsetenv("XDG_CONFIG_HOME");
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
+        Home.reset();
         EXPECT_TRUE(CanUnload());
     }
 
@@ -49,10 +38,12 @@ protected:
     }
 
     // A fresh view of the file, as another process would read it.
-    zx::reg::RegistryStore Store() const { return zx::reg::RegistryStore(dir / "zentorix" / "registry.reg"); }
+    zx::reg::RegistryStore Store() const
+    {
+        return zx::reg::RegistryStore(Home->path() / "zentorix" / "registry.reg");
+    }
 
-    fs::path dir;
-    std::optional<std::string> previous;
+    std::optional<zx::test::TPrivateXdgDir> Home;
 };
 
 TEST_F(CardsRegistration, RegsvrWritesTheClassKeys)

@@ -17,7 +17,7 @@ protected:
     {
     }
 
-    TempDir dir;
+    zx::test::TTempDir dir;
     std::filesystem::path file;
 };
 

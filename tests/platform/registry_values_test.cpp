@@ -140,25 +140,25 @@ TEST(RegistryDefaultPath, FollowsXdgConfigHomeThenHome)
         {"relative/dir", "/h", "/h/.config/zentorix/registry.reg"}, // XDG paths must be absolute
     };
     for (const Row& r : rows) {
-        zxtest::ScopedEnv xdg("XDG_CONFIG_HOME", r.xdg);
-        zxtest::ScopedEnv home("HOME", r.home);
+        zx::test::TScopedEnv xdg("XDG_CONFIG_HOME", r.xdg);
+        zx::test::TScopedEnv home("HOME", r.home);
         EXPECT_EQ(RegistryStore::defaultPath(), r.expected);
     }
 }
 
 TEST(RegistryUserStore, FollowsTheEnvironment)
 {
-    zxtest::TempDir a, b;
+    zx::test::TTempDir a, b;
     std::shared_ptr<RegistryStore> first, second;
     {
-        zxtest::ScopedEnv xdg("XDG_CONFIG_HOME", a.path().string());
+        zx::test::TScopedEnv xdg("XDG_CONFIG_HOME", a.path().string());
         first = RegistryStore::user();
         EXPECT_EQ(first, RegistryStore::user());
         first->setDword("K", "v", 1);
         EXPECT_TRUE(first->flush());
     }
     {
-        zxtest::ScopedEnv xdg("XDG_CONFIG_HOME", b.path().string());
+        zx::test::TScopedEnv xdg("XDG_CONFIG_HOME", b.path().string());
         second = RegistryStore::user();
     }
     EXPECT_NE(first, second);

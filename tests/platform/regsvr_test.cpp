@@ -37,8 +37,8 @@ Result run(const std::string& args)
 
 class Regsvr : public ::testing::Test {
 protected:
-    zxtest::TempDir dir;
-    zxtest::ScopedEnv xdg {"XDG_CONFIG_HOME", dir.path().string()};
+    zx::test::TTempDir dir;
+    zx::test::TScopedEnv xdg {"XDG_CONFIG_HOME", dir.path().string()};
     std::string clsKey = "Software\\Classes\\CLSID\\" + zx::com::guidToString(CLSID_TestCounter);
 };
 
@@ -91,7 +91,7 @@ TEST_F(Regsvr, FailuresExitNonZeroWithAClearMessage)
         EXPECT_EQ(r.exitCode, row.exitCode) << row.args << "\n" << r.output;
         EXPECT_NE(r.output.find(row.mentions), std::string::npos) << r.output;
     }
-    zxtest::TempDir other;
+    zx::test::TTempDir other;
     zxtest::writeText(other.path() / "fake.so", "not a library");
     Result fake = run((other.path() / "fake.so").string());
     EXPECT_EQ(fake.exitCode, 2);
@@ -100,7 +100,7 @@ TEST_F(Regsvr, FailuresExitNonZeroWithAClearMessage)
 
 TEST_F(Regsvr, ReportsTheFailingHresult)
 {
-    zxtest::ScopedEnv fail(kTestServerFailRegister, "1");
+    zx::test::TScopedEnv fail(kTestServerFailRegister, "1");
     Result r = run(ZX_TEST_SERVER_PATH);
     EXPECT_EQ(r.exitCode, 4);
     EXPECT_NE(r.output.find("0x80040201"), std::string::npos) << r.output;
@@ -119,7 +119,7 @@ std::filesystem::path truncatedServer(const std::filesystem::path& dir, size_t b
 
 TEST_F(Regsvr, HostileLibraryPathsFailWithAClearMessage)
 {
-    zxtest::TempDir other;
+    zx::test::TTempDir other;
     const auto& d = other.path();
     const auto longName = d / (std::string(300, 'a') + ".so");
     std::filesystem::create_symlink(d / "loop2.so", d / "loop1.so");
@@ -155,7 +155,7 @@ TEST_F(Regsvr, HostileLibraryPathsFailWithAClearMessage)
 
 TEST_F(Regsvr, TheGamesOwnRegistrationRefusesATruncatedLibrary)
 {
-    zxtest::TempDir other;
+    zx::test::TTempDir other;
     const auto result = zx::com::registerServerLibrary(truncatedServer(other.path(), 3000).string());
     EXPECT_EQ(result.outcome, zx::com::ServerRegistration::Outcome::NotLoadable);
     EXPECT_NE(result.detail.find("truncated"), std::string::npos) << result.detail;

@@ -29,8 +29,8 @@ protected:
         ASSERT_EQ(runRegsvr(std::string("-s ") + ZX_TEST_SERVER_PATH), 0);
         while (zx::com::takeErrorInfo()) { }
     }
-    zxtest::TempDir dir;
-    zxtest::ScopedEnv xdg {"XDG_CONFIG_HOME", dir.path().string()};
+    zx::test::TTempDir dir;
+    zx::test::TScopedEnv xdg {"XDG_CONFIG_HOME", dir.path().string()};
 };
 
 TEST_F(Server, CreatesTheClassAndCallsIt)

@@ -2,6 +2,8 @@
 // XDG_DATA_HOME) and whole-file byte access.
 #pragma once
 
+#include "test_env.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -69,32 +71,17 @@ private:
     void (*FOldHandler)(int) = nullptr;
 };
 
-// A fresh directory for one test, set as XDG_DATA_HOME while it lives.
+// A fresh directory for one test, with its data folder set as XDG_DATA_HOME
+// while it lives.
 class TempDirTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zx-scores-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        FDir = pattern;
-        if (const char* old = std::getenv("XDG_DATA_HOME")) FOldDataHome = old;
-        ::setenv("XDG_DATA_HOME", (FDir / "data").c_str(), 1);
-    }
-    void TearDown() override
-    {
-        if (FOldDataHome)
-            ::setenv("XDG_DATA_HOME", FOldDataHome->c_str(), 1);
-        else
-            ::unsetenv("XDG_DATA_HOME");
-        std::error_code ec;
-        std::filesystem::remove_all(FDir, ec);
-    }
-    const std::filesystem::path& Dir() const { return FDir; }
-    std::filesystem::path ScoreFile() const { return FDir / "data" / "zentorix" / "score.dat"; }
+    void SetUp() override { FHome.emplace("XDG_DATA_HOME", "zx-scores-test", "data"); }
+    void TearDown() override { FHome.reset(); }
+    const std::filesystem::path& Dir() const { return FHome->path(); }
+    std::filesystem::path ScoreFile() const { return Dir() / "data" / "zentorix" / "score.dat"; }
 
 private:
-    std::filesystem::path FDir;
-    std::optional<std::string> FOldDataHome;
+    std::optional<zx::test::TPrivateXdgDir> FHome;
 };
 
 } // namespace zx::scores::test

@@ -28,13 +28,13 @@ std::optional<double> Total(reg::RegistryStore& store, const char* name)
 using SettingsInstances = test::SettingsStoreTest;
 
 // Instance i plays i + 1 games of 10 hands and changes one option of its own.
-void PlayAsInstance(int i)
+void PlayAsInstance(int i, TSettings& s)
 {
-    gTotalPuzzles += 10 * (i + 1);
-    gTotalWins += i + 1;
-    if (i == 0) gAutoDeal = true;
-    if (i == 1) gDecksId = 120;
-    if (i == 2) gLanguage = "DEU";
+    s.gTotalPuzzles += 10 * (i + 1);
+    s.gTotalWins += i + 1;
+    if (i == 0) s.gAutoDeal = true;
+    if (i == 1) s.gDecksId = 120;
+    if (i == 2) s.gLanguage = "DEU";
 }
 
 TEST_F(SettingsInstances, ThreeInstancesFinishingInAnyOrderLoseNothing)
@@ -60,13 +60,13 @@ TEST_F(SettingsInstances, ThreeInstancesFinishingInAnyOrderLoseNothing)
         std::vector<zxtest::ChildProcess> instances;
         for (int i = 0; i < 3; ++i) {
             instances.push_back(zxtest::ChildProcess::fork([&, i](int in, int out) {
-                auto store = std::make_shared<reg::RegistryStore>(file);
-                LoadSettings(store);
+                TSettingsStore store(std::make_shared<reg::RegistryStore>(file));
+                TSettings settings = store.Load();
                 if (::write(out, "loaded\n", 7) != 7) return 3;
                 char go = 0;
                 if (::read(in, &go, 1) != 1) return 4;
-                PlayAsInstance(i);
-                return SaveSettings(store) ? 0 : 1;
+                PlayAsInstance(i, settings);
+                return store.Save(settings) ? 0 : 1;
             }));
             ASSERT_EQ(instances.back().readLine(), "loaded");
         }
@@ -95,19 +95,20 @@ TEST_F(SettingsInstances, ThreeInstancesFinishingInAnyOrderLoseNothing)
 TEST_F(SettingsInstances, EachSaveAddsOnlyTheGamesSinceTheLastOne)
 {
     Store->setBinary(Key, "Total wins", DoubleBytes(100));
-    LoadSettings(Store);
-    gTotalWins += 2;
-    ASSERT_TRUE(SaveSettings(Store));
+    TSettingsStore file(Store);
+    TSettings s = file.Load();
+    s.gTotalWins += 2;
+    ASSERT_TRUE(file.Save(s));
     // Another instance adds 5 wins.
     {
         auto other = Reopen();
         other->setBinary(Key, "Total wins", DoubleBytes(*Total(*other, "Total wins") + 5));
     }
-    gTotalWins += 1;
-    ASSERT_TRUE(SaveSettings(Store));
-    EXPECT_EQ(gTotalWins, 108.0) << "the variable holds the file's sum after a save";
+    s.gTotalWins += 1;
+    ASSERT_TRUE(file.Save(s));
+    EXPECT_EQ(s.gTotalWins, 108.0) << "the value holds the file's sum after a save";
     EXPECT_EQ(Total(*Reopen(), "Total wins"), 108.0);
-    ASSERT_TRUE(SaveSettings(Store));
+    ASSERT_TRUE(file.Save(s));
     EXPECT_EQ(Total(*Reopen(), "Total wins"), 108.0) << "a save without new games adds nothing";
 }
 

@@ -26,7 +26,7 @@ TEST_F(SettingsSoundFlags, StoredFlagsAndWrongTypes)
     Store->setString(Sounds, "Lose", "0"); // another type: default
     const TSoundFlags flags = LoadSoundFlags(Store);
     EXPECT_TRUE(flags.DisableAll);
-    for (int i = 0; i < SoundEventCount; ++i) EXPECT_EQ(flags.Enabled[i], i != 3) << SoundFlagNames[i];
+    for (std::size_t i = 0; i < SoundFlagCount; ++i) EXPECT_EQ(flags.Enabled[i], i != 3) << SoundFlagNames[i];
 }
 
 TEST_F(SettingsSoundFlags, SaveWritesTenValues)
@@ -61,6 +61,6 @@ TEST_F(SettingsSoundFlags, ChangesOfTwoInstancesBothSurvive)
     const TSoundFlags stored = LoadSoundFlags(Reopen());
     EXPECT_TRUE(stored.DisableAll);
     EXPECT_FALSE(stored.Enabled[1]) << "the other instance's change was reverted";
-    for (int i = 0; i < SoundEventCount; ++i)
+    for (std::size_t i = 0; i < SoundFlagCount; ++i)
         if (i != 1) EXPECT_TRUE(stored.Enabled[i]) << SoundFlagNames[i];
 }

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 using namespace zx;
+using zx::test::TClipRescue;
 using zx::test::TScriptedOutput;
 using zx::test::TWaveFixture;
 
@@ -154,7 +155,9 @@ TEST_F(sounds_list, WaitIsBoundedWhenTheOutputNeverReportsTheEnd)
     PutWave(1, shortClip.Bytes());
     ASSERT_TRUE(List->LoadWave(seShuffle, Sounds.path(), 1));
     Output->EndsByItself = false;
+    const TClipRescue rescue(*Output, 20000);
     List->Play(seShuffle, true, false);
+    EXPECT_FALSE(rescue.Fired()) << "Play waited 20 s for a 1 ms clip that never reports its end";
     EXPECT_TRUE(Output->Playing());
     EXPECT_EQ(Output->Started.size(), 1u);
 }
@@ -170,17 +173,9 @@ TEST_F(sounds_list, ANewSoundEndsTheWaitForTheOneItCutsOff)
     Output->EndsByItself = false;
     // While the shuffle is waited for, a queued event plays a card's flight.
     QTimer::singleShot(0, [this] { List->Play(seDeal, false, false); });
-    // Ends a hung test only; no timing is asserted.
-    bool rescued = false;
-    QTimer rescue;
-    rescue.setSingleShot(true);
-    QObject::connect(&rescue, &QTimer::timeout, [&] {
-        rescued = true;
-        Output->End();
-    });
-    rescue.start(60000);
+    const TClipRescue rescue(*Output, 60000);
     List->Play(seShuffle, true, false);
-    EXPECT_FALSE(rescued);
+    EXPECT_FALSE(rescue.Fired()) << "the wait went on after the deal sound cut the shuffle off";
     EXPECT_EQ(Output->Started,
         (std::vector<QString> {Sounds.path() + QStringLiteral("/WAVE/1"), ProgramWave(106)}));
     EXPECT_TRUE(Output->Playing()); // the deal sound goes on

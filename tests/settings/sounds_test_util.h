@@ -102,6 +102,27 @@ private:
     QObject FContext;
 };
 
+// Ends the clip of Output once LimitMs have passed, should nothing else have
+// ended it: a wait that ignores its bound then fails the test with a message
+// instead of hanging it. Nothing is timed; the limit is generous.
+class TClipRescue {
+public:
+    TClipRescue(TScriptedOutput& output, int limitMs)
+    {
+        FTimer.setSingleShot(true);
+        QObject::connect(&FTimer, &QTimer::timeout, [this, &output] {
+            FFired = true;
+            output.End();
+        });
+        FTimer.start(limitMs);
+    }
+    bool Fired() const { return FFired; }
+
+private:
+    QTimer FTimer;
+    bool FFired = false;
+};
+
 // The staged audio library's directory.
 inline QString AudioLibraryDir()
 {

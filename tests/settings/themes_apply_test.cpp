@@ -1,6 +1,8 @@
 // The background painter and the table's theme on the real picture module.
 #include <zx/settings/background.h>
+#include <zx/settings/current_settings.h>
 #include <zx/settings/settings.h>
+#include <zx/settings/theme_catalog.h>
 #include <zx/table/basic_theme.h>
 #include <zx/table/pictures.h>
 #include <zx/ui/picture.h>
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 using namespace zx;
 
@@ -28,17 +31,19 @@ protected:
     }
     void SetUp() override
     {
-        ResetSettings();
         Module = std::make_unique<ui::TResourceModule>(
             QStringLiteral(ZX_TEST_STAGE_DIR "/share/zentorix/") + QLatin1String(ui::ResourceModuleName));
     }
-    void TearDown() override { ResetSettings(); }
 
     QImage Tile(int id) const
     {
         ui::TPicture tile;
         ui::LoadPicture(*Module, tile, id, 0);
         return tile.Image;
+    }
+    TPictureSource Source() const
+    {
+        return [this](int id) { return Tile(id); };
     }
 
     std::unique_ptr<ui::TResourceModule> Module;
@@ -52,7 +57,7 @@ TEST_F(themes_compose, PictureIsTiledFromTheTopLeftAndCutAtTheEdges)
     ASSERT_EQ(tile.size(), QSize(256, 256));
     ASSERT_NE(tile.pixel(0, 0), tile.pixel(100, 37)); // a pattern, so misplaced tiles show
     for (bool fade : {false, true}) { // pictures are never faded
-        const QImage image = ComposeBackground(*Module, 139, 0xFF0000, fade, 1000, 700);
+        const QImage image = ComposeBackground(Source(), 139, 0xFF0000, fade, 1000, 700);
         ASSERT_EQ(image.size(), QSize(1000, 700));
         const QPoint samples[] = {{0, 0}, {255, 255}, {256, 0}, {100, 37}, {612, 300}, {768, 512}, {999, 699},
             {999, 0}, {0, 699}, {517, 611}};
@@ -80,14 +85,14 @@ TEST_F(themes_compose, PlainAndFadedColours)
         {0x333333, true, {{0, QColor(0x33, 0x33, 0x33)}, {699, QColor(0x33, 0x33, 0x33)}}},
     };
     for (const TCase& c : cases) {
-        const QImage image = ComposeBackground(*Module, 0, c.Color, c.Fade, 300, 700);
+        const QImage image = ComposeBackground(Source(), 0, c.Color, c.Fade, 300, 700);
         ASSERT_EQ(image.size(), QSize(300, 700));
         for (const TSample& s : c.Samples)
             for (int x : {0, 150, 299})
                 EXPECT_EQ(image.pixelColor(x, s.Y), s.Want)
                     << std::hex << c.Color << " y " << std::dec << s.Y;
     }
-    EXPECT_THROW(ComposeBackground(*Module, 150, 0x008000, false, 30, 20), ui::EResourceError);
+    EXPECT_THROW(ComposeBackground(Source(), 150, 0x008000, false, 30, 20), ui::EResourceError);
 }
 
 TEST_F(themes_compose, GradientBandsAndTheRectanglesOrigin)
@@ -122,15 +127,36 @@ TEST_F(themes_compose, GradientBandsAndTheRectanglesOrigin)
     for (auto [args, want] : mulDiv) EXPECT_EQ(MulDiv(args[0], args[1], args[2]), want) << args[0];
 }
 
+// Random backgrounds go through the theme's own generator and never leave
+// the catalogue: eleven entries, every one of them drawn.
+TEST_F(themes_compose, RandomBackgroundsCoverTheCatalogueOnly)
+{
+    table::TPictureTable pictures;
+    TCurrentSettings settings;
+    settings.Change([](TSettings& s) { s.gRandomBackgrounds = true; });
+    table::TBasicTheme theme(pictures, *Module, settings, [] { return QSize(64, 48); });
+    std::set<std::pair<int, std::uint32_t>> seen;
+    for (int i = 0; i < 300; ++i) {
+        theme.ApplyBackground();
+        const TSettings& s = settings.Get();
+        seen.insert({s.gBackgroundId, s.gBackgroundId ? 0u : s.gBackgroundColor});
+        ASSERT_NE(FindBackground(s.gBackgroundId, s.gBackgroundColor), nullptr)
+            << s.gBackgroundId << " " << s.gBackgroundColor;
+    }
+    EXPECT_EQ(seen.size(), 11u);
+}
+
 class themes_apply : public TThemeFixture {
 protected:
     void SetUp() override
     {
         TThemeFixture::SetUp();
-        Theme = std::make_unique<table::TBasicTheme>(Pictures, *Module, [this] { return ClientSize; });
+        Theme = std::make_unique<table::TBasicTheme>(
+            Pictures, *Module, Settings, [this] { return ClientSize; });
     }
     const QImage& Picture(int slot) const { return Pictures.Get(slot).Image; }
 
+    TCurrentSettings Settings;
     table::TPictureTable Pictures;
     QSize ClientSize {64, 256}; // one row a gradient band
     std::unique_ptr<table::TBasicTheme> Theme;
@@ -143,7 +169,7 @@ TEST_F(themes_apply, EachApplyReportsWhetherItsPictureChanged)
     const QImage clubs = Picture(table::picClubs);
     for (int s = 0; s < 4; ++s) EXPECT_FALSE(Picture(table::picClubs + s).isNull()) << s;
     EXPECT_FALSE(Theme->ApplyCards());
-    gCardsId = 109;
+    Settings.Change([](TSettings& s) { s.gCardsId = 109; });
     EXPECT_TRUE(Theme->ApplyCards());
     EXPECT_NE(Picture(table::picClubs), clubs);
     EXPECT_FALSE(Theme->ApplyCards());
@@ -153,7 +179,7 @@ TEST_F(themes_apply, EachApplyReportsWhetherItsPictureChanged)
     const QImage stars = Picture(table::picDeckBack);
     EXPECT_FALSE(stars.isNull());
     EXPECT_FALSE(Theme->ApplyDecks());
-    gDecksId = 130;
+    Settings.Change([](TSettings& s) { s.gDecksId = 130; });
     EXPECT_TRUE(Theme->ApplyDecks());
     EXPECT_NE(Picture(table::picDeckBack), stars);
     EXPECT_FALSE(Theme->ApplyDecks());
@@ -178,9 +204,11 @@ TEST_F(themes_apply, BackgroundFollowsItsSettingsAndTheWindowSize)
         {"picture as chosen", 137, 0, true, true, {}},
     };
     for (const TStep& s : steps) {
-        gBackgroundId = s.Id;
-        gBackgroundColor = s.Color;
-        gFadeBackground = s.Fade;
+        Settings.Change([&](TSettings& now) {
+            now.gBackgroundId = s.Id;
+            now.gBackgroundColor = s.Color;
+            now.gFadeBackground = s.Fade;
+        });
         EXPECT_EQ(Theme->ApplyBackground(), s.Changed) << s.What;
         const QImage& image = Picture(table::picBackground);
         ASSERT_EQ(image.size(), ClientSize) << s.What;
@@ -207,9 +235,11 @@ TEST_F(themes_apply, BeforeTheWindowIsShownOnlyTheChoiceIsMade)
 TEST_F(themes_apply, UnknownBackgroundPictureIsDrawnAsItsColour)
 {
     // Settings that pass validation but name no picture of the module.
-    gBackgroundId = 150;
-    gBackgroundColor = 0x008000;
-    gFadeBackground = false;
+    Settings.Change([](TSettings& s) {
+        s.gBackgroundId = 150;
+        s.gBackgroundColor = 0x008000;
+        s.gFadeBackground = false;
+    });
     EXPECT_TRUE(Theme->ApplyBackground());
     EXPECT_EQ(Picture(table::picBackground).pixelColor(10, 10), QColor(0, 0x80, 0));
     Theme->Recompose(QSize(80, 60));
@@ -218,22 +248,29 @@ TEST_F(themes_apply, UnknownBackgroundPictureIsDrawnAsItsColour)
 
 TEST_F(themes_apply, RandomChoicesComeFromTheThemesGenerator)
 {
-    gRandomDecks = true;
-    gRandomCards = true;
+    Settings.Change([](TSettings& s) {
+        s.gRandomDecks = true;
+        s.gRandomCards = true;
+    });
+    // Each choice is one committed change of the settings.
+    int changes = 0;
+    QObject::connect(&Settings, &TCurrentSettings::Changed,
+        [&](const TSettings& old, const TSettings& now) { changes += old.gDecksId != now.gDecksId; });
     const int decks[] = {101, 102, 131, 108, 110, 124, 112, 106};
     int previous = -1;
     for (int want : decks) {
         EXPECT_EQ(Theme->ApplyDecks(), want != previous) << want;
-        EXPECT_EQ(gDecksId, want);
+        EXPECT_EQ(Settings.Get().gDecksId, want);
         previous = want;
     }
+    EXPECT_EQ(changes, 8); // every pick differs from the one before (the first from 114)
     // The cards draw from the same generator, after the decks' eight draws.
     TThemeRandom mirror;
     for (int i = 0; i < 8; ++i) mirror.Draw(35);
     std::int32_t expected = 0;
     PickRandomCards(mirror, expected);
     EXPECT_TRUE(Theme->ApplyCards());
-    EXPECT_EQ(gCardsId, expected);
+    EXPECT_EQ(Settings.Get().gCardsId, expected);
     EXPECT_EQ(Theme->Random.State, mirror.State);
 }
 

@@ -2,6 +2,7 @@
 // in a temporary XDG_CONFIG_HOME, regsvr to register the staged library.
 #pragma once
 
+#include "test_env.h"
 #include "vorlatex/vorlatex.h"
 
 #include <zx/com/com.h>
@@ -10,6 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace solver_test {
@@ -40,22 +42,10 @@ protected:
     void SetUp() override
     {
         ASSERT_FALSE(stageDir().empty()) << "ZX_STAGE_DIR is not set";
-        char pattern[] = "/tmp/solver_com_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        FHome = pattern;
-        if (const char* old = std::getenv("XDG_CONFIG_HOME")) FOldConfig = old;
-        setenv("XDG_CONFIG_HOME", FHome.c_str(), 1);
+        m_home.emplace("XDG_CONFIG_HOME", "solver_com");
     }
 
-    void TearDown() override
-    {
-        if (FOldConfig.empty())
-            unsetenv("XDG_CONFIG_HOME");
-        else
-            setenv("XDG_CONFIG_HOME", FOldConfig.c_str(), 1);
-        std::error_code ec;
-        fs::remove_all(FHome, ec);
-    }
+    void TearDown() override { m_home.reset(); }
 
     ComPtr<IVtxSolver> createSolver()
     {
@@ -72,8 +62,7 @@ protected:
         return createSolver();
     }
 
-    fs::path FHome;
-    std::string FOldConfig;
+    std::optional<zx::test::TPrivateXdgDir> m_home;
 };
 
 } // namespace solver_test

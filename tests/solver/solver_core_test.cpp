@@ -14,11 +14,11 @@ using namespace vorlatex;
 
 namespace {
 
-TEvalResult evalText(const std::string& text)
+EvalResult evalText(const std::string& text)
 {
     const auto tree = parseExpression(text);
     EXPECT_TRUE(tree.has_value()) << text;
-    return tree ? evaluate(*tree) : TEvalResult {EEvalStatus::Overflow, {}};
+    return tree ? evaluate(*tree) : EvalResult {EvalStatus::Overflow, {}};
 }
 
 std::string formOf(const std::string& text)
@@ -92,8 +92,8 @@ TEST(SolverExpression, ValuesFollowPrecedenceAndTheTextsParentheses)
         {"1/3*3", 1, 1}, // exact where doubles would round
     };
     for (const Case& c : cases) {
-        const TEvalResult r = evalText(c.text);
-        ASSERT_EQ(r.status, EEvalStatus::Ok) << c.text;
+        const EvalResult r = evalText(c.text);
+        ASSERT_EQ(r.status, EvalStatus::Ok) << c.text;
         EXPECT_EQ(r.value.numerator(), c.num) << c.text;
         EXPECT_EQ(r.value.denominator(), c.den) << c.text;
     }
@@ -102,7 +102,7 @@ TEST(SolverExpression, ValuesFollowPrecedenceAndTheTextsParentheses)
 TEST(SolverExpression, DivisionByZeroIsReportedNotComputed)
 {
     for (const char* text : {"2/(3-3)*1", "1/(2-2)", "5/(1-1/1)"})
-        EXPECT_EQ(evalText(text).status, EEvalStatus::DivisionByZero) << text;
+        EXPECT_EQ(evalText(text).status, EvalStatus::DivisionByZero) << text;
 }
 
 TEST(SolverExpression, MalformedTextsAreRefused)
@@ -120,14 +120,14 @@ TEST(SolverExpression, MalformedTextsAreRefused)
 
 TEST(SolverRational, OverflowIsReportedNotWrapped)
 {
-    TRational big(INT64_MAX / 2 + 1), out(7);
-    EXPECT_EQ(TRational::add(big, big, out), EEvalStatus::Overflow);
-    EXPECT_EQ(TRational::multiply(big, TRational(3), out), EEvalStatus::Overflow);
-    EXPECT_EQ(TRational::subtract(TRational(INT64_MIN + 1), TRational(2), out), EEvalStatus::Overflow);
-    EXPECT_EQ(out, TRational(7)); // untouched on failure
-    EXPECT_EQ(TRational::divide(TRational(1), TRational(0), out), EEvalStatus::DivisionByZero);
+    Rational big(INT64_MAX / 2 + 1), out(7);
+    EXPECT_EQ(Rational::add(big, big, out), EvalStatus::Overflow);
+    EXPECT_EQ(Rational::multiply(big, Rational(3), out), EvalStatus::Overflow);
+    EXPECT_EQ(Rational::subtract(Rational(INT64_MIN + 1), Rational(2), out), EvalStatus::Overflow);
+    EXPECT_EQ(out, Rational(7)); // untouched on failure
+    EXPECT_EQ(Rational::divide(Rational(1), Rational(0), out), EvalStatus::DivisionByZero);
 
-    ASSERT_EQ(TRational::divide(TRational(2), TRational(-4), out), EEvalStatus::Ok);
+    ASSERT_EQ(Rational::divide(Rational(2), Rational(-4), out), EvalStatus::Ok);
     EXPECT_EQ(out.numerator(), -1);
     EXPECT_EQ(out.denominator(), 2);
 }
@@ -192,7 +192,7 @@ TEST(SolverHand, SetIdsDependOnlyOnTheMultiset)
 TEST(SolverHand, EveryHandRoundTripsThroughItsId)
 {
     for (uint32_t id = 0; id < kHandCount; ++id) {
-        const THand& h = *handOfSet(id);
+        const Hand& h = *handOfSet(id);
         ASSERT_TRUE(std::is_sorted(h.begin(), h.end()));
         EXPECT_EQ(setIdOfPoints({h[3], h[1], h[0], h[2]}), id);
     }

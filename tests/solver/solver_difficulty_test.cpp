@@ -9,12 +9,12 @@ using namespace vorlatex;
 
 namespace {
 
-int gradeOf(THand hand)
+int gradeOf(Hand hand)
 {
     return difficultyOf(solveHand(hand));
 }
 
-std::string text(THand h)
+std::string text(Hand h)
 {
     return std::to_string(h[0]) + ' ' + std::to_string(h[1]) + ' ' + std::to_string(h[2]) + ' '
         + std::to_string(h[3]);
@@ -24,15 +24,15 @@ std::string text(THand h)
 
 TEST(SolverDifficulty, NotoriousHandsAreHardest)
 {
-    for (const THand hand : {THand {3, 3, 8, 8}, THand {1, 5, 5, 5}, THand {3, 3, 7, 7}, THand {4, 4, 10, 10},
-             THand {1, 3, 4, 6}, THand {2, 5, 5, 10}})
+    for (const Hand hand : {Hand {3, 3, 8, 8}, Hand {1, 5, 5, 5}, Hand {3, 3, 7, 7}, Hand {4, 4, 10, 10},
+             Hand {1, 3, 4, 6}, Hand {2, 5, 5, 10}})
         EXPECT_EQ(gradeOf(hand), kHardestGrade) << text(hand);
 }
 
 TEST(SolverDifficulty, HandsWithManyEasyWaysAreEasy)
 {
-    for (const THand hand : {THand {1, 2, 3, 4}, THand {2, 3, 4, 6}, THand {1, 1, 1, 8}, THand {6, 6, 6, 6},
-             THand {2, 2, 2, 3}}) {
+    for (const Hand hand : {Hand {1, 2, 3, 4}, Hand {2, 3, 4, 6}, Hand {1, 1, 1, 8}, Hand {6, 6, 6, 6},
+             Hand {2, 2, 2, 3}}) {
         const int grade = gradeOf(hand);
         EXPECT_GE(grade, kEasiestGrade) << text(hand);
         EXPECT_LE(grade, 2) << text(hand);
@@ -48,7 +48,7 @@ TEST(SolverDifficulty, UnsolvableHandsHaveTheirOwnGrade)
 TEST(SolverDifficulty, CostCountsEachHardStep)
 {
     struct Case {
-        TSlotValues values; // slots A..D
+        SlotValues values; // slots A..D
         const char* text; // the board's text without blanks
         int cost;
     };

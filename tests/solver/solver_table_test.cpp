@@ -20,7 +20,7 @@ namespace {
 std::vector<std::string> textsOf(std::array<int32_t, 4> points)
 {
     std::vector<std::string> out;
-    for (const TSolution& s : solutionsOfSet(*setIdOfPoints(points)))
+    for (const Solution& s : solutionsOfSet(*setIdOfPoints(points)))
         out.push_back(compactText(s.pattern, s.values));
     return out;
 }
@@ -86,19 +86,19 @@ TEST(SolverTable, UnknownSetIdsAreEmpty)
 TEST(SolverTable, EverySolutionIsExactly24WithItsHandsValuesAndIsDistinct)
 {
     for (uint32_t id = 0; id < kHandCount; ++id) {
-        const THand& hand = *handOfSet(id);
+        const Hand& hand = *handOfSet(id);
         const auto solutions = solutionsOfSet(id);
         std::set<std::string> forms;
-        for (const TSolution& s : solutions) {
+        for (const Solution& s : solutions) {
             ASSERT_TRUE(isValidPattern(s.pattern));
-            TSlotValues sorted = s.values;
+            SlotValues sorted = s.values;
             std::sort(sorted.begin(), sorted.end());
             ASSERT_EQ(sorted, hand) << "hand " << id;
             const auto tree = parseExpression(boardText(s.pattern, s.values));
             ASSERT_TRUE(tree.has_value());
-            const TEvalResult r = evaluate(*tree);
-            ASSERT_EQ(r.status, EEvalStatus::Ok);
-            ASSERT_EQ(r.value, TRational(24)) << compactText(s.pattern, s.values);
+            const EvalResult r = evaluate(*tree);
+            ASSERT_EQ(r.status, EvalStatus::Ok);
+            ASSERT_EQ(r.value, Rational(24)) << compactText(s.pattern, s.values);
             EXPECT_TRUE(forms.insert(normalForm(*tree)).second) << compactText(s.pattern, s.values);
         }
         EXPECT_TRUE(std::is_sorted(solutions.begin(), solutions.end(), precedes)) << "hand " << id;
@@ -108,7 +108,7 @@ TEST(SolverTable, EverySolutionIsExactly24WithItsHandsValuesAndIsDistinct)
 TEST(SolverTable, SolvableExactlyWhenAnIndependentSearchFinds24)
 {
     for (uint32_t id = 0; id < kHandCount; ++id) {
-        const THand& h = *handOfSet(id);
+        const Hand& h = *handOfSet(id);
         std::vector<Frac> nums;
         for (uint8_t v : h) nums.push_back({v, 1});
         EXPECT_EQ(reaches24(nums), !solutionsOfSet(id).empty())
@@ -127,24 +127,24 @@ TEST(SolverTable, SampleMatchesEveryCandidateOfTheBoard)
         sample.push_back(*setIdOfPoints(h));
 
     for (uint32_t id : sample) {
-        TSlotValues values = *handOfSet(id);
-        std::map<std::string, TSolution> best;
+        SlotValues values = *handOfSet(id);
+        std::map<std::string, Solution> best;
         do {
             for (uint32_t p = 0; p < kPatternCount; ++p) {
-                const TSolution candidate {values, static_cast<uint16_t>(p)};
+                const Solution candidate {values, static_cast<uint16_t>(p)};
                 const auto tree = parseExpression(boardText(candidate.pattern, values));
                 ASSERT_TRUE(tree.has_value());
-                const TEvalResult r = evaluate(*tree);
-                if (r.status != EEvalStatus::Ok || r.value != TRational(24)) continue;
+                const EvalResult r = evaluate(*tree);
+                if (r.status != EvalStatus::Ok || r.value != Rational(24)) continue;
                 auto [it, inserted] = best.try_emplace(normalForm(*tree), candidate);
                 if (!inserted && precedes(candidate, it->second)) it->second = candidate;
             }
         } while (std::next_permutation(values.begin(), values.end()));
 
-        std::vector<TSolution> expected;
+        std::vector<Solution> expected;
         for (const auto& entry : best) expected.push_back(entry.second);
         std::sort(expected.begin(), expected.end(), precedes);
         const auto table = solutionsOfSet(id);
-        EXPECT_EQ(std::vector<TSolution>(table.begin(), table.end()), expected) << "hand " << id;
+        EXPECT_EQ(std::vector<Solution>(table.begin(), table.end()), expected) << "hand " << id;
     }
 }

@@ -12,17 +12,17 @@
 
 namespace {
 
-struct TRun {
+struct VtxsolveRun {
     int status = -1;
     std::string out;
 };
 
-TRun vtxsolve(const std::string& args)
+VtxsolveRun vtxsolve(const std::string& args)
 {
     const char* stage = std::getenv("ZX_STAGE_DIR");
     const std::string cmd
         = std::string("'") + (stage ? stage : "") + "/bin/vtxsolve' " + args + " 2>/dev/null";
-    TRun r;
+    VtxsolveRun r;
     FILE* pipe = popen(cmd.c_str(), "r");
     if (!pipe) return r;
     std::array<char, 4096> buf;
@@ -52,7 +52,7 @@ TEST(SolverVtxsolve, ListsTheSolutionsOfAHandThenTheirCount)
         {"4 3 2 1", "1*2*3*4\n2*3*4/1\n(1+2+3)*4\n(1+3)*(2+4)\n4\n"},
     };
     for (const auto& [args, expected] : cases) {
-        const TRun r = vtxsolve(args);
+        const VtxsolveRun r = vtxsolve(args);
         EXPECT_EQ(r.status, 0) << args;
         EXPECT_EQ(r.out, expected) << args;
     }
@@ -60,11 +60,11 @@ TEST(SolverVtxsolve, ListsTheSolutionsOfAHandThenTheirCount)
 
 TEST(SolverVtxsolve, AcceptsCardNames)
 {
-    const TRun numbers = vtxsolve("1 11 12 13");
+    const VtxsolveRun numbers = vtxsolve("1 11 12 13");
     ASSERT_EQ(numbers.status, 0);
     EXPECT_EQ(lines(numbers.out).back(), "6");
     for (const char* args : {"A J Q K", "k q j a", "K 12 j 1"}) {
-        const TRun named = vtxsolve(args);
+        const VtxsolveRun named = vtxsolve(args);
         EXPECT_EQ(named.status, 0) << args;
         EXPECT_EQ(named.out, numbers.out) << args;
     }
@@ -72,7 +72,7 @@ TEST(SolverVtxsolve, AcceptsCardNames)
 
 TEST(SolverVtxsolve, AllListsEveryHandOnceInOrder)
 {
-    const TRun r = vtxsolve("--all");
+    const VtxsolveRun r = vtxsolve("--all");
     ASSERT_EQ(r.status, 0);
     const auto rows = lines(r.out);
     ASSERT_EQ(rows.size(), 1820u);
@@ -102,7 +102,7 @@ TEST(SolverVtxsolve, BadArgumentsExitWithStatus2)
 {
     for (const char* args : {"", "1 2 3", "1 2 3 4 5", "0 1 2 3", "1 2 3 14", "--bogus", "X 1 2 3",
              "1 2 3 -4", "--all 1", "'' 1 2 3"}) {
-        const TRun r = vtxsolve(args);
+        const VtxsolveRun r = vtxsolve(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_TRUE(r.out.empty()) << args;
     }
@@ -116,7 +116,7 @@ TEST(SolverVtxsolve, GradesOneHandOrEveryHand)
         {"--difficulty 1 1 1 1", "3\n"},
     };
     for (const auto& [args, expected] : cases) {
-        const TRun r = vtxsolve(args);
+        const VtxsolveRun r = vtxsolve(args);
         EXPECT_EQ(r.status, 0) << args;
         if (expected) EXPECT_EQ(r.out, expected) << args;
         ASSERT_EQ(r.out.size(), 2u) << args;

@@ -3,6 +3,8 @@
 #include "../scores/scores_test_util.h"
 #include "table_fakes.h"
 
+#include <zx/table/pause_animation.h>
+
 #include <QFile>
 #include <QtEndian>
 
@@ -125,18 +127,32 @@ TEST_F(TableCommands, OverallClockCountsUpAndStopsWhilePaused)
     EXPECT_EQ(Model->GameTime(), 61);
 }
 
-TEST_F(TableCommands, PausePictureSlidesAndBlinks)
+TEST(PauseAnimation, SlidesToTheBounceAndBackAndBlinksEveryEighthStep)
 {
-    Model->SetPauseBounce(7);
+    TPauseAnimation pause;
+    pause.SetBounce(7);
+    std::vector<int> offsets;
+    std::string blinks;
+    for (int i = 0; i < 16; ++i) {
+        pause.Step();
+        offsets.push_back(pause.Offset());
+        blinks += pause.BlinkDue() ? '1' : '0';
+        if (i == 11) pause.Painted(); // the lower picture was drawn after step 12
+    }
+    EXPECT_EQ(offsets, (std::vector<int> {3, 6, 7, 4, 1, 0, 3, 6, 7, 4, 1, 0, 3, 6, 7, 4}));
+    EXPECT_EQ(blinks, "0000000100000000");
+    EXPECT_EQ(pause.Ticks(), 4);
+}
+
+TEST_F(TableCommands, PauseTicksStepTheViewOnlyWhilePaused)
+{
     StartGame();
     Model->ActionPause();
-    std::vector<int> offsets;
-    for (int i = 0; i < 8; ++i) {
-        Tick(1);
-        offsets.push_back(Model->PauseOffset());
-    }
-    EXPECT_EQ(offsets, (std::vector<int> {3, 6, 7, 4, 1, 0, 3, 6}));
-    EXPECT_EQ(Model->PauseTicks(), 8);
+    Tick(3);
+    EXPECT_EQ(View.PauseSteps, 3);
+    Model->ResumeIfPaused();
+    Tick(3);
+    EXPECT_EQ(View.PauseSteps, 3);
 }
 
 TEST_F(TableCommands, WhilePausedActionsOnlyResume)
@@ -177,7 +193,7 @@ TEST_F(TableCommands, ChallengeRunsToItsEndAndStopsOnce)
     EXPECT_EQ(Dialogs.HiScoreDialogs, (std::vector<std::pair<int, int>> {{1, 1}}));
     EXPECT_FALSE(Timer.Enabled());
     EXPECT_FALSE(Model->ActionEnabled(TAction::GameGo)) << "a timed-out challenge cannot go on";
-    EXPECT_EQ(Settings.TotalPuzzles, 1);
+    EXPECT_EQ(Settings.Get().gTotalPuzzles, 1);
     ASSERT_EQ(Model->Send(gcNewGame, 1), 1);
     EXPECT_TRUE(Model->ActionEnabled(TAction::GameGo));
 }
@@ -199,7 +215,7 @@ TEST_F(TableCommands, ChallengeStoppedEarlyGoesOnAndNeverRanks)
     EXPECT_EQ(Mng->Header().Puzzles, 2) << "new hands join the same record";
     // Each hand reaches the totals once, however often the game stops.
     Model->ActionStop();
-    EXPECT_EQ(Settings.TotalPuzzles, 2);
+    EXPECT_EQ(Settings.Get().gTotalPuzzles, 2);
 }
 
 TEST_F(TableCommands, RunningChallengeIsSavedWithItsTimeLeft)
@@ -269,12 +285,12 @@ TEST_F(TableCommands, FailedHiScoreWriteStillEndsTheGame)
     EXPECT_EQ(Model->TimeText(), QStringLiteral(" 00:00:00"));
     EXPECT_EQ(GameActions(), (A {false, false, false, true, true, true})) << "as after a normal stop";
     EXPECT_TRUE(Dialogs.HiScoreDialogs.empty());
-    EXPECT_EQ(Settings.TotalPuzzles, 1);
+    EXPECT_EQ(Settings.Get().gTotalPuzzles, 1);
 
     // With room again: a further stop adds nothing, and closing only asks
     // to save.
     EXPECT_EQ(Model->Send(gcStopGame, 0), 1);
-    EXPECT_EQ(Settings.TotalPuzzles, 1);
+    EXPECT_EQ(Settings.Get().gTotalPuzzles, 1);
     EXPECT_EQ(Mng->HiScores().Count(), 1);
     Dialogs.Questions.clear();
     Dialogs.YesNoCancelAnswers = {TAnswer::No};
@@ -412,10 +428,10 @@ TEST_F(TableCommands, RandomThemesQueueTheirRefreshes)
 
 TEST_F(TableCommands, FirstRunPromptAsksOnlyWhenTheSettingSaysSo)
 {
-    Settings.TutorialOffer = false;
+    Settings.Change([](TSettings& s) { s.gTutorialOffer = false; });
     EXPECT_EQ(Model->Send(gcFirstRunPrompt), 0);
     EXPECT_TRUE(Dialogs.Questions.empty());
-    Settings.TutorialOffer = true;
+    Settings.Change([](TSettings& s) { s.gTutorialOffer = true; });
     Model->Send(gcFirstRunPrompt);
     EXPECT_EQ(Dialogs.Questions.size(), 1u);
 }

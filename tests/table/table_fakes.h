@@ -5,6 +5,7 @@
 
 #include <zx/settings/settings.h>
 #include <zx/table/com_services.h>
+#include <zx/table/string_table_texts.h>
 #include <zx/table/table_model.h>
 
 #include <QCoreApplication>
@@ -214,7 +215,7 @@ public:
     std::vector<std::pair<int, int>> ShoeFlights; // dealt index, slot
     std::vector<std::array<int, 3>> SwapFlights; // dealt index, from, to
     std::vector<bool> Outcomes;
-    int PauseShown = 0, PauseHidden = 0, Moves = 0;
+    int PauseShown = 0, PauseHidden = 0, PauseSteps = 0, Moves = 0;
     std::optional<bool> BoardVisible;
     QString Title;
     std::function<void()> DuringFlight;
@@ -235,7 +236,7 @@ public:
     void WaitPumping(int) override { QCoreApplication::processEvents(); }
     void ShowPausePicture() override { ++PauseShown; }
     void HidePausePicture() override { ++PauseHidden; }
-    void TitleChanged(const QString& title) override { Title = title; }
+    void PauseStep() override { ++PauseSteps; }
 
 private:
     void Flight()
@@ -252,7 +253,6 @@ protected:
     TTableFixture()
     {
         EnsureApp();
-        zx::ResetSettings();
         EXPECT_TRUE(Dir.isValid());
         Mng = std::make_unique<scores::TGameScoreMng>(Path("score.dat"));
         Evaluator = CreateExpressionEvaluator();
@@ -265,7 +265,11 @@ protected:
         s.Dialogs = &Dialogs;
         s.Timer = &Timer;
         s.Scores = Mng.get();
+        s.Texts = Texts.get();
+        s.Settings = &Settings;
         Model = std::make_unique<TTableModel>(s, View);
+        QObject::connect(
+            Model.get(), &TTableModel::TitleChanged, [this](const QString& t) { View.Title = t; });
         Model->Send(gcApplyOptions);
     }
     ~TTableFixture() override
@@ -321,17 +325,12 @@ protected:
     TManualTimer Timer;
     TRecordingSound Sound;
     TFakeTheme Theme;
-    // The settings are the program's variables.
-    struct TSettingsAccess {
-        bool& AutoDeal = zx::gAutoDeal;
-        bool& ExpressionHint = zx::gExpressionHint;
-        std::int32_t& Decks = zx::gDeckCount;
-        bool& TutorialOffer = zx::gTutorialOffer;
-        double& TotalPuzzles = zx::gTotalPuzzles;
-    } Settings;
+    // A fresh installation's settings for each test.
+    zx::TCurrentSettings Settings;
     TTestView View;
     std::unique_ptr<scores::TGameScoreMng> Mng;
     std::unique_ptr<IExpressionEvaluator> Evaluator;
+    std::unique_ptr<ITableTexts> Texts = CreateStringTableTexts();
     std::unique_ptr<TTableModel> Model;
 };
 

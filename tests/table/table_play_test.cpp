@@ -46,7 +46,7 @@ TEST_F(TablePlay, FirstDealFliesFourCardsFromTheShoe)
 
 TEST_F(TablePlay, ThirteenHandsThenTheShoeIsRefilledAndShuffled)
 {
-    Settings.Decks = 1;
+    Settings.Change([](TSettings& s) { s.gDeckCount = 1; });
     StartGame();
     for (int hand = 2; hand <= 13; ++hand) Model->Send(gcAnswer, 0); // Deal gives up and deals
     EXPECT_EQ(Cards.Count(), 0);
@@ -64,7 +64,7 @@ TEST_F(TablePlay, ThirteenHandsThenTheShoeIsRefilledAndShuffled)
 
 TEST_F(TablePlay, ShoeCountNeverShowsMoreThan104AndRefillsWhenCountIsNegative)
 {
-    Settings.Decks = 5;
+    Settings.Change([](TSettings& s) { s.gDeckCount = 5; });
     Model->Send(gcApplyOptions);
     StartGame();
     EXPECT_EQ(Model->ShoeCount(), 100); // capped at 104 before the four flights
@@ -172,8 +172,10 @@ TEST_F(TablePlay, AnAnsweredHandIsScoredOnce)
 
 TEST_F(TablePlay, AutoSubmitOnceWithHintAndAutoDeal)
 {
-    Settings.AutoDeal = true;
-    Settings.ExpressionHint = true;
+    Settings.Change([](TSettings& s) {
+        s.gAutoDeal = true;
+        s.gExpressionHint = true;
+    });
     Cards.Script(Hand6213);
     StartGame();
     Build("*--", {2});
@@ -191,7 +193,7 @@ TEST_F(TablePlay, AutoSubmitOnceWithHintAndAutoDeal)
 
 TEST_F(TablePlay, EditsOnAnAnsweredBoardDoNotSubmitAgain)
 {
-    Settings.AutoDeal = true;
+    Settings.Change([](TSettings& s) { s.gAutoDeal = true; });
     Cards.Script(Hand6213);
     StartGame();
     Build("*--", {2}); // -12
@@ -205,8 +207,10 @@ TEST_F(TablePlay, EditsOnAnAnsweredBoardDoNotSubmitAgain)
 
 TEST_F(TablePlay, WithoutHintTheBoardNeverSubmits)
 {
-    Settings.AutoDeal = true;
-    Settings.ExpressionHint = false;
+    Settings.Change([](TSettings& s) {
+        s.gAutoDeal = true;
+        s.gExpressionHint = false;
+    });
     Cards.Script(Hand6213);
     StartGame();
     Build("*--", {2, 4});

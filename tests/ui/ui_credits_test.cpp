@@ -170,7 +170,9 @@ TEST(UiCredits, AboutOpensTheCreditsDialogOverTheMainWindow)
         // windows, leaves it with the credits opened over it.
         d.activateWindow();
         EXPECT_TRUE(BecomesActive(d));
-        for (int i = 0; i < 5; ++i) QTest::qWait(10);
+        // Whatever the activation queued runs now; the credits stay active.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         EXPECT_TRUE(d.isActiveWindow());
         zx::test::SaveScreenshot(d, QStringLiteral("credits"));
         auto* close = d.findChild<QPushButton*>(QStringLiteral("BtnClose"));

@@ -7,8 +7,10 @@
 #include "zx/ui/sound.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QPainter>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -50,52 +52,134 @@ protected:
     std::unique_ptr<zx::scores::TGameScoreMng> mng;
 };
 
-QStringList Row(const TFormScores& form, int row)
+// What the player sees of the dialog: the page of the current tab, and the
+// grid and the pie on that page, read from the widgets as they are shown.
+struct TShownPage {
+    int Tab = -1;
+    bool GridShown = false;
+    QStringList Header;
+    std::vector<QStringList> Rows; // the body rows in view, top to bottom
+    int SelectedPlace = 0; // the place of the highlighted row; 0 for none
+    bool PieShown = false;
+    double Pie = -1;
+};
+
+TShownPage Shown(const TFormScores& form)
 {
-    QStringList cells;
-    for (int c = 0; c < HiScoreColumns; ++c) cells << form.CellText(row, c);
-    return cells;
+    TShownPage shown;
+    const auto* tabs = form.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    shown.Tab = tabs->currentIndex();
+    const QWidget* page = tabs->currentWidget();
+    if (const auto* grid = page->findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+        grid && grid->isVisible() && !grid->visibleRegion().isEmpty()) {
+        shown.GridShown = true;
+        if (grid->horizontalHeader()->isVisible())
+            for (int c = 0; c < grid->columnCount(); ++c)
+                shown.Header << grid->model()->headerData(c, Qt::Horizontal).toString();
+        const QRect view = grid->viewport()->rect();
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            if (grid->isRowHidden(r) || !view.contains(grid->visualRect(grid->model()->index(r, 0))))
+                continue;
+            QStringList cells;
+            for (int c = 0; c < grid->columnCount(); ++c)
+                cells << grid->model()->index(r, c).data().toString();
+            shown.Rows.push_back(cells);
+        }
+        const QModelIndexList selected = grid->selectionModel()->selectedIndexes();
+        if (!selected.isEmpty()) shown.SelectedPlace = selected.front().row() + 1;
+    }
+    if (const auto* pie = page->findChild<TPieBox*>(QStringLiteral("PaintBox1"));
+        pie && pie->isVisible() && !pie->visibleRegion().isEmpty()) {
+        shown.PieShown = true;
+        shown.Pie = pie->Value();
+    }
+    return shown;
+}
+
+// Shows Form and waits until it is on screen.
+void Open(TFormScores& form)
+{
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+}
+
+// The player's clicks: on a tab, and on the row of a place.
+void ClickTab(TFormScores& form, int tab)
+{
+    auto* bar = form.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+    // The grid and the pie move to the page clicked and show from the event
+    // loop; the callers check what is on screen once they do (or 5 s passed).
+    QTest::qWaitFor(
+        [&] {
+            const TShownPage shown = Shown(form);
+            return shown.Tab == tab && shown.GridShown && shown.PieShown;
+        },
+        5000);
+}
+
+void ClickPlace(TFormScores& form, int place)
+{
+    auto* grid = form.findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+    const QRect cell = grid->visualRect(grid->model()->index(place - 1, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+QStringList EmptySlot(int place)
+{
+    return {QString::number(place), "", "", "", "", "", ""};
 }
 
 TEST_F(UiHiScoresTest, GridOfThreeEntriesAndEmptySlots)
 {
     TFormScores form(*mng, 0, 0);
-    EXPECT_EQ(Row(form, 0), QStringList({"No.", "Player", "Time", "Win", "Lose", "Date", "Score"}));
-    EXPECT_EQ(Row(form, 1), QStringList({"1", "Alice", "00:12:34", "6", "2", "3/5/24", "100"}));
-    EXPECT_EQ(Row(form, 2), QStringList({"2", "Bob", "00:59:59", "3", "9", "3/6/24", "50"}));
-    EXPECT_EQ(Row(form, 3), QStringList({"3", "Carol", "01:00:00", "1", "4", "3/7/24", "-20"}))
+    Open(form);
+    TShownPage shown = Shown(form);
+    EXPECT_EQ(shown.Header, QStringList({"No.", "Player", "Time", "Win", "Lose", "Date", "Score"}));
+    ASSERT_EQ(shown.Rows.size(), 20u) << "every place in view";
+    EXPECT_EQ(shown.Rows[0], QStringList({"1", "Alice", "00:12:34", "6", "2", "3/5/24", "100"}));
+    EXPECT_EQ(shown.Rows[1], QStringList({"2", "Bob", "00:59:59", "3", "9", "3/6/24", "50"}));
+    EXPECT_EQ(shown.Rows[2], QStringList({"3", "Carol", "01:00:00", "1", "4", "3/7/24", "-20"}))
         << "hours wrap at 24";
     for (int p = 4; p <= 20; ++p)
-        EXPECT_EQ(Row(form, p), QStringList({QString::number(p), "", "", "", "", "", ""}))
-            << "an empty slot shows only its place " << p;
-    EXPECT_EQ(form.MarkedPlace(), 1) << "rank 0 marks row 1";
-    EXPECT_DOUBLE_EQ(form.PieValueShown(), 75.0);
-    form.SelectPlace(2);
-    EXPECT_DOUBLE_EQ(form.PieValueShown(), 25.0);
-    form.SelectPlace(5);
-    EXPECT_DOUBLE_EQ(form.PieValueShown(), 100.0);
-    EXPECT_EQ(PieLegend(form.PieValueShown()), QStringList({"Win: 100.00%", "Lose: 0.00%"}));
+        EXPECT_EQ(shown.Rows[p - 1], EmptySlot(p)) << "an empty slot shows only its place";
+    EXPECT_EQ(shown.SelectedPlace, 1) << "rank 0 marks place 1";
+    EXPECT_DOUBLE_EQ(shown.Pie, 75.0);
+    ClickPlace(form, 2);
+    EXPECT_EQ(Shown(form).SelectedPlace, 2);
+    EXPECT_DOUBLE_EQ(Shown(form).Pie, 25.0);
+    ClickPlace(form, 5);
+    shown = Shown(form);
+    EXPECT_DOUBLE_EQ(shown.Pie, 100.0);
+    EXPECT_EQ(PieLegend(shown.Pie), QStringList({"Win: 100.00%", "Lose: 0.00%"}));
 }
 
 TEST_F(UiHiScoresTest, ChallengeTabsShowTheChallengeLengthAndKeepTheMarkedRow)
 {
     TFormScores form(*mng, 2, 2);
-    EXPECT_EQ(form.GridType(), 2);
-    EXPECT_EQ(form.MarkedPlace(), 2);
-    EXPECT_EQ(form.CellText(1, 2), QStringLiteral("00:30:00"));
-    EXPECT_EQ(form.CellText(2, 2), QStringLiteral("00:30:00"));
-    EXPECT_EQ(form.CellText(3, 2), QString());
-    EXPECT_DOUBLE_EQ(form.PieValueShown(), 66.6f);
-    form.ShowTab(3);
-    EXPECT_EQ(form.GridType(), 3);
-    EXPECT_EQ(form.CellText(1, 1), QStringLiteral("Fred"));
-    EXPECT_EQ(form.CellText(1, 2), QStringLiteral("01:00:00"));
-    EXPECT_EQ(form.MarkedPlace(), 2);
-    EXPECT_DOUBLE_EQ(form.PieValueShown(), 100.0);
+    Open(form);
+    TShownPage shown = Shown(form);
+    EXPECT_EQ(shown.Tab, 2);
+    ASSERT_EQ(shown.Rows.size(), 20u);
+    EXPECT_EQ(shown.Rows[0][2], QStringLiteral("00:30:00"));
+    EXPECT_EQ(shown.Rows[1][2], QStringLiteral("00:30:00"));
+    EXPECT_EQ(shown.Rows[2][2], QString());
+    EXPECT_EQ(shown.SelectedPlace, 2);
+    EXPECT_DOUBLE_EQ(shown.Pie, 66.6f);
+    ClickTab(form, 3);
+    shown = Shown(form);
+    EXPECT_EQ(shown.Tab, 3);
+    ASSERT_TRUE(shown.GridShown) << "the grid moved to the page clicked";
+    ASSERT_EQ(shown.Rows.size(), 20u);
+    EXPECT_EQ(shown.Rows[0][1], QStringLiteral("Fred"));
+    EXPECT_EQ(shown.Rows[0][2], QStringLiteral("01:00:00"));
+    EXPECT_EQ(shown.SelectedPlace, 2);
+    EXPECT_DOUBLE_EQ(shown.Pie, 100.0);
 }
 
-// What the player sees when the dialog opens on a type's tab: the grid with
-// that table's rows, the pie of the marked place, Reset and Close.
+// What the player sees when the dialog opens on a type's tab, and after
+// clicking through every tab: the grid with that table's rows on the page
+// shown, the pie of the marked place, Reset and Close.
 TEST_F(UiHiScoresTest, EveryTypeOpensOnAPageShowingGridPieAndButtons)
 {
     struct TCase {
@@ -117,19 +201,22 @@ TEST_F(UiHiScoresTest, EveryTypeOpensOnAPageShowingGridPieAndButtons)
     for (const auto& k : cases) {
         SCOPED_TRACE(testing::Message() << "game type " << int(k.Type));
         TFormScores form(*mng, k.Type, k.Rank);
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        const auto* tabs = form.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
-        ASSERT_EQ(tabs->currentIndex(), k.Tab);
-        const QWidget* page = tabs->currentWidget();
-        for (const char* name : {"StringGrid1", "PaintBox1", "BtnReset", "BtnClose"}) {
+        Open(form);
+        const TShownPage shown = Shown(form);
+        ASSERT_EQ(shown.Tab, k.Tab);
+        ASSERT_TRUE(shown.GridShown);
+        ASSERT_TRUE(shown.PieShown);
+        ASSERT_EQ(shown.Rows.size(), 20u);
+        EXPECT_EQ(shown.Rows[0][1], QString::fromUtf8(k.FirstPlayer));
+        EXPECT_EQ(shown.SelectedPlace, std::max(k.Rank, 1));
+        EXPECT_DOUBLE_EQ(shown.Pie, k.Pie);
+        const QWidget* page = form.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->currentWidget();
+        for (const char* name : {"BtnReset", "BtnClose"}) {
             const auto* w = form.findChild<QWidget*>(QString::fromLatin1(name));
             EXPECT_TRUE(w->isVisible()) << name;
             EXPECT_TRUE(page->isAncestorOf(w)) << name << " is on the page shown";
             EXPECT_FALSE(w->visibleRegion().isEmpty()) << name;
         }
-        EXPECT_EQ(form.CellText(1, 1), QString::fromUtf8(k.FirstPlayer));
-        EXPECT_DOUBLE_EQ(form.PieValueShown(), k.Pie);
 
         // The picture on screen: the pie's colours and a body cell of the grid.
         const QImage shot = form.grab().toImage();
@@ -142,15 +229,32 @@ TEST_F(UiHiScoresTest, EveryTypeOpensOnAPageShowingGridPieAndButtons)
         const QPoint inCell = grid->viewport()->mapTo(&form, QPoint(cell.right() - 3, cell.center().y()));
         EXPECT_EQ(QColor(shot.pixel(inCell)), ScoreCellColor(4, 6));
         zx::test::SaveScreenshot(form, QStringLiteral("hiscores-type%1").arg(k.Type));
+
+        // Every tab clicked shows its own table on its own page, the one the
+        // dialog opened on last (reached from another tab).
+        const char* firstOfTab[HiScoreTabs] = {"Alice", "", "Dave", "Fred", ""};
+        for (int i = 1; i <= HiScoreTabs; ++i) {
+            const int tab = (k.Tab + i) % HiScoreTabs;
+            ClickTab(form, tab);
+            const TShownPage other = Shown(form);
+            EXPECT_EQ(other.Tab, tab);
+            ASSERT_TRUE(other.GridShown && other.PieShown) << "tab " << tab;
+            ASSERT_EQ(other.Rows.size(), 20u) << "tab " << tab;
+            EXPECT_EQ(other.Rows[0][1], QString::fromLatin1(firstOfTab[tab])) << "tab " << tab;
+        }
     }
 }
 
 TEST_F(UiHiScoresTest, NetTypeOpensTheOverallTabWithTheEmptyNetTable)
 {
     TFormScores form(*mng, 5, 3);
+    Open(form);
     EXPECT_EQ(form.GridType(), 5);
-    EXPECT_EQ(form.CellText(1, 1), QString());
-    EXPECT_EQ(form.MarkedPlace(), 3);
+    const TShownPage shown = Shown(form);
+    EXPECT_EQ(shown.Tab, 0);
+    ASSERT_EQ(shown.Rows.size(), 20u);
+    for (int p = 1; p <= 20; ++p) EXPECT_EQ(shown.Rows[p - 1], EmptySlot(p)) << "the net table is empty";
+    EXPECT_EQ(shown.SelectedPlace, 3);
 }
 
 TEST_F(UiHiScoresTest, ResetClearsExactlyTheBlockOfTheTabShown)
@@ -158,7 +262,8 @@ TEST_F(UiHiScoresTest, ResetClearsExactlyTheBlockOfTheTabShown)
     const auto before = zx::test::ReadBytes(scoreFile);
     ASSERT_EQ(before.size(), 23880u);
     TFormScores form(*mng, 2, 1);
-    form.Reset();
+    Open(form);
+    form.findChild<QPushButton*>(QStringLiteral("BtnReset"))->click();
     const auto after = zx::test::ReadBytes(scoreFile);
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t i = 0; i < after.size(); ++i) {
@@ -169,21 +274,24 @@ TEST_F(UiHiScoresTest, ResetClearsExactlyTheBlockOfTheTabShown)
         }
     }
     EXPECT_NE(before[7960], 0) << "the block held an entry before";
-    EXPECT_EQ(Row(form, 1), QStringList({"1", "", "", "", "", "", ""}));
+    ASSERT_FALSE(Shown(form).Rows.empty());
+    EXPECT_EQ(Shown(form).Rows[0], EmptySlot(1));
 }
 
 TEST_F(UiHiScoresTest, ResetFailureShowsTheErrorAndKeepsTheGrid)
 {
     TFormScores form(*mng, 0, 1);
+    Open(form);
     // The file becomes a directory: it cannot be opened for writing.
     ASSERT_TRUE(QFile::remove(scoreFile));
     ASSERT_TRUE(QDir().mkdir(scoreFile));
     TScriptedDialogSeam script;
     TScopedDialogSeam scope(script);
-    form.Reset();
+    form.findChild<QPushButton*>(QStringLiteral("BtnReset"))->click();
     ASSERT_EQ(script.Requests().size(), 1u);
     EXPECT_EQ(script.Requests()[0].Kind, TScriptedDialogSeam::TKind::Message);
-    EXPECT_EQ(form.CellText(1, 1), QStringLiteral("Alice"));
+    ASSERT_FALSE(Shown(form).Rows.empty());
+    EXPECT_EQ(Shown(form).Rows[0][1], QStringLiteral("Alice"));
 }
 
 struct PieCase {
@@ -238,7 +346,8 @@ TEST_F(UiHiScoresTest, ShowHiScoresPlaysTheSoundAndCloses)
     TScriptedDialogSeam script;
     script.AnswerDialog([](QDialog& d) {
         auto& form = dynamic_cast<TFormScores&>(d);
-        form.SelectPlace(2);
+        ClickPlace(form, 2);
+        EXPECT_EQ(Shown(form).SelectedPlace, 2);
         zx::test::SaveScreenshot(d, QStringLiteral("hiscores"));
         d.findChild<QPushButton*>(QStringLiteral("BtnClose"))->click();
         return d.result();

@@ -223,7 +223,7 @@ TEST_F(UiPlayersTest, WhatOkStores)
 
 TEST_F(UiPlayersTest, NamesAreLimitedTo60Characters)
 {
-    TFormPlayer form(QString(), false, 0, store);
+    TFormPlayer form(QString(), {QStringLiteral("Anonymous")}, false, 0);
     EXPECT_EQ(form.ComboBox()->lineEdit()->maxLength(), 60);
 }
 

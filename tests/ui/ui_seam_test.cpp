@@ -8,6 +8,9 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -94,29 +97,49 @@ TEST(UiDialogSeam, QtFileDialogsAllowTheDesktopsOwnAndAddTheExtension)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     for (const bool save : {true, false}) {
-        const QString typed = dir.path() + (save ? QStringLiteral("/new game") : QStringLiteral("/kept"));
+        // Saving adds the extension to a typed name; opening picks an existing file.
+        const QString typed = dir.path() + (save ? QStringLiteral("/new game") : QStringLiteral("/kept.vtx"));
+        const QString wanted = save ? typed + QStringLiteral(".vtx") : typed;
         if (!save) {
-            QFile kept(typed + QStringLiteral(".vtx"));
+            QFile kept(typed);
             ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
         }
         bool seen = false, nativeAllowed = false;
         QStringList filters;
         QString suffix;
+        // As the player does: the name typed into the dialog's name field.
+        const auto Type = [&typed](QFileDialog* dialog) {
+            if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                edit->setText(QFileInfo(typed).fileName());
+        };
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog || seen) return;
+            if (!dialog || !dialog->isVisible()) {
+                // A refusal's message box: close it and try again.
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
+                return;
+            }
+            if (seen) {
+                Type(dialog);
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+                return;
+            }
             seen = true;
             nativeAllowed = !dialog->testOption(QFileDialog::DontUseNativeDialog);
             filters = dialog->nameFilters();
             suffix = dialog->defaultSuffix();
-            dialog->selectFile(typed);
-            static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept checks the name
+            Type(dialog);
+            // Queued, so that the dialog's own loop is running when it ends.
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         });
         poll.start(20);
-        QTimer::singleShot(20000, [] {
-            if (auto* w = QApplication::activeModalWidget()) w->close(); // never hang
+        QTimer never; // this round's dialog never hangs the test
+        never.setSingleShot(true);
+        QObject::connect(&never, &QTimer::timeout, [] {
+            if (auto* w = QApplication::activeModalWidget()) w->close();
         });
+        never.start(20000);
         const TFileRequest request {QStringLiteral("Save"), dir.path(),
             QStringLiteral("Zentorix Game (*.vtx)|*.vtx"), QStringLiteral("vtx"), !save, true};
         TQtDialogSeam seam;
@@ -126,7 +149,7 @@ TEST(UiDialogSeam, QtFileDialogsAllowTheDesktopsOwnAndAddTheExtension)
         EXPECT_TRUE(nativeAllowed);
         EXPECT_EQ(filters, QStringList {QStringLiteral("Zentorix Game (*.vtx)")});
         EXPECT_EQ(suffix, QStringLiteral("vtx"));
-        EXPECT_EQ(chosen, typed + QStringLiteral(".vtx"));
+        EXPECT_EQ(chosen, wanted);
     }
 }
 

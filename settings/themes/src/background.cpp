@@ -1,8 +1,5 @@
 #include "zx/settings/background.h"
 
-#include <zx/ui/picture.h>
-#include <zx/ui/resmodule.h>
-
 #include <QPainter>
 
 #include <algorithm>
@@ -48,7 +45,7 @@ void PaintGradient(QPainter& painter, int style, TColorRef fromColor, const QRec
 }
 
 QImage ComposeBackground(
-    const ui::TResourceModule& module, int id, TColorRef color, bool fade, int width, int height, qreal ratio)
+    const TPictureSource& pictures, int id, TColorRef color, bool fade, int width, int height, qreal ratio)
 {
     // Painted in Width x Height units on ratio times as many pixels.
     ratio = ratio > 1 ? 2 : 1;
@@ -58,13 +55,11 @@ QImage ComposeBackground(
         // Nothing to draw on; the stand-in pixel shows the colour.
         target.fill(ColorFromRef(color));
     } else if (id != 0) {
-        ui::TPicture tile;
-        ui::LoadPicture(module, tile, id, 0);
+        const QImage image = pictures(id);
         QPainter painter(&target);
-        // The tile's 2x variant is drawn at its 1x size.
-        const QImage& image = ratio > 1 && !tile.HiRes.isNull() ? tile.HiRes : tile.Image;
-        for (int x = 0; x < width; x += std::max(tile.Width(), 1))
-            for (int y = 0; y < height; y += std::max(tile.Height(), 1)) painter.drawImage(x, y, image);
+        const QSize step = image.deviceIndependentSize().toSize();
+        for (int x = 0; x < width; x += std::max(step.width(), 1))
+            for (int y = 0; y < height; y += std::max(step.height(), 1)) painter.drawImage(x, y, image);
     } else if (fade) {
         QPainter painter(&target);
         PaintGradient(painter, 1, color, QRect(0, 0, width, height), FadeEndColor);

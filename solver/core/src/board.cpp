@@ -15,7 +15,7 @@ std::string patternTemplate(uint16_t pattern)
     return text;
 }
 
-std::string boardText(uint16_t pattern, const TSlotValues& values)
+std::string boardText(uint16_t pattern, const SlotValues& values)
 {
     std::string out;
     for (char c : patternTemplate(pattern)) {
@@ -27,7 +27,7 @@ std::string boardText(uint16_t pattern, const TSlotValues& values)
     return out;
 }
 
-std::string compactText(uint16_t pattern, const TSlotValues& values)
+std::string compactText(uint16_t pattern, const SlotValues& values)
 {
     std::string out;
     for (char c : boardText(pattern, values))

@@ -9,7 +9,7 @@ namespace vorlatex {
 
 namespace {
 
-struct TSteps {
+struct Steps {
     bool fraction = false;
     bool negative = false;
     int largeness = 0; // 0, 1 (25..49) or 2 (50 and more)
@@ -18,34 +18,34 @@ struct TSteps {
 
 // Evaluates node `at`, recording the traits of every intermediate value.
 // Returns false when the node cannot be evaluated (not a solution then).
-bool walk(const TExprTree& tree, int at, const TSlotValues& values, TSteps& steps, TRational& out)
+bool walk(const ExprTree& tree, int at, const SlotValues& values, Steps& steps, Rational& out)
 {
-    const TExprNode& node = tree.nodes[static_cast<size_t>(at)];
+    const ExprNode& node = tree.nodes[static_cast<size_t>(at)];
     if (node.op == 0) {
-        out = node.slot >= 0 ? TRational(values[static_cast<size_t>(node.slot)]) : TRational(node.literal);
+        out = node.slot >= 0 ? Rational(values[static_cast<size_t>(node.slot)]) : Rational(node.literal);
         return true;
     }
-    TRational left;
-    TRational right;
+    Rational left;
+    Rational right;
     if (!walk(tree, node.left, values, steps, left) || !walk(tree, node.right, values, steps, right))
         return false;
-    EEvalStatus status = EEvalStatus::Ok;
+    EvalStatus status = EvalStatus::Ok;
     switch (node.op) {
     case '+':
-        status = TRational::add(left, right, out);
+        status = Rational::add(left, right, out);
         break;
     case '-':
-        status = TRational::subtract(left, right, out);
+        status = Rational::subtract(left, right, out);
         break;
     case '*':
-        status = TRational::multiply(left, right, out);
+        status = Rational::multiply(left, right, out);
         break;
     default:
-        status = TRational::divide(left, right, out);
-        if (right != TRational(1)) steps.division = true;
+        status = Rational::divide(left, right, out);
+        if (right != Rational(1)) steps.division = true;
         break;
     }
-    if (status != EEvalStatus::Ok) return false;
+    if (status != EvalStatus::Ok) return false;
     if (at == tree.root) return true; // the result is 24 itself
     if (out.denominator() != 1) steps.fraction = true;
     if (out.numerator() < 0) steps.negative = true;
@@ -61,8 +61,8 @@ bool nestedParentheses(uint16_t pattern)
         if (!pairOn(pattern, inner)) continue;
         for (int outer = 0; outer < kPairCount; ++outer) {
             if (outer == inner || !pairOn(pattern, outer)) continue;
-            const TParenPair& a = kParenPairs[static_cast<size_t>(inner)];
-            const TParenPair& b = kParenPairs[static_cast<size_t>(outer)];
+            const ParenPair& a = kParenPairs[static_cast<size_t>(inner)];
+            const ParenPair& b = kParenPairs[static_cast<size_t>(outer)];
             if (b.open <= a.open && a.close <= b.close) return true;
         }
     }
@@ -71,11 +71,11 @@ bool nestedParentheses(uint16_t pattern)
 
 } // namespace
 
-int solutionCost(const TSolution& solution)
+int solutionCost(const Solution& solution)
 {
     const auto tree = parseExpression(patternTemplate(solution.pattern));
-    TSteps steps;
-    TRational value;
+    Steps steps;
+    Rational value;
     if (!tree || !walk(*tree, tree->root, solution.values, steps, value)) return INT_MAX;
     int cost = 0;
     if (steps.fraction) cost += 4;
@@ -86,12 +86,12 @@ int solutionCost(const TSolution& solution)
     return cost;
 }
 
-int difficultyOf(std::span<const TSolution> solutions)
+int difficultyOf(std::span<const Solution> solutions)
 {
     if (solutions.empty()) return kUnsolvableGrade;
     int cheapest = INT_MAX;
     int ways = 0;
-    for (const TSolution& s : solutions) {
+    for (const Solution& s : solutions) {
         const int cost = solutionCost(s);
         if (cost < cheapest) {
             cheapest = cost;

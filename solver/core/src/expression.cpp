@@ -6,20 +6,20 @@ namespace vorlatex {
 
 namespace {
 
-class TParser {
+class Parser {
 public:
-    explicit TParser(std::string_view text)
-        : FText(text)
+    explicit Parser(std::string_view text)
+        : m_text(text)
     {
     }
 
-    std::optional<TExprTree> run()
+    std::optional<ExprTree> run()
     {
         const int root = parseSum();
         skipBlanks();
-        if (root < 0 || FPos != FText.size()) return std::nullopt;
-        FTree.root = root;
-        return std::move(FTree);
+        if (root < 0 || m_pos != m_text.size()) return std::nullopt;
+        m_tree.root = root;
+        return std::move(m_tree);
     }
 
 private:
@@ -32,27 +32,27 @@ private:
 
     void skipBlanks()
     {
-        while (FPos < FText.size() && FText[FPos] == ' ') ++FPos;
+        while (m_pos < m_text.size() && m_text[m_pos] == ' ') ++m_pos;
     }
 
     bool peekOneOf(std::string_view ops)
     {
         skipBlanks();
-        return FPos < FText.size() && ops.find(FText[FPos]) != std::string_view::npos;
+        return m_pos < m_text.size() && ops.find(m_text[m_pos]) != std::string_view::npos;
     }
 
-    int addNode(TExprNode node)
+    int addNode(ExprNode node)
     {
-        if (FTree.nodes.size() >= kMaxNodes) return -1;
-        FTree.nodes.push_back(node);
-        return static_cast<int>(FTree.nodes.size()) - 1;
+        if (m_tree.nodes.size() >= kMaxNodes) return -1;
+        m_tree.nodes.push_back(node);
+        return static_cast<int>(m_tree.nodes.size()) - 1;
     }
 
     int parseSum()
     {
         int left = parseProduct();
         while (left >= 0 && peekOneOf("+-")) {
-            const char op = FText[FPos++];
+            const char op = m_text[m_pos++];
             const int right = parseProduct();
             if (right < 0) return -1;
             left = addNode({op, -1, 0, left, right});
@@ -64,7 +64,7 @@ private:
     {
         int left = parseOperand();
         while (left >= 0 && peekOneOf("*/")) {
-            const char op = FText[FPos++];
+            const char op = m_text[m_pos++];
             const int right = parseOperand();
             if (right < 0) return -1;
             left = addNode({op, -1, 0, left, right});
@@ -75,68 +75,68 @@ private:
     int parseOperand()
     {
         skipBlanks();
-        if (FPos >= FText.size()) return -1;
-        const char c = FText[FPos];
+        if (m_pos >= m_text.size()) return -1;
+        const char c = m_text[m_pos];
         if (c == '(') {
-            if (++FDepth > kMaxDepth) return -1;
-            ++FPos;
+            if (++m_depth > kMaxDepth) return -1;
+            ++m_pos;
             const int inner = parseSum();
             skipBlanks();
-            if (inner < 0 || FPos >= FText.size() || FText[FPos] != ')') return -1;
-            ++FPos;
-            --FDepth;
+            if (inner < 0 || m_pos >= m_text.size() || m_text[m_pos] != ')') return -1;
+            ++m_pos;
+            --m_depth;
             return inner;
         }
         if (c >= 'A' && c <= 'D') {
-            ++FPos;
+            ++m_pos;
             return addNode({0, c - 'A', 0, -1, -1});
         }
         if (c >= '0' && c <= '9') {
             int value = 0;
-            while (FPos < FText.size() && FText[FPos] >= '0' && FText[FPos] <= '9') {
+            while (m_pos < m_text.size() && m_text[m_pos] >= '0' && m_text[m_pos] <= '9') {
                 if (value > 100000) return -1; // card values are tiny; refuse anything long
-                value = value * 10 + (FText[FPos++] - '0');
+                value = value * 10 + (m_text[m_pos++] - '0');
             }
             return addNode({0, -1, value, -1, -1});
         }
         return -1;
     }
 
-    std::string_view FText;
-    size_t FPos = 0;
-    int FDepth = 0;
-    TExprTree FTree;
+    std::string_view m_text;
+    size_t m_pos = 0;
+    int m_depth = 0;
+    ExprTree m_tree;
 };
 
-TEvalResult evalNode(const TExprTree& tree, int index, const TSlotValues& values)
+EvalResult evalNode(const ExprTree& tree, int index, const SlotValues& values)
 {
-    const TExprNode& n = tree.nodes[index];
-    if (n.op == 0) return {EEvalStatus::Ok, TRational(n.slot >= 0 ? values[n.slot] : n.literal)};
-    const TEvalResult l = evalNode(tree, n.left, values);
-    if (l.status != EEvalStatus::Ok) return l;
-    const TEvalResult r = evalNode(tree, n.right, values);
-    if (r.status != EEvalStatus::Ok) return r;
-    TEvalResult out;
+    const ExprNode& n = tree.nodes[index];
+    if (n.op == 0) return {EvalStatus::Ok, Rational(n.slot >= 0 ? values[n.slot] : n.literal)};
+    const EvalResult l = evalNode(tree, n.left, values);
+    if (l.status != EvalStatus::Ok) return l;
+    const EvalResult r = evalNode(tree, n.right, values);
+    if (r.status != EvalStatus::Ok) return r;
+    EvalResult out;
     switch (n.op) {
     case '+':
-        out.status = TRational::add(l.value, r.value, out.value);
+        out.status = Rational::add(l.value, r.value, out.value);
         break;
     case '-':
-        out.status = TRational::subtract(l.value, r.value, out.value);
+        out.status = Rational::subtract(l.value, r.value, out.value);
         break;
     case '*':
-        out.status = TRational::multiply(l.value, r.value, out.value);
+        out.status = Rational::multiply(l.value, r.value, out.value);
         break;
     default:
-        out.status = TRational::divide(l.value, r.value, out.value);
+        out.status = Rational::divide(l.value, r.value, out.value);
         break;
     }
     return out;
 }
 
-std::string keyOf(const TExprTree& tree, int index)
+std::string keyOf(const ExprTree& tree, int index)
 {
-    const TExprNode& n = tree.nodes[index];
+    const ExprNode& n = tree.nodes[index];
     if (n.op == 0) return n.slot >= 0 ? std::string(1, char('A' + n.slot)) : std::to_string(n.literal);
     return "(" + keyOf(tree, n.left) + n.op + keyOf(tree, n.right) + ")";
 }
@@ -150,14 +150,14 @@ bool isMultiplicative(char op)
     return op == '*' || op == '/';
 }
 
-std::string normalOf(const TExprTree& tree, int index, const TSlotValues& values);
+std::string normalOf(const ExprTree& tree, int index, const SlotValues& values);
 
 // Collects the terms (or factors) of a chain, flipping the sign under the
 // right operand of "-" (or "/").
-void collectChain(const TExprTree& tree, int index, bool inverted, bool additive, const TSlotValues& values,
+void collectChain(const ExprTree& tree, int index, bool inverted, bool additive, const SlotValues& values,
     std::vector<std::string>& items)
 {
-    const TExprNode& n = tree.nodes[index];
+    const ExprNode& n = tree.nodes[index];
     const bool sameChain = additive ? isAdditive(n.op) : isMultiplicative(n.op);
     if (sameChain) {
         const bool flipsRight = n.op == '-' || n.op == '/';
@@ -169,9 +169,9 @@ void collectChain(const TExprTree& tree, int index, bool inverted, bool additive
     items.push_back(mark + normalOf(tree, index, values));
 }
 
-std::string normalOf(const TExprTree& tree, int index, const TSlotValues& values)
+std::string normalOf(const ExprTree& tree, int index, const SlotValues& values)
 {
-    const TExprNode& n = tree.nodes[index];
+    const ExprNode& n = tree.nodes[index];
     if (n.op == 0) return std::to_string(n.slot >= 0 ? values[n.slot] : n.literal);
     const bool additive = isAdditive(n.op);
     std::vector<std::string> items;
@@ -187,22 +187,22 @@ std::string normalOf(const TExprTree& tree, int index, const TSlotValues& values
 
 } // namespace
 
-std::optional<TExprTree> parseExpression(std::string_view text)
+std::optional<ExprTree> parseExpression(std::string_view text)
 {
-    return TParser(text).run();
+    return Parser(text).run();
 }
 
-TEvalResult evaluate(const TExprTree& tree, const TSlotValues& values)
+EvalResult evaluate(const ExprTree& tree, const SlotValues& values)
 {
     return evalNode(tree, tree.root, values);
 }
 
-std::string treeKey(const TExprTree& tree)
+std::string treeKey(const ExprTree& tree)
 {
     return keyOf(tree, tree.root);
 }
 
-std::string normalForm(const TExprTree& tree, const TSlotValues& values)
+std::string normalForm(const ExprTree& tree, const SlotValues& values)
 {
     return normalOf(tree, tree.root, values);
 }

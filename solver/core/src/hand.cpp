@@ -24,7 +24,7 @@ constexpr auto kMultisets = makeMultisetCounts();
 
 // Rank of an ascending hand: for each place, count the hands that agree on
 // the places before it and hold a smaller value there.
-constexpr uint32_t rankOf(const THand& h)
+constexpr uint32_t rankOf(const Hand& h)
 {
     uint32_t rank = 0;
     int low = 1;
@@ -43,7 +43,7 @@ static_assert(rankOf({13, 13, 13, 13}) == kHandCount - 1);
 
 std::optional<uint32_t> setIdOfPoints(std::array<int32_t, 4> points)
 {
-    THand hand {};
+    Hand hand {};
     for (int i = 0; i < 4; ++i) {
         if (points[i] < 1 || points[i] > kMaxPoint) return std::nullopt;
         hand[i] = static_cast<uint8_t>(points[i]);
@@ -62,7 +62,7 @@ std::optional<uint32_t> setIdOfCards(std::array<int32_t, 4> cards)
     return setIdOfPoints(cards);
 }
 
-const THand* handOfSet(uint32_t setId)
+const Hand* handOfSet(uint32_t setId)
 {
     return setId < kHandCount ? &kAllHands[setId] : nullptr;
 }

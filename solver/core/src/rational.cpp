@@ -21,55 +21,57 @@ bool sub64(int64_t a, int64_t b, int64_t& out)
 
 } // namespace
 
-EEvalStatus TRational::make(int64_t num, int64_t den, TRational& out)
+EvalStatus Rational::make(int64_t num, int64_t den, Rational& out)
 {
-    if (den == 0) return EEvalStatus::DivisionByZero;
+    if (den == 0) return EvalStatus::DivisionByZero;
     // Negating INT64_MIN would overflow; such values never come from cards.
-    if (num == INT64_MIN || den == INT64_MIN) return EEvalStatus::Overflow;
+    if (num == INT64_MIN || den == INT64_MIN) return EvalStatus::Overflow;
     if (den < 0) {
         num = -num;
         den = -den;
     }
     const int64_t g = std::gcd(num, den);
-    out.FNum = num / g;
-    out.FDen = den / g;
-    return EEvalStatus::Ok;
+    out.m_num = num / g;
+    out.m_den = den / g;
+    return EvalStatus::Ok;
 }
 
-EEvalStatus TRational::add(const TRational& a, const TRational& b, TRational& out)
+EvalStatus Rational::add(const Rational& a, const Rational& b, Rational& out)
 {
     int64_t x, y, num, den;
-    if (!mul(a.FNum, b.FDen, x) || !mul(b.FNum, a.FDen, y) || !add64(x, y, num) || !mul(a.FDen, b.FDen, den))
-        return EEvalStatus::Overflow;
+    if (!mul(a.m_num, b.m_den, x) || !mul(b.m_num, a.m_den, y) || !add64(x, y, num)
+        || !mul(a.m_den, b.m_den, den))
+        return EvalStatus::Overflow;
     return make(num, den, out);
 }
 
-EEvalStatus TRational::subtract(const TRational& a, const TRational& b, TRational& out)
+EvalStatus Rational::subtract(const Rational& a, const Rational& b, Rational& out)
 {
     int64_t x, y, num, den;
-    if (!mul(a.FNum, b.FDen, x) || !mul(b.FNum, a.FDen, y) || !sub64(x, y, num) || !mul(a.FDen, b.FDen, den))
-        return EEvalStatus::Overflow;
+    if (!mul(a.m_num, b.m_den, x) || !mul(b.m_num, a.m_den, y) || !sub64(x, y, num)
+        || !mul(a.m_den, b.m_den, den))
+        return EvalStatus::Overflow;
     return make(num, den, out);
 }
 
-EEvalStatus TRational::multiply(const TRational& a, const TRational& b, TRational& out)
+EvalStatus Rational::multiply(const Rational& a, const Rational& b, Rational& out)
 {
     int64_t num, den;
-    if (!mul(a.FNum, b.FNum, num) || !mul(a.FDen, b.FDen, den)) return EEvalStatus::Overflow;
+    if (!mul(a.m_num, b.m_num, num) || !mul(a.m_den, b.m_den, den)) return EvalStatus::Overflow;
     return make(num, den, out);
 }
 
-EEvalStatus TRational::divide(const TRational& a, const TRational& b, TRational& out)
+EvalStatus Rational::divide(const Rational& a, const Rational& b, Rational& out)
 {
-    if (b.FNum == 0) return EEvalStatus::DivisionByZero;
+    if (b.m_num == 0) return EvalStatus::DivisionByZero;
     int64_t num, den;
-    if (!mul(a.FNum, b.FDen, num) || !mul(a.FDen, b.FNum, den)) return EEvalStatus::Overflow;
+    if (!mul(a.m_num, b.m_den, num) || !mul(a.m_den, b.m_num, den)) return EvalStatus::Overflow;
     return make(num, den, out);
 }
 
-std::string TRational::toString() const
+std::string Rational::toString() const
 {
-    return FDen == 1 ? std::to_string(FNum) : std::to_string(FNum) + "/" + std::to_string(FDen);
+    return m_den == 1 ? std::to_string(m_num) : std::to_string(m_num) + "/" + std::to_string(m_den);
 }
 
 } // namespace vorlatex

@@ -14,31 +14,31 @@ namespace {
 
 // Many patterns read as the same tree (redundant or crossing parentheses),
 // so each distinct tree is evaluated once per ordering of the values.
-struct TTreeGroup {
-    TExprTree tree;
+struct TreeGroup {
+    ExprTree tree;
     std::vector<uint16_t> patterns;
 };
 
-const std::vector<TTreeGroup>& treeGroups()
+const std::vector<TreeGroup>& treeGroups()
 {
-    static const std::vector<TTreeGroup> groups = [] {
-        std::map<std::string, TTreeGroup> byKey;
+    static const std::vector<TreeGroup> groups = [] {
+        std::map<std::string, TreeGroup> byKey;
         for (uint32_t p = 0; p < kPatternCount; ++p) {
             const auto pattern = static_cast<uint16_t>(p);
             auto tree = parseExpression(patternTemplate(pattern));
             if (!tree) throw std::logic_error("board template does not parse: " + patternTemplate(pattern));
-            TTreeGroup& group = byKey[treeKey(*tree)];
+            TreeGroup& group = byKey[treeKey(*tree)];
             if (group.patterns.empty()) group.tree = std::move(*tree);
             group.patterns.push_back(pattern);
         }
-        std::vector<TTreeGroup> out;
+        std::vector<TreeGroup> out;
         for (auto& entry : byKey) out.push_back(std::move(entry.second));
         return out;
     }();
     return groups;
 }
 
-auto orderKey(const TSolution& s)
+auto orderKey(const Solution& s)
 {
     return std::make_tuple(pairCountOf(s.pattern), operatorIndexOf(s.pattern, 0),
         operatorIndexOf(s.pattern, 1), operatorIndexOf(s.pattern, 2), pairMaskOf(s.pattern), s.values);
@@ -46,34 +46,34 @@ auto orderKey(const TSolution& s)
 
 } // namespace
 
-bool precedes(const TSolution& a, const TSolution& b)
+bool precedes(const Solution& a, const Solution& b)
 {
     return orderKey(a) < orderKey(b);
 }
 
-std::vector<TSolution> solveHand(const THand& hand)
+std::vector<Solution> solveHand(const Hand& hand)
 {
-    TSlotValues values = hand;
+    SlotValues values = hand;
     std::sort(values.begin(), values.end());
-    const TRational target(kTarget);
+    const Rational target(kTarget);
 
-    std::map<std::string, TSolution> bestByForm;
+    std::map<std::string, Solution> bestByForm;
     do {
-        for (const TTreeGroup& group : treeGroups()) {
-            const TEvalResult r = evaluate(group.tree, values);
-            if (r.status == EEvalStatus::Overflow)
+        for (const TreeGroup& group : treeGroups()) {
+            const EvalResult r = evaluate(group.tree, values);
+            if (r.status == EvalStatus::Overflow)
                 throw std::overflow_error("overflow evaluating a board text");
-            if (r.status != EEvalStatus::Ok || r.value != target) continue;
+            if (r.status != EvalStatus::Ok || r.value != target) continue;
             const std::string form = normalForm(group.tree, values);
             for (uint16_t pattern : group.patterns) {
-                const TSolution candidate {values, pattern};
+                const Solution candidate {values, pattern};
                 auto [it, inserted] = bestByForm.try_emplace(form, candidate);
                 if (!inserted && precedes(candidate, it->second)) it->second = candidate;
             }
         }
     } while (std::next_permutation(values.begin(), values.end()));
 
-    std::vector<TSolution> out;
+    std::vector<Solution> out;
     out.reserve(bestByForm.size());
     for (const auto& entry : bestByForm) out.push_back(entry.second);
     std::sort(out.begin(), out.end(), precedes);

@@ -10,7 +10,7 @@ namespace vorlatex::detail {
 
 // Solutions of set s are kSolutionData[kFirstSolution[s] .. kFirstSolution[s + 1]).
 extern const uint32_t kFirstSolution[kHandCount + 1];
-extern const TSolution kSolutionData[];
+extern const Solution kSolutionData[];
 extern const uint32_t kSolutionDataCount;
 
 } // namespace vorlatex::detail

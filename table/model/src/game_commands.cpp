@@ -5,9 +5,6 @@
 
 #include "scope_exit.h"
 
-#include <zx/settings/settings.h>
-#include <zx/ui/strings.h>
-
 #include <algorithm>
 #include <bit>
 #include <exception>
@@ -16,24 +13,10 @@
 
 namespace zx::table {
 
-namespace {
-
-QString Anonymous()
-{
-    return ui::LoadStr(ui::sid::Anonymous);
-}
-
-QString NewGameHint(int type)
-{
-    return ui::FmtLoadStr(ui::sid::StartNewGame, {ui::GameTypeName(type)});
-}
-
-} // namespace
-
 bool TTableModel::ConfirmEndGame()
 {
     if (!FRunning || TutorialRunning()) return true;
-    return FServices.Dialogs->Confirm(ui::LoadStr(ui::sid::AskEndGame));
+    return FServices.Dialogs->Confirm(FServices.Texts->AskEndGame());
 }
 
 bool TTableModel::ChallengeTimedOut() const
@@ -50,6 +33,7 @@ void TTableModel::SetRunning(bool value)
     if (!timedOut) SetEnabled(TAction::GameGo, !value);
     SetEnabled(TAction::WorldChampion, !value);
     SetEnabled(TAction::GameEnd, value && !TutorialRunning());
+    const bool changed = FRunning != value;
     FRunning = value;
     if (!value) {
         FHandOpen = false;
@@ -60,6 +44,7 @@ void TTableModel::SetRunning(bool value)
             FView->HidePausePicture();
         }
     }
+    if (changed) emit RunningChanged(value);
 }
 
 void TTableModel::SetReviewMode(bool on)
@@ -71,9 +56,8 @@ void TTableModel::SetReviewMode(bool on)
 
 void TTableModel::UpdateTitle(const QString& playerName)
 {
-    FTitle
-        = ui::FmtLoadStr(ui::sid::WindowTitle, {ui::GameTypeName(FServices.Scores->GameType()), playerName});
-    FView->TitleChanged(FTitle);
+    FTitle = FServices.Texts->WindowTitle(FServices.Scores->GameType(), playerName);
+    emit TitleChanged(FTitle);
 }
 
 void TTableModel::RefreshRandomThemes()
@@ -98,11 +82,10 @@ std::intptr_t TTableModel::NewGame(std::intptr_t arg)
     FServices.Scores->NewGame(static_cast<std::uint8_t>(type), "", "", 0, 0, 1);
     FClock.GameTime = scores::ChallengeSeconds[type];
     FScore = 0;
-    FShownRecord = -1;
     RefreshRandomThemes();
     UpdateReadout();
     SetRunning(false);
-    UpdateTitle(Anonymous());
+    UpdateTitle(FServices.Texts->Anonymous());
     FClock.Stop();
     SetEnabled(TAction::ToolsLearn, false);
     SetEnabled(TAction::FileSave, false);
@@ -118,7 +101,7 @@ std::intptr_t TTableModel::StartGame(std::intptr_t arg)
     if (ChallengeTimedOut() && !TutorialRunning()) return 0;
     ICardService& cards = *FServices.Cards;
     if (arg == 0) {
-        cards.SetDecks(gDeckCount);
+        cards.SetDecks(FServices.Settings->Get().gDeckCount);
         cards.InitDeck();
     }
     FShoeCount = cards.Capacity();
@@ -173,7 +156,7 @@ void TTableModel::EndAndRank(std::intptr_t arg)
     const auto& header = mng.Header();
     if (FHandsAnswered == 0 || mng.HiScoreRank() == 0) return;
     QString name = QString::fromStdString(mng.PlayerName());
-    if (name.isEmpty()) name = Anonymous();
+    if (name.isEmpty()) name = FServices.Texts->Anonymous();
     FServices.Dialogs->AskPlayerName(name, true, header.GameType);
     mng.SetPlayerName(name.toStdString());
     UpdateTitle(name);
@@ -185,8 +168,8 @@ void TTableModel::CountTotals(const scores::TGameHeader& header)
 {
     if (header.GameType == scores::gtNet) return;
     TCounted& counted = FCountedHands[{std::bit_cast<std::uint64_t>(header.StartTime), header.GameType}];
-    if (header.Puzzles > counted.Puzzles) gTotalPuzzles += header.Puzzles - counted.Puzzles;
-    if (header.Wins > counted.Wins) gTotalWins += header.Wins - counted.Wins;
+    FServices.Settings->AddTotals(
+        std::max(header.Puzzles - counted.Puzzles, 0), std::max(header.Wins - counted.Wins, 0));
     counted.Puzzles = std::max(counted.Puzzles, header.Puzzles);
     counted.Wins = std::max(counted.Wins, header.Wins);
 }
@@ -202,7 +185,7 @@ std::intptr_t TTableModel::OpenGame(const QString& fileName)
     QString name = fileName;
     if (name.isEmpty())
         name = FServices.Dialogs->OpenFileName(
-            ui::LoadStr(ui::sid::GameFileFilter), ui::LoadStr(ui::sid::GameFileExt));
+            FServices.Texts->GameFileFilter(), FServices.Texts->GameFileExt());
     if (name.isEmpty()) return 0;
     mng.LoadFromFile(name.toStdString());
     FView->GameFileOpened(name);
@@ -226,9 +209,10 @@ std::intptr_t TTableModel::OpenGame(const QString& fileName)
     else if (header.NetSide == 2)
         player = QString::fromStdString(mng.SecondName());
     else
-        player = Anonymous();
+        player = FServices.Texts->Anonymous();
     UpdateTitle(player);
-    if (header.GameType < scores::gtNet) FView->NewGameHintChanged(NewGameHint(header.GameType));
+    if (header.GameType < scores::gtNet)
+        FView->NewGameHintChanged(FServices.Texts->NewGameHint(header.GameType));
     FClock.Stop();
     return 1;
 }
@@ -241,7 +225,7 @@ std::intptr_t TTableModel::SaveGame(std::intptr_t arg)
     const QString current = QString::fromStdString(mng.FileName());
     if (arg == 1) {
         if (mng.Saved()) return 1;
-        switch (FServices.Dialogs->AskYesNoCancel(ui::LoadStr(ui::sid::AskSaveGame))) {
+        switch (FServices.Dialogs->AskYesNoCancel(FServices.Texts->AskSaveGame())) {
         case TAnswer::Yes:
             return Send(gcSaveGameAs, 0, current);
         case TAnswer::No:
@@ -262,13 +246,13 @@ std::intptr_t TTableModel::SaveGameAs(const QString& fileName)
     QString name = fileName;
     if (name.isEmpty()) {
         if (mng.PlayerName().empty()) {
-            QString player = Anonymous();
+            QString player = FServices.Texts->Anonymous();
             FServices.Dialogs->AskPlayerName(player, false, mng.GameType());
             mng.SetPlayerName(player.toStdString());
             UpdateTitle(player);
         }
         name = FServices.Dialogs->SaveFileName(
-            ui::LoadStr(ui::sid::GameFileFilter), ui::LoadStr(ui::sid::GameFileExt));
+            FServices.Texts->GameFileFilter(), FServices.Texts->GameFileExt());
     }
     if (name.isEmpty()) return 0;
     // The header's clock is otherwise only as of the last pause or stop.
@@ -337,8 +321,8 @@ void TTableModel::ActionNewGameType(int type)
 {
     if (type < 0 || type >= scores::gtNet) return;
     FCheckedGameType = type;
-    FView->NewGameHintChanged(NewGameHint(type));
-    if (Send(gcNewGame, type) == 1 && gAutoDeal) Send(gcStartGame, type);
+    FView->NewGameHintChanged(FServices.Texts->NewGameHint(type));
+    if (Send(gcNewGame, type) == 1 && FServices.Settings->Get().gAutoDeal) Send(gcStartGame, type);
 }
 
 void TTableModel::ActionOpen()

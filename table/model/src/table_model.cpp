@@ -5,9 +5,6 @@
 #include "scope_exit.h"
 #include "table_log.h"
 
-#include <zx/settings/settings.h>
-#include <zx/ui/strings.h>
-
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -37,7 +34,7 @@ TTableModel::TTableModel(const TTableServices& services, ITableView& view, QObje
     , FClock(*services.Timer)
 {
     Q_ASSERT(services.Cards && services.Solver && services.Evaluator && services.Dialogs && services.Timer
-        && services.Scores);
+        && services.Scores && services.Texts && services.Settings);
     // As the form declares them: Pause and Stop off; the answer actions come
     // on at the end of a deal.
     FEnabled.fill(true);
@@ -188,12 +185,6 @@ std::intptr_t TTableModel::ClockTick(std::intptr_t arg)
         // A step queued just before the game resumed must not move the shoe
         // off its resting place.
         if (!FPaused) return 0;
-        if (FPauseBounce >= 1)
-            FPauseOffset = std::min(FPauseOffset + 3, FPauseBounce);
-        else
-            FPauseOffset = std::max(FPauseOffset - 3, 0);
-        if (FPauseOffset == FPauseBounce || FPauseOffset == 0) FPauseBounce = -FPauseBounce;
-        ++FPauseTicks;
         FView->PauseStep();
         return 1;
     }
@@ -205,7 +196,7 @@ void TTableModel::UpdateReadout()
     const auto& header = FServices.Scores->Header();
     FTimeText = zx::table::TimeText(FClock.GameTime);
     FWinLoseText = zx::table::WinLoseText(header.Wins, header.Puzzles);
-    FView->ReadoutChanged();
+    emit ReadoutChanged();
 }
 
 // ---- Deal and answer --------------------------------------------------------
@@ -224,7 +215,8 @@ std::intptr_t TTableModel::Deal()
         });
         ICardService& cards = *FServices.Cards;
         if (!TutorialRunning() && cards.Count() < 4) {
-            if (gRandomDecks && FServices.Theme && FServices.Theme->ApplyDecks()) Send(gcDeckChanged);
+            if (FServices.Settings->Get().gRandomDecks && FServices.Theme && FServices.Theme->ApplyDecks())
+                Send(gcDeckChanged);
             cards.ResetDealer();
             cards.InitDeck();
             cards.ShuffleDeck();
@@ -232,7 +224,6 @@ std::intptr_t TTableModel::Deal()
             FShoeCount = std::min(cards.Count() + 4, 104);
             FView->RepaintShoe();
         }
-        FCurrentPuzzle = {};
         const std::array<int, 4> codes = TutorialRunning() ? TutorialHand : cards.Deal4();
         FShoeCount = std::min(cards.Count() + 4, 104);
         for (int i = 0; i < SlotCount; ++i) {
@@ -248,8 +239,7 @@ std::intptr_t TTableModel::Deal()
         FSolutionSetId = static_cast<std::uint16_t>(FServices.Solver->GetSetId(values) & 0xFFFF);
         FBoard.ParenOn.fill(false);
         FBoard.Operators.fill('?');
-        for (int p = 0; p < PairCount; ++p) FView->RepaintParenPair(p);
-        for (int k = 0; k < OperatorCount; ++k) FView->RepaintOperator(k);
+        emit BoardChanged();
         for (int i = 0; i < SlotCount; ++i) {
             --FShoeCount;
             FView->RepaintShoe();
@@ -274,8 +264,7 @@ void TTableModel::SetCardFaceUp(int index, bool up)
     int& code = FBoard.CardCodes[index];
     if ((code > 0) == up) return;
     code = -code;
-    for (int s = 0; s < SlotCount; ++s)
-        if (FBoard.CardOrder[s] == index) FView->RepaintCard(s);
+    emit BoardChanged();
 }
 
 std::intptr_t TTableModel::Answer(std::intptr_t arg)
@@ -308,20 +297,20 @@ std::intptr_t TTableModel::Answer(std::intptr_t arg)
 
     FHandOpen = false;
     SetAnswerActionsEnabled(false);
-    FCurrentPuzzle = puzzle;
     const bool won = puzzle.Won != 0;
     FScore += won ? 10 : -10;
     // Recorded before the outcome's wait, which processes events: a queued
     // time-out stop must find the hand in the game it ends.
-    FServices.Scores->AddPuzzle(FCurrentPuzzle);
+    FServices.Scores->AddPuzzle(puzzle);
     if (FServices.Scores->Header().Puzzles >= 1) {
         SetEnabled(TAction::FileSave, true);
         SetEnabled(TAction::FileSaveAs, true);
     }
     ++FHandsAnswered;
     UpdateReadout();
+    emit HandDecided(outcome, won);
     if (outcome != 3) ShowOutcome(won);
-    const bool autoDeal = gAutoDeal;
+    const bool autoDeal = FServices.Settings->Get().gAutoDeal;
     if (autoDeal && FRunning) Post(gcDeal);
     if (outcome == 3 && !autoDeal) Send(gcDeal);
     return 1;
@@ -331,7 +320,7 @@ void TTableModel::ShowOutcome(bool won)
 {
     FView->ShowOutcomePicture(won);
     Play(won ? seWin : seLose, false);
-    if (gAutoDeal) {
+    if (FServices.Settings->Get().gAutoDeal) {
         TScopeExit hide([this] { FView->HideMove(); });
         FView->WaitPumping(500);
     }
@@ -342,12 +331,9 @@ void TTableModel::ShowOutcome(bool won)
 std::intptr_t TTableModel::CardsChanged()
 {
     if (FServices.Theme) FServices.Theme->ApplyCards();
-    for (int i = 0; i < SlotCount; ++i) {
-        if (FBoard.CardCodes[i] == 0) continue;
-        FView->RenderFace(i, std::abs(FBoard.CardCodes[i]));
-        for (int s = 0; s < SlotCount; ++s)
-            if (FBoard.CardOrder[s] == i) FView->RepaintCard(s);
-    }
+    for (int i = 0; i < SlotCount; ++i)
+        if (FBoard.CardCodes[i] != 0) FView->RenderFace(i, std::abs(FBoard.CardCodes[i]));
+    emit BoardChanged();
     return 1;
 }
 
@@ -370,7 +356,7 @@ std::intptr_t TTableModel::ApplyOptions()
     RefreshExpression(false);
     FView->ApplyOptions();
     ICardService& cards = *FServices.Cards;
-    cards.SetDecks(gDeckCount);
+    cards.SetDecks(FServices.Settings->Get().gDeckCount);
     cards.InitDeck();
     cards.ShuffleDeck();
     FView->LayoutShoe();
@@ -380,7 +366,7 @@ std::intptr_t TTableModel::ApplyOptions()
 std::intptr_t TTableModel::FirstRunPrompt()
 {
     FView->CloseSplash();
-    if (gTutorialOffer
+    if (FServices.Settings->Get().gTutorialOffer
         && FServices.Dialogs->Confirm(FormText("It seemed that this is the first time to run Zentorix; "
                                                "do you want to start the tutorial?"))
         && FServices.Tutorial)
@@ -400,6 +386,7 @@ void TTableModel::ClearBoard()
     FBoard.Clear();
     FHintText.clear();
     FView->SetHintText(FHintText);
+    emit BoardChanged();
 }
 
 void TTableModel::ClickCard(int tag)
@@ -408,7 +395,7 @@ void TTableModel::ClickCard(int tag)
     if (index < 0 || index >= SlotCount) return;
     if (!FInputEnabled || !FRunning || FSwapping || FBoard.CardCodes[index] <= 0) return;
     SelectOrSwap(tag);
-    FView->RepaintCard(index);
+    emit BoardChanged();
     AutoAdvance();
 }
 
@@ -439,16 +426,16 @@ void TTableModel::SetParenPair(int pair, bool on)
 {
     if (FBoard.ParenOn[pair] == on) return;
     FBoard.ParenOn[pair] = on;
-    FView->RepaintParenPair(pair);
-    RefreshExpression(gAutoDeal);
+    emit BoardChanged();
+    RefreshExpression(FServices.Settings->Get().gAutoDeal);
 }
 
 void TTableModel::SetOperator(int index, char sign)
 {
     if (FBoard.Operators[index] == sign) return;
     FBoard.Operators[index] = sign;
-    FView->RepaintOperator(index);
-    RefreshExpression(gAutoDeal);
+    emit BoardChanged();
+    RefreshExpression(FServices.Settings->Get().gAutoDeal);
 }
 
 void TTableModel::SelectOrSwap(int tag)
@@ -478,15 +465,15 @@ void TTableModel::SelectOrSwap(int tag)
     if (serial != FDealSerial || !FRunning) return;
     std::swap(FBoard.CardOrder[i], FBoard.CardOrder[j]);
     FBoard.SelectedCard = -1;
-    FView->RepaintCard(i);
-    RefreshExpression(gAutoDeal);
+    emit BoardChanged();
+    RefreshExpression(FServices.Settings->Get().gAutoDeal);
 }
 
 void TTableModel::RefreshExpression(bool autoSubmit)
 {
     if (FReviewMode) return;
     const TBoardTexts texts = FBoard.BuildExpression(*FServices.Evaluator, FSigns);
-    if (gExpressionHint && FRunning) {
+    if (FServices.Settings->Get().gExpressionHint && FRunning) {
         FHintText = texts.Display + QStringLiteral(" = ") + QString::fromStdString(texts.Value);
         FView->SetHintText(FHintText);
         // An answered hand is not submitted again.
@@ -496,21 +483,42 @@ void TTableModel::RefreshExpression(bool autoSubmit)
 
 QString TTableModel::ApplyTemplate(const TTemplate& stored, bool indexed, int shownSolution)
 {
+    // Set on the board directly: a shown template is no move of the player's
+    // and must not submit itself.
     QString text;
     if (static_cast<unsigned char>(stored[0]) < 2) {
-        for (int p = 0; p < PairCount; ++p) SetParenPair(p, false);
-        for (int k = 0; k < OperatorCount; ++k) SetOperator(k, '?');
+        FBoard.ParenOn.fill(false);
+        FBoard.Operators.fill('?');
         text = stored[0] == 0 ? FormText("No solution.") : FormText("Give up.");
     } else {
-        for (int p = 0; p < PairCount; ++p) SetParenPair(p, stored[OpenPosition[p]] == '(');
-        for (int k = 0; k < OperatorCount; ++k) SetOperator(k, stored[OperatorPosition[k]]);
+        FBoard.LoadTemplate(stored);
         const TBoardTexts texts = FBoard.BuildExpression(*FServices.Evaluator, FSigns);
         text = texts.Display + QStringLiteral(" = ") + QString::fromStdString(texts.Value);
     }
     FHintText = indexed ? QStringLiteral("%1: %2").arg(shownSolution + 1).arg(text)
                         : FormText("Your answer is: %1").arg(text);
     FView->SetHintText(FHintText);
+    emit BoardChanged();
     return FHintText;
+}
+
+QString TTableModel::ShowStoredHand(const scores::TPuzzleRecord& record, bool indexed, int shownSolution)
+{
+    ICardService& cards = *FServices.Cards;
+    std::array<int, SlotCount> values {};
+    for (int i = 0; i < SlotCount; ++i) {
+        const int code = record.Cards[i];
+        FBoard.CardOrder[i] = i;
+        FBoard.CardCodes[i] = code;
+        FBoard.CardValues[i] = code != 0 ? cards.PointOf(code) : 0;
+        values[i] = FBoard.CardValues[i];
+        if (code != 0) FView->RenderFace(i, code);
+    }
+    FBoard.SelectedCard = -1;
+    FSolutionSetId = static_cast<std::uint16_t>(FServices.Solver->GetSetId(values) & 0xFFFF);
+    TTemplate stored {};
+    std::copy_n(record.Board.begin(), std::min(record.Board.size(), stored.size()), stored.begin());
+    return ApplyTemplate(stored, indexed, shownSolution);
 }
 
 void TTableModel::SetEnabled(TAction action, bool enabled)
@@ -518,7 +526,7 @@ void TTableModel::SetEnabled(TAction action, bool enabled)
     bool& slot = FEnabled[static_cast<int>(action)];
     if (slot == enabled) return;
     slot = enabled;
-    FView->ActionsChanged();
+    emit ActionsChanged();
 }
 
 void TTableModel::SetAnswerActionsEnabled(bool enabled)

@@ -1,6 +1,6 @@
 #include "zx/table/basic_theme.h"
 
-#include <zx/settings/settings.h>
+#include <zx/ui/picture.h>
 #include <zx/ui/resmodule.h>
 
 #include <QLoggingCategory>
@@ -9,24 +9,28 @@ Q_LOGGING_CATEGORY(lcTheme, "zx.table.theme")
 
 namespace zx::table {
 
-TBasicTheme::TBasicTheme(
-    TPictureTable& pictures, const ui::TResourceModule& module, std::function<QSize()> clientSize)
+TBasicTheme::TBasicTheme(TPictureTable& pictures, const ui::TResourceModule& module,
+    TCurrentSettings& settings, std::function<QSize()> clientSize)
     : FPictures(pictures)
     , FModule(module)
+    , FSettings(settings)
     , FClientSize(std::move(clientSize))
 {
 }
 
 bool TBasicTheme::ApplyBackground()
 {
-    if (gRandomBackgrounds) PickRandomBackground(Random, gBackgroundId, gBackgroundColor);
+    if (FSettings.Get().gRandomBackgrounds)
+        FSettings.Change(
+            [this](TSettings& s) { PickRandomBackground(Random, s.gBackgroundId, s.gBackgroundColor); });
+    const TSettings& s = FSettings.Get();
     // Fading changes only plain colours; the preferences may change it alone.
-    const int fade = gBackgroundId == 0 ? int(gFadeBackground) : FLastFade;
-    if (gBackgroundId == FLastBackgroundId
-        && static_cast<std::int64_t>(gBackgroundColor) == FLastBackgroundColor && fade == FLastFade)
+    const int fade = s.gBackgroundId == 0 ? int(s.gFadeBackground) : FLastFade;
+    if (s.gBackgroundId == FLastBackgroundId
+        && static_cast<std::int64_t>(s.gBackgroundColor) == FLastBackgroundColor && fade == FLastFade)
         return false;
-    FLastBackgroundId = gBackgroundId;
-    FLastBackgroundColor = gBackgroundColor;
+    FLastBackgroundId = s.gBackgroundId;
+    FLastBackgroundColor = s.gBackgroundColor;
     FLastFade = fade;
     // Before the window is shown its first resize composes at the real size.
     const QSize size = FClientSize ? FClientSize() : QSize();
@@ -36,18 +40,25 @@ bool TBasicTheme::ApplyBackground()
 
 void TBasicTheme::Recompose(QSize size)
 {
-    const TComposed wanted {gBackgroundId, gBackgroundColor, gFadeBackground, size};
+    const TSettings& s = FSettings.Get();
+    const TComposed wanted {s.gBackgroundId, s.gBackgroundColor, s.gFadeBackground, size};
     if (wanted == FComposed && !FPictures.Get(picBackground).IsEmpty()) return;
     ui::TPicture picture;
+    const TPictureSource pictures = [this](int id) {
+        ui::TPicture tile;
+        ui::LoadPicture(FModule, tile, id, 0);
+        // A HiDPI screen tiles the 2x variant (ratio 2) where there is one.
+        return tile.HiRes.isNull() ? tile.Image : tile.HiRes;
+    };
     try {
-        picture.Image = ComposeBackground(FModule, gBackgroundId, gBackgroundColor, gFadeBackground,
+        picture.Image = ComposeBackground(pictures, s.gBackgroundId, s.gBackgroundColor, s.gFadeBackground,
             size.width(), size.height(), ScreenRatio());
     } catch (const ui::EResourceError& e) {
         // A damaged setting must not stop the table (this also runs on resize).
-        qCWarning(lcTheme) << "background" << gBackgroundId
+        qCWarning(lcTheme) << "background" << s.gBackgroundId
                            << "unavailable, using its colour:" << e.Message();
         picture.Image = ComposeBackground(
-            FModule, 0, gBackgroundColor, gFadeBackground, size.width(), size.height(), ScreenRatio());
+            pictures, 0, s.gBackgroundColor, s.gFadeBackground, size.width(), size.height(), ScreenRatio());
     }
     FComposed = wanted;
     FPictures.Set(picBackground, std::move(picture));
@@ -55,26 +66,30 @@ void TBasicTheme::Recompose(QSize size)
 
 bool TBasicTheme::ApplyCards()
 {
-    if (gRandomCards) PickRandomCards(Random, gCardsId);
-    if (gCardsId == FLastCardsId) return false;
+    if (FSettings.Get().gRandomCards)
+        FSettings.Change([this](TSettings& s) { PickRandomCards(Random, s.gCardsId); });
+    const std::int32_t cardsId = FSettings.Get().gCardsId;
+    if (cardsId == FLastCardsId) return false;
     for (int i = 0; i < 4; ++i) {
         ui::TPicture sheet;
-        ui::LoadInvertedPicture(sheet, FModule, gCardsId + i);
+        ui::LoadInvertedPicture(sheet, FModule, cardsId + i);
         FPictures.Set(picClubs + i, std::move(sheet));
     }
-    FLastCardsId = gCardsId;
+    FLastCardsId = cardsId;
     return true;
 }
 
 bool TBasicTheme::ApplyDecks()
 {
-    if (gRandomDecks) PickRandomDecks(Random, gDecksId);
-    if (gDecksId == FLastDecksId) return false;
+    if (FSettings.Get().gRandomDecks)
+        FSettings.Change([this](TSettings& s) { PickRandomDecks(Random, s.gDecksId); });
+    const std::int32_t decksId = FSettings.Get().gDecksId;
+    if (decksId == FLastDecksId) return false;
     ui::TPicture back;
-    ui::LoadPicture(FModule, back, gDecksId, 1);
+    ui::LoadPicture(FModule, back, decksId, 1);
     FPictures.Set(picDeckBack, std::move(back));
     // Remembered once loaded, so that a failed load is tried again.
-    FLastDecksId = gDecksId;
+    FLastDecksId = decksId;
     return true;
 }
 

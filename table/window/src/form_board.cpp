@@ -84,13 +84,11 @@ void TFormMain::CreateBoardControls()
     FSiteLabel->installEventFilter(this);
 
     static constexpr const char* Names[4] = {"Btn_Deal", "Btn_Calculate", "Btn_NoAnswer", "Btn_GiveUp"};
-    static constexpr const char* ActionNames[4]
-        = {"Action_Deal", "Action_Ok", "Action_NoAnswer", "Action_GiveUp"};
     for (int i = 0; i < 4; ++i) {
         auto* button = new QPushButton(FTable);
         button->setObjectName(QString::fromLatin1(Names[i]));
         button->setFocusPolicy(Qt::NoFocus);
-        QAction* action = Action(QString::fromLatin1(ActionNames[i]));
+        QAction* action = FActions.Answer(i);
         connect(button, &QPushButton::clicked, action, &QAction::trigger);
         connect(
             action, &QAction::changed, button, [button, action] { button->setEnabled(action->isEnabled()); });
@@ -199,7 +197,7 @@ void TFormMain::PlaceSiteLabel()
 void TFormMain::LayoutShoe()
 {
     const TPictureTable& pics = FObjects.Pictures;
-    const int n = std::min(2, gDeckCount);
+    const int n = std::min(2, FObjects.Settings.Get().gDeckCount);
     int w = pics.Width(picShoeBottom) + 2;
     int h = pics.Height(picShoeRight);
     if (n == 2) {
@@ -242,7 +240,7 @@ void TFormMain::PaintTable(QPainter& painter, const QRect& area)
     const QImage& background = FObjects.Pictures.Get(picBackground).Image;
     const qreal ratio = background.devicePixelRatio();
     if (!QRect(QPoint(0, 0), background.deviceIndependentSize().toSize()).contains(area))
-        painter.fillRect(area, ColorFromRef(gBackgroundColor));
+        painter.fillRect(area, ColorFromRef(FObjects.Settings.Get().gBackgroundColor));
     if (!background.isNull())
         painter.drawImage(
             QRectF(area), background, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
@@ -250,8 +248,10 @@ void TFormMain::PaintTable(QPainter& painter, const QRect& area)
 
 void TFormMain::PaintBox(TBoxWidget& box, QPainter& painter)
 {
+    // Painting reads the table and never changes it.
+    const TTableModel& model = *FModel;
     const TPictureTable& pics = FObjects.Pictures;
-    const TExpressionBoard& board = FModel->Board();
+    const TExpressionBoard& board = model.Board();
     switch (box.Kind()) {
     case TBoxKind::Card: {
         const int slot = box.Tag() - FirstCardTag;
@@ -282,12 +282,12 @@ void TFormMain::PaintBox(TBoxWidget& box, QPainter& painter)
             painter.drawPixmap(box.Kind() == TBoxKind::OpenParen ? -188 : -208, 0, pics.Pixmap(picGlyphs));
         break;
     case TBoxKind::Shoe: {
-        if (FModel->Paused()) {
+        if (model.Paused()) {
             painter.drawPixmap(0, 0, pics.Pixmap(picPauseUpper));
             break;
         }
-        const int n = std::min(2, gDeckCount);
-        const int count = FModel->ShoeCount();
+        const int n = std::min(2, FObjects.Settings.Get().gDeckCount);
+        const int count = model.ShoeCount();
         const int s = box.x() - FShoeRect.left();
         const int W = box.width(), H = box.height();
         const int w6 = pics.Width(picShoeRight), h7 = pics.Height(picShoeBottom);
@@ -301,9 +301,9 @@ void TFormMain::PaintBox(TBoxWidget& box, QPainter& painter)
         break;
     }
     case TBoxKind::Move:
-        if (FModel->Paused()) {
+        if (model.Paused()) {
             painter.drawPixmap(0, 0, pics.Pixmap(picPauseLower));
-            FModel->ResetPauseTicks();
+            FPause.Painted();
         } else if (FMoveSource.isNull()) {
             painter.drawPixmap(0, 0, FMoveBitmap);
         } else {
@@ -349,29 +349,20 @@ void TFormMain::ShowBoard(bool visible)
     if (!visible) FMoveBox->hide();
     for (int i = 0; i < 3; ++i) FAnswerButtons[i]->setVisible(visible);
     FAnswerButtons[3]->hide(); // Give up works by its key only
-    FHintLabel->setVisible((visible && gExpressionHint) || FModel->ReviewMode());
+    FHintLabel->setVisible((visible && FObjects.Settings.Get().gExpressionHint) || FModel->ReviewMode());
 }
 
-void TFormMain::RepaintCard(int slot)
+void TFormMain::RepaintBoard()
 {
-    if (slot >= 0 && slot < 4) FCardBoxes[slot]->update();
-}
-
-void TFormMain::RepaintOperator(int index)
-{
-    FOperatorBoxes[index]->update();
-}
-
-void TFormMain::RepaintParenPair(int pair)
-{
-    FParenBoxes[pair]->update();
-    for (int i = 0; i < 5; ++i)
-        if (ClosingBoxPair[i] == pair) FParenBoxes[5 + i]->update();
+    // Each box paints once however many of them changed.
+    for (TBoxWidget* box : FCardBoxes) box->update();
+    for (TBoxWidget* box : FOperatorBoxes) box->update();
+    for (TBoxWidget* box : FParenBoxes) box->update();
 }
 
 void TFormMain::RenderFace(int dealtIndex, int code)
 {
-    ICardService& cards = *FObjects.Cards;
+    ICardService& cards = *FServices.Cards;
     FFaceImages[dealtIndex] = CardFaceImage(FObjects.Pictures, cards.DesignOf(code), cards.PointOf(code));
     FFaces[dealtIndex] = MaskedByCorner(FFaceImages[dealtIndex]);
 }
@@ -400,7 +391,6 @@ void TFormMain::FlyPicture(QPoint from, QPoint to, const QPixmap& picture, const
 {
     FMoveBitmap = picture;
     FMoveSource = source == QRect(QPoint(0, 0), LogicalSize(picture)) ? QRect() : source;
-    FOutcomeShown = false;
     struct THide {
         TFormMain* form;
         ~THide()
@@ -444,14 +434,12 @@ void TFormMain::ShowOutcomePicture(bool won)
     FMoveBox->move((FTable->width() - FMoveBox->width()) >> 1, Bottom(FSlotRects[0]) + 40);
     FMoveBox->show();
     FMoveBox->raise();
-    FOutcomeShown = true;
 }
 
 void TFormMain::HideMove()
 {
     FMoveBox->hide();
     FMoveBitmap = QPixmap();
-    FOutcomeShown = false;
 }
 
 void TFormMain::PlacePausePictures()
@@ -461,7 +449,7 @@ void TFormMain::PlacePausePictures()
     FMoveBox->resize(pics.Width(picPauseLower), pics.Height(picPauseLower));
     const int left = (FTable->width() - FMoveBox->width()) / 2;
     const int top = (FTable->height() - FShoeBox->height() - FMoveBox->height()) / 2;
-    FShoeBox->move(left + FModel->PauseOffset(), top);
+    FShoeBox->move(left + FPause.Offset(), top);
     FMoveBox->move(left, top + FShoeBox->height());
 }
 
@@ -486,9 +474,10 @@ void TFormMain::HidePausePicture()
 
 void TFormMain::PauseStep()
 {
-    FShoeBox->move(FMoveBox->x() + FModel->PauseOffset(), FShoeBox->y());
+    FPause.Step();
+    FShoeBox->move(FMoveBox->x() + FPause.Offset(), FShoeBox->y());
     // The lower picture blinks every 0.8 s.
-    if (FModel->PauseTicks() % 8 == 0) FMoveBox->setVisible(!FMoveBox->isVisible());
+    if (FPause.BlinkDue()) FMoveBox->setVisible(!FMoveBox->isVisible());
 }
 
 } // namespace zx::table

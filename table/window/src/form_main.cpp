@@ -1,10 +1,11 @@
-// TFormMain: construction, actions, menus, toolbar, texts and the parts of
-// the table view that are not drawing.
+// TFormMain: construction, menus, toolbar, texts and the parts of the table
+// view that are not drawing.
 #include "zx/table/form_main.h"
 
 #include "table_widgets.h"
 
 #include "zx/table/kept_game.h"
+#include "zx/table/string_table_texts.h"
 
 #include <zx/control/help_window.h>
 #include <zx/control/hist_menu.h>
@@ -13,7 +14,6 @@
 #include <zx/settings/settings.h>
 #include <zx/ui/dialogseam.h>
 #include <zx/ui/gameinfo.h>
-#include <zx/ui/splash.h>
 #include <zx/ui/strings.h>
 
 #include <QAction>
@@ -31,7 +31,7 @@ namespace zx::table {
 
 namespace {
 
-constexpr const char* HistoryKey = "Software\\QK\\Zentorix\\History";
+const std::string HistoryKey = SettingsSubkey("History");
 
 // The stored names "0", "1", ... up to the first missing one; blank ones left out.
 QStringList ReadHistoryNames(const reg::RegKey& key)
@@ -46,11 +46,6 @@ QStringList ReadHistoryNames(const reg::RegKey& key)
     return files;
 }
 
-// Main-list actions in the order of TAction, by object name.
-constexpr const char* ModelActionNames[ActionCount]
-    = {"Action_Deal", "Action_Ok", "Action_NoAnswer", "Action_GiveUp", "ActionGameGo", "ActionGamePause",
-        "ActionGameEnd", "Action_WorldChampion", "ActionToolsLearn", "FileSave1", "FileSaveAs1"};
-
 // The keyboard's signs as the typeset ones the player reads; a language's
 // own signs pass unchanged.
 QString ShownSign(const QString& sign)
@@ -63,26 +58,39 @@ QString ShownSign(const QString& sign)
 
 } // namespace
 
-TFormMain::TFormMain(TGameObjects& objects, QWidget* parent)
+TFormMain::TFormMain(TGameObjects& objects, const TTableServices& services, QWidget* parent)
     : QMainWindow(parent)
     , FObjects(objects)
+    , FServices(services)
 {
     Q_ASSERT(objects.Started());
     setObjectName(QStringLiteral("frmMain"));
-    FDialogs = std::make_unique<TWindowDialogs>(this, *objects.Scores);
-    FTimerSource = std::make_unique<TQtTimerSource>([this] {
-        if (FModel) FModel->OnClockTimer();
-    });
-    TTableServices services;
-    services.Cards = objects.Cards.get();
-    services.Solver = objects.Solver.get();
-    services.Evaluator = objects.Parser.get();
-    services.Theme = objects.Theme.get();
-    services.Dialogs = FDialogs.get();
-    services.Timer = FTimerSource.get();
-    services.Scores = objects.Scores.get();
-    FModel = std::make_unique<TTableModel>(services, *this);
-    FModel->SetPauseBounce(objects.PauseBounce);
+    auto fill = [](auto*& field, auto* own) {
+        if (!field) field = own;
+    };
+    fill(FServices.Cards, objects.Cards.get());
+    fill(FServices.Solver, objects.Solver.get());
+    fill(FServices.Evaluator, objects.Parser.get());
+    fill(FServices.Theme, objects.Theme.get());
+    fill(FServices.Scores, objects.Scores.get());
+    fill(FServices.Settings, &objects.Settings);
+    if (!FServices.Dialogs) {
+        FDialogs = std::make_unique<TWindowDialogs>(this, *FServices.Scores);
+        FServices.Dialogs = FDialogs.get();
+    }
+    if (!FServices.Timer) {
+        FTimerSource = std::make_unique<TQtTimerSource>([this] {
+            if (FModel) FModel->OnClockTimer();
+        });
+        FServices.Timer = FTimerSource.get();
+    }
+    if (!FServices.Texts) {
+        FTexts = CreateStringTableTexts();
+        FServices.Texts = FTexts.get();
+    }
+    FModel = std::make_unique<TTableModel>(FServices, *this);
+    FPause.SetBounce(objects.PauseBounce);
+    ConnectModel();
 
     FTable = new TTableWidget(*this);
     setCentralWidget(FTable);
@@ -105,19 +113,30 @@ TFormMain::TFormMain(TGameObjects& objects, QWidget* parent)
     FHistory->SetHotKey(true);
     FHistory->OnClick = [this](int index) {
         const QString file = FHistory->GetFile(index);
-        if (file != QString::fromStdString(FObjects.Scores->FileName())) FModel->Send(gcOpenGame, 0, file);
+        if (file != QString::fromStdString(FServices.Scores->FileName())) FModel->Send(gcOpenGame, 0, file);
     };
     FHistory->OnLoadHis = [this](QStringList& files) { LoadHistory(files); };
     FHistory->OnSaveHis = [this] { SaveHistory(); };
     FHistory->AttachTo(FFileMenu, FHistoryAfter);
     FHistory->LoadHistory();
-    ActionsChanged();
+    ApplyActionStates();
 }
 
 TFormMain::~TFormMain()
 {
     if (FHistory) FHistory->SaveHistory();
+    // Features hold the model; the model calls back into some of them.
+    for (auto& feature : FFeatures) feature.reset();
     FModel.reset();
+}
+
+void TFormMain::ConnectModel()
+{
+    TTableModel* model = FModel.get();
+    connect(model, &TTableModel::BoardChanged, this, &TFormMain::RepaintBoard);
+    connect(model, &TTableModel::ReadoutChanged, this, &TFormMain::ShowReadout);
+    connect(model, &TTableModel::ActionsChanged, this, &TFormMain::ApplyActionStates);
+    connect(model, &TTableModel::TitleChanged, this, &QWidget::setWindowTitle);
 }
 
 void TFormMain::StartTable(const QString& commandLineFile)
@@ -150,7 +169,7 @@ void TFormMain::EndSession()
     if (FFinished || FSessionEnding) return;
     FSessionEnding = true;
     FModel->SuspendClock();
-    KeepUnsavedGame(*FObjects.Scores, FModel->GameTime());
+    KeepUnsavedGame(*FServices.Scores, FModel->GameTime());
     if (FHelp) FHelp->close();
     close();
     // A close already in progress (its question is open) holds the window:
@@ -165,11 +184,6 @@ void TFormMain::Finish()
     emit Finished();
 }
 
-QAction* TFormMain::Action(const QString& name) const
-{
-    return findChild<QAction*>(name);
-}
-
 void TFormMain::SetClockSource(ITimerSource& source)
 {
     FModel->SetTimer(source);
@@ -180,104 +194,7 @@ control::THelpWindow* TFormMain::HelpWindow() const
     return FHelp.data();
 }
 
-ITimerSource& TFormMain::DefaultClockSource()
-{
-    return *FTimerSource;
-}
-
 // ---- Actions and menus --------------------------------------------------------
-
-void TFormMain::RunMainAction(void (TTableModel::*handler)())
-{
-    // While paused every action of the main list only resumes the game.
-    if (FModel->InterceptMainAction()) return;
-    (FModel.get()->*handler)();
-}
-
-void TFormMain::CreateActions()
-{
-    auto make = [this](const char* name, const QKeySequence& key = {}) {
-        auto* action = new QAction(this);
-        action->setObjectName(QString::fromLatin1(name));
-        if (!key.isEmpty()) action->setShortcut(key);
-        addAction(action); // shortcuts work without a menu
-        return action;
-    };
-    auto main = [this, make](const char* name, void (TTableModel::*handler)(), const QKeySequence& key = {}) {
-        QAction* action = make(name, key);
-        connect(action, &QAction::triggered, this, [this, handler] { RunMainAction(handler); });
-        return action;
-    };
-    main("FileNew1", &TTableModel::ActionNewGame);
-    main("FileOpen1", &TTableModel::ActionOpen, QKeySequence(Qt::CTRL | Qt::Key_O));
-    main("FileSave1", &TTableModel::ActionSave, QKeySequence(Qt::CTRL | Qt::Key_S));
-    main("FileSaveAs1", &TTableModel::ActionSaveAs);
-    QAction* exit = make("FileExit1");
-    connect(exit, &QAction::triggered, this, [this] {
-        if (FModel->InterceptMainAction()) return;
-        if (FHelp) FHelp->close();
-        close();
-    });
-    main("ActionGameGo", &TTableModel::ActionStart, QKeySequence(Qt::Key_F4));
-    main("ActionGamePause", &TTableModel::ActionPause, QKeySequence(Qt::CTRL | Qt::Key_P));
-    main("ActionGameScoreTable", &TTableModel::ActionHiScores);
-    main("ActionGameEnd", &TTableModel::ActionStop, QKeySequence(Qt::CTRL | Qt::Key_F4));
-    QAction* world = make("Action_WorldChampion");
-    world->setVisible(false);
-    auto plain = [this, make](const char* name, void (TFormMain::*handler)(), const QKeySequence& key = {}) {
-        QAction* action = make(name, key);
-        connect(action, &QAction::triggered, this, [this, handler] {
-            if (FModel->InterceptMainAction()) return;
-            (this->*handler)();
-        });
-        return action;
-    };
-    plain("ActionGameInfo", &TFormMain::OnGameInfo);
-    main("ActionToolsSetPlayer", &TTableModel::ActionSelectPlayer);
-    plain("HelpRules1", &TFormMain::OnHelpRules, QKeySequence(Qt::Key_F1));
-    make("HelpContents1")->setEnabled(false);
-    plain("ActionInternetWeb", &TFormMain::OnOpenWeb);
-    plain("ActionInternetSendMail", &TFormMain::OnSendMail);
-    QAction* about = make("HelpAbout1");
-    connect(about, &QAction::triggered, this, [this] {
-        if (FModel->InterceptMainAction()) return;
-        FModel->SuspendClock();
-        ui::ShowAbout(this);
-        FModel->ResumeClock();
-    });
-    // Review, preferences, languages and the tutorial join with their features.
-    for (const char* name :
-        {"ActionToolsOptions", "ActionToolsLearn", "ActionTools_Languages", "ActionHelp_Turtor"})
-        make(name)->setVisible(false);
-    Action(QStringLiteral("ActionToolsLearn"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    Action(QStringLiteral("ActionHelp_Turtor"))->setShortcut(QKeySequence(Qt::Key_F2));
-
-    // The game types: not intercepted while paused.
-    FTypeGroup = new QActionGroup(this);
-    static constexpr const char* TypeNames[6] = {"Action_GameOverall", "Action_Game15", "Action_Game30",
-        "Action_Game60", "Action_Game120", "Action_GameNet"};
-    for (int t = 0; t < 6; ++t) {
-        QAction* action = make(TypeNames[t]);
-        FTypeActions[t] = action;
-        if (t < 5) {
-            action->setCheckable(true);
-            FTypeGroup->addAction(action);
-            connect(action, &QAction::triggered, this, [this, t] { FModel->ActionNewGameType(t); });
-        } else {
-            action->setVisible(false); // a net game cannot be started
-        }
-    }
-    FTypeActions[0]->setChecked(true);
-
-    // The answer actions; Give up's button is never shown, but its key works.
-    static constexpr std::array<std::pair<const char*, Qt::Key>, 4> Answers {{{"Action_Deal", Qt::Key_F5},
-        {"Action_Ok", Qt::Key_F6}, {"Action_NoAnswer", Qt::Key_F7}, {"Action_GiveUp", Qt::Key_F8}}};
-    for (int tag = 0; tag < 4; ++tag) {
-        QAction* action = make(Answers[tag].first, QKeySequence(Answers[tag].second));
-        connect(action, &QAction::triggered, this, [this, tag] { FModel->ActionAnswer(tag); });
-    }
-    for (int a = 0; a < ActionCount; ++a) FModelActions[a] = Action(QString::fromLatin1(ModelActionNames[a]));
-}
 
 void TFormMain::CreateMenus()
 {
@@ -288,38 +205,32 @@ void TFormMain::CreateMenus()
     FFileMenu->setObjectName(QStringLiteral("MenuFile"));
     QMenu* newMenu = FFileMenu->addMenu(QString());
     newMenu->setObjectName(QStringLiteral("MenuNew"));
-    for (int t = 0; t < 5; ++t) newMenu->addAction(FTypeActions[t]);
+    const TMainActions& a = FActions;
+    for (int t = 0; t < 5; ++t) newMenu->addAction(a.GameType(t));
     newMenu->addSeparator();
-    newMenu->addAction(FTypeActions[5]);
-    FFileMenu->addAction(Action(QStringLiteral("FileOpen1")));
-    FFileMenu->addAction(Action(QStringLiteral("FileSave1")));
-    FFileMenu->addAction(Action(QStringLiteral("FileSaveAs1")));
+    newMenu->addAction(a.Action_GameNet);
+    FFileMenu->addActions({a.FileOpen1, a.FileSave1, a.FileSaveAs1});
     FHistoryAfter = FFileMenu->addSeparator();
     FHistoryAfter->setObjectName(QStringLiteral("MenuItemHistoryAfter"));
-    FFileMenu->addAction(Action(QStringLiteral("FileExit1")));
+    FFileMenu->addAction(a.FileExit1);
 
     QMenu* game = bar->addMenu(QString());
     game->setObjectName(QStringLiteral("MenuGame"));
-    for (const char* name : {"ActionGameGo", "ActionGameEnd", "ActionGamePause"})
-        game->addAction(Action(name));
+    game->addActions({a.ActionGameGo, a.ActionGameEnd, a.ActionGamePause});
     game->addSeparator();
-    for (const char* name : {"ActionGameScoreTable", "ActionGameInfo", "Action_WorldChampion"})
-        game->addAction(Action(name));
+    game->addActions({a.ActionGameScoreTable, a.ActionGameInfo, a.Action_WorldChampion});
 
     QMenu* tools = bar->addMenu(QString());
     tools->setObjectName(QStringLiteral("MenuTools"));
-    for (const char* name : {"ActionToolsOptions", "ActionToolsLearn", "ActionToolsSetPlayer"})
-        tools->addAction(Action(name));
+    tools->addActions({a.ActionToolsOptions, a.ActionToolsLearn, a.ActionToolsSetPlayer});
 
     QMenu* help = bar->addMenu(QString());
     help->setObjectName(QStringLiteral("MenuHelp"));
-    for (const char* name : {"HelpRules1", "HelpContents1", "ActionHelp_Turtor"})
-        help->addAction(Action(name));
+    help->addActions({a.HelpRules1, a.HelpContents1, a.ActionHelp_Turtor});
     help->addSeparator()->setVisible(false);
-    help->addAction(Action(QStringLiteral("ActionInternetWeb")));
-    help->addAction(Action(QStringLiteral("ActionInternetSendMail")));
+    help->addActions({a.ActionInternetWeb, a.ActionInternetSendMail});
     help->addSeparator();
-    help->addAction(Action(QStringLiteral("HelpAbout1")));
+    help->addAction(a.HelpAbout1);
 
     // Opened from the keyboard while paused: the menu only resumes the game.
     for (QMenu* top : {FFileMenu, game, tools, help})
@@ -329,7 +240,7 @@ void TFormMain::CreateMenus()
 
     FGameTypeMenu = new QMenu(this);
     FGameTypeMenu->setObjectName(QStringLiteral("PopupMenuGameType"));
-    for (int t = 0; t < 5; ++t) FGameTypeMenu->addAction(FTypeActions[t]);
+    for (int t = 0; t < 5; ++t) FGameTypeMenu->addAction(a.GameType(t));
 }
 
 void TFormMain::CreateToolBar()
@@ -341,25 +252,21 @@ void TFormMain::CreateToolBar()
     FToolBar->setIconSize(QSize(24, 24));
     FToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
     FToolBar->installEventFilter(this);
-    QAction* newGame = Action(QStringLiteral("FileNew1"));
-    FToolBar->addAction(newGame);
-    if (auto* button = qobject_cast<QToolButton*>(FToolBar->widgetForAction(newGame))) {
+    const TMainActions& a = FActions;
+    FToolBar->addAction(a.FileNew1);
+    if (auto* button = qobject_cast<QToolButton*>(FToolBar->widgetForAction(a.FileNew1))) {
         button->setMenu(FGameTypeMenu);
         button->setPopupMode(QToolButton::MenuButtonPopup);
     }
-    FToolBar->addAction(Action(QStringLiteral("FileOpen1")));
-    FToolBar->addAction(Action(QStringLiteral("FileSave1")));
+    FToolBar->addActions({a.FileOpen1, a.FileSave1});
     FToolBar->addSeparator();
-    FToolBar->addAction(Action(QStringLiteral("ActionGameGo")));
-    FToolBar->addAction(Action(QStringLiteral("ActionGameEnd")));
+    FToolBar->addActions({a.ActionGameGo, a.ActionGameEnd});
     FToolBar->addSeparator();
-    FToolBar->addAction(Action(QStringLiteral("ActionGameScoreTable")));
-    FToolBar->addAction(Action(QStringLiteral("ActionToolsOptions")));
+    FToolBar->addActions({a.ActionGameScoreTable, a.ActionToolsOptions});
     FToolBar->addSeparator();
-    FToolBar->addAction(Action(QStringLiteral("ActionToolsLearn")));
-    FToolBar->addAction(Action(QStringLiteral("ActionHelp_Turtor")));
+    FToolBar->addActions({a.ActionToolsLearn, a.ActionHelp_Turtor});
     FToolBar->addSeparator();
-    FToolBar->addAction(Action(QStringLiteral("HelpRules1")));
+    FToolBar->addAction(a.HelpRules1);
     auto* spacer = new QWidget(FToolBar);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     FToolBar->addWidget(spacer);
@@ -375,9 +282,6 @@ void TFormMain::LoadToolbarImages()
         QIcon::Mode mode;
     };
     static constexpr TStrip Strips[] = {{114, QIcon::Normal}, {113, QIcon::Active}, {115, QIcon::Disabled}};
-    static constexpr std::pair<const char*, int> Images[] = {{"ActionGameGo", 0}, {"FileNew1", 1},
-        {"FileOpen1", 2}, {"FileSave1", 3}, {"ActionGameEnd", 4}, {"ActionToolsLearn", 5},
-        {"ActionGameScoreTable", 6}, {"ActionToolsOptions", 7}, {"HelpRules1", 8}, {"ActionHelp_Turtor", 9}};
     std::array<QIcon, 10> icons;
     for (const TStrip& strip : Strips) {
         ui::TPicture picture;
@@ -393,8 +297,11 @@ void TFormMain::LoadToolbarImages()
                 icons[i].addPixmap(MaskedByCorner(picture.HiRes.copy(i * 48, 0, 48, 48)), strip.mode);
         }
     }
-    for (auto [name, index] : Images)
-        if (QAction* action = Action(QString::fromLatin1(name))) action->setIcon(icons[index]);
+    // Review's and the tutorial's pictures are their own strips.
+    for (const TActionRow& row : ActionTable())
+        if (row.Image >= 0 && row.Image < 10 && row.Category != TActionCategory::Learn
+            && row.Category != TActionCategory::Tutorial)
+            (FActions.*row.Member)->setIcon(icons[row.Image]);
 }
 
 void TFormMain::ApplyTexts()
@@ -404,29 +311,21 @@ void TFormMain::ApplyTexts()
     menuBar()->findChild<QMenu*>(QStringLiteral("MenuTools"))->setTitle(tr("&Tools"));
     menuBar()->findChild<QMenu*>(QStringLiteral("MenuHelp"))->setTitle(tr("&Help"));
     FFileMenu->findChild<QMenu*>(QStringLiteral("MenuNew"))->setTitle(tr("&New"));
-    const std::pair<const char*, QString> texts[] = {{"FileNew1", tr("&New Game")},
-        {"FileOpen1", tr("&Open...")}, {"FileSave1", tr("&Save")}, {"FileSaveAs1", tr("Save &As...")},
-        {"FileExit1", tr("E&xit")}, {"ActionGameGo", tr("&Start")}, {"ActionGamePause", tr("&Pause")},
-        {"ActionGameScoreTable", tr("&Hi-Scores...")}, {"ActionGameEnd", tr("S&top")},
-        {"Action_WorldChampion", tr("&Send to World")}, {"ActionGameInfo", tr("Game &Information...")},
-        {"ActionToolsOptions", tr("&Preferences...")}, {"ActionToolsLearn", tr("&Review...")},
-        {"ActionToolsSetPlayer", tr("&Select Player...")}, {"ActionTools_Languages", tr("&Languages")},
-        {"HelpRules1", tr("&Rules")}, {"HelpContents1", tr("&Contents")},
-        {"ActionHelp_Turtor", tr("Start &Tutorial...")}, {"ActionInternetWeb", tr("Zentorix On the &Web...")},
-        {"ActionInternetSendMail", tr("&Send Mail...")}, {"HelpAbout1", tr("&About...")},
-        {"Action_Deal", tr("&Deal")}, {"Action_Ok", tr("&OK")}, {"Action_NoAnswer", tr("&No Solution")},
-        {"Action_GiveUp", tr("&Give up")}};
-    for (const auto& [name, text] : texts) Action(QString::fromLatin1(name))->setText(text);
-    Action(QStringLiteral("HelpRules1"))->setToolTip(tr("Game rules"));
-    Action(QStringLiteral("ActionGameScoreTable"))->setToolTip(tr("Hi-Scores"));
-    for (int t = 0; t < 6; ++t) {
-        FTypeActions[t]->setText(ui::GameTypeName(t));
-        FTypeActions[t]->setToolTip(ui::FmtLoadStr(ui::sid::StartNewGame, {ui::GameTypeName(t)}));
+    for (const TActionRow& row : ActionTable()) {
+        QAction* action = FActions.*row.Member;
+        if (row.Text) action->setText(tr(row.Text));
+        if (!row.Hint) continue;
+        const QStringList hint = tr(row.Hint).split(QLatin1Char('|'));
+        action->setToolTip(hint.front());
+        action->setStatusTip(hint.back());
     }
-    Action(QStringLiteral("FileNew1"))->setToolTip(FTypeActions[FModel->CheckedGameType()]->toolTip());
-    const char* buttons[4] = {"Action_Deal", "Action_Ok", "Action_NoAnswer", "Action_GiveUp"};
+    for (int t = 0; t < 6; ++t) {
+        FActions.GameType(t)->setText(ui::GameTypeName(t));
+        FActions.GameType(t)->setToolTip(FServices.Texts->NewGameHint(t));
+    }
+    FActions.FileNew1->setToolTip(FActions.GameType(FModel->CheckedGameType())->toolTip());
     for (int i = 0; i < 4; ++i)
-        if (FAnswerButtons[i]) FAnswerButtons[i]->setText(Action(QString::fromLatin1(buttons[i]))->text());
+        if (FAnswerButtons[i]) FAnswerButtons[i]->setText(FActions.Answer(i)->text());
     FModel->SetSignTexts(
         {ShownSign(ui::LoadStr(ui::sid::SignPlus)), ShownSign(ui::LoadStr(ui::sid::SignPlus + 1)),
             ShownSign(ui::LoadStr(ui::sid::SignPlus + 2)), ShownSign(ui::LoadStr(ui::sid::SignPlus + 3))});
@@ -448,7 +347,8 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
         // While paused a click on a menu only resumes the game.
         if (FModel->ResumeIfPaused()) return true;
     }
-    if (watched == FToolBar && event->type() == QEvent::ToolTip && !gToolbarHints) return true;
+    if (watched == FToolBar && event->type() == QEvent::ToolTip && !FObjects.Settings.Get().gToolbarHints)
+        return true;
     if (watched == FSiteLabel && event->type() == QEvent::MouseButtonRelease) {
         if (!FModel->ResumeIfPaused()) OnOpenWeb();
         return true;
@@ -488,7 +388,8 @@ void TFormMain::OnHelpRules()
 void TFormMain::OnGameInfo()
 {
     // The clock goes on while the dialog is open: the hand stays in view.
-    ui::ShowGameInfo(FObjects.Scores->Header(), gTotalPuzzles, gTotalWins, this);
+    ui::ShowGameInfo(FServices.Scores->Header(), FServices.Settings->Get().gTotalPuzzles,
+        FServices.Settings->Get().gTotalWins, this);
 }
 
 void TFormMain::OnOpenWeb()
@@ -534,21 +435,16 @@ void TFormMain::SaveHistory()
 
 // ---- The view: texts and actions ----------------------------------------------
 
-void TFormMain::ReadoutChanged()
+void TFormMain::ShowReadout()
 {
     if (FReadout) FReadout->SetTexts(FModel->TimeText(), FModel->WinLoseText());
 }
 
-void TFormMain::TitleChanged(const QString& title)
+void TFormMain::ApplyActionStates()
 {
-    setWindowTitle(title);
-}
-
-void TFormMain::ActionsChanged()
-{
-    if (!FModel) return;
     for (int a = 0; a < ActionCount; ++a)
-        if (FModelActions[a]) FModelActions[a]->setEnabled(FModel->ActionEnabled(static_cast<TAction>(a)));
+        if (QAction* action = FActions.ForModel(static_cast<TAction>(a)))
+            action->setEnabled(FModel->ActionEnabled(static_cast<TAction>(a)));
 }
 
 void TFormMain::GameFileOpened(const QString& fileName)
@@ -558,26 +454,29 @@ void TFormMain::GameFileOpened(const QString& fileName)
 
 void TFormMain::NewGameHintChanged(const QString& hint)
 {
-    Action(QStringLiteral("FileNew1"))->setToolTip(hint);
+    FActions.FileNew1->setToolTip(hint);
 }
 
 void TFormMain::ApplyOptions()
 {
-    for (QToolButton* button : FToolBar->findChildren<QToolButton*>()) button->setAutoRaise(gFlatButtons);
-    QFont font(QString::fromStdString(gExpressionFont.Name));
-    font.setPointSize(std::max(1, gExpressionFont.Size));
-    font.setBold(gExpressionFont.Style & fsBold);
-    font.setItalic(gExpressionFont.Style & fsItalic);
-    font.setUnderline(gExpressionFont.Style & fsUnderline);
-    font.setStrikeOut(gExpressionFont.Style & fsStrikeOut);
+    for (QToolButton* button : FToolBar->findChildren<QToolButton*>())
+        button->setAutoRaise(FObjects.Settings.Get().gFlatButtons);
+    const TExpressionFont& expressionFont = FObjects.Settings.Get().gExpressionFont;
+    QFont font(QString::fromStdString(expressionFont.Name));
+    font.setPointSize(std::max(1, expressionFont.Size));
+    font.setBold(expressionFont.Style & fsBold);
+    font.setItalic(expressionFont.Style & fsItalic);
+    font.setUnderline(expressionFont.Style & fsUnderline);
+    font.setStrikeOut(expressionFont.Style & fsStrikeOut);
     QPalette palette = FHintLabel->palette();
-    palette.setColor(QPalette::WindowText, ColorFromRef(gExpressionFont.Color));
+    palette.setColor(QPalette::WindowText, ColorFromRef(expressionFont.Color));
     for (QLabel* label : {FHintLabel, FResultLabel}) {
         label->setFont(font);
         label->setPalette(palette);
         label->adjustSize();
     }
-    FHintLabel->setVisible((FHintLabel->isVisible() && gExpressionHint) || FModel->ReviewMode());
+    FHintLabel->setVisible(
+        (FHintLabel->isVisible() && FObjects.Settings.Get().gExpressionHint) || FModel->ReviewMode());
     PlaceControls();
 }
 

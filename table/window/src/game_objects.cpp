@@ -5,7 +5,6 @@
 #include <zx/com/runtime.h>
 #include <zx/scores/data_paths.h>
 #include <zx/scores/score_texts.h>
-#include <zx/settings/settings.h>
 #include <zx/ui/strings.h>
 
 #include <QCoreApplication>
@@ -61,7 +60,7 @@ std::unique_ptr<ISolverService> CreateSolverServiceRegistering(const QString& li
 
 void TGameObjects::StartUp(std::function<QSize()> clientSize)
 {
-    LoadSettings();
+    Settings.Commit(SettingsFile.Load());
     // The score manager's texts come from the string table (and so follow
     // the language).
     scores::SetTextSource([](int id, std::string_view) { return ui::LoadStr(id).toStdString(); });
@@ -85,13 +84,21 @@ void TGameObjects::StartUp(std::function<QSize()> clientSize)
         std::filesystem::create_directories(scoreFile.parent_path(), ec);
         Scores = std::make_unique<scores::TGameScoreMng>(scoreFile);
         Scores->SetPointSource([this](int code) { return Cards->PointOf(code); });
-        Theme = std::make_unique<TBasicTheme>(Pictures, *Module, std::move(clientSize));
+        Theme = std::make_unique<TBasicTheme>(Pictures, *Module, Settings, std::move(clientSize));
     } catch (const std::exception& e) {
         ShutDown();
         throw EStartUpError(QCoreApplication::translate("TFormMain", "Zentorix cannot start: %1")
                                 .arg(QString::fromUtf8(e.what()))
                                 .toStdString());
     }
+}
+
+bool TGameObjects::SaveSettings()
+{
+    TSettings now = Settings.Get();
+    const bool saved = SettingsFile.Save(now);
+    Settings.Commit(now);
+    return saved;
 }
 
 void TGameObjects::ShutDown()

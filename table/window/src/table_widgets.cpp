@@ -106,6 +106,8 @@ void TReadoutWidget::SetTexts(const QString& time, const QString& winLose)
     const bool wider = time.size() != FTime.size();
     FTime = time;
     FWinLose = winLose;
+    // The texts are painted: a screen reader (and a test) reads them here.
+    setAccessibleName(time.trimmed() + QLatin1Char(' ') + winLose.trimmed());
     if (wider) updateGeometry();
     update();
 }

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTime>
 
 #include <gtest/gtest.h>
 
@@ -99,13 +100,20 @@ protected:
     }
 
     TTableModel& Model() { return Form->Model(); }
-    QAction* Act(const char* name) { return Form->Action(QString::fromLatin1(name)); }
+    const TMainActions& Acts() const { return Form->Actions(); }
+    // The readout as the player reads it: the time ("00:12:34") and the
+    // wins/losses ("3/1").
+    QString ReadoutTime() const { return Form->Readout()->accessibleName().section(QLatin1Char(' '), 0, 0); }
+    QString ReadoutWinLose() const { return Form->Readout()->accessibleName().section(QLatin1Char(' '), 1); }
+    int ReadoutSeconds() const
+    {
+        return QTime::fromString(ReadoutTime(), QStringLiteral("hh:mm:ss")).msecsSinceStartOfDay() / 1000;
+    }
     QPushButton* Button(const char* name) { return Form->findChild<QPushButton*>(QString::fromLatin1(name)); }
 
-    void Trigger(const char* name)
+    static void Trigger(QAction* action)
     {
-        QAction* action = Act(name);
-        ASSERT_NE(action, nullptr) << name;
+        ASSERT_NE(action, nullptr);
         action->trigger();
     }
 

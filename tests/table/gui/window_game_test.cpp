@@ -19,18 +19,20 @@ TEST_F(WindowGame, StartsWithAnEmptyOverallGame)
     Settle();
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("Zentorix - Overall Game [Anonymous]"));
     EXPECT_FALSE(Model().Running());
-    EXPECT_TRUE(Act("ActionGameGo")->isEnabled());
-    EXPECT_FALSE(Act("ActionGamePause")->isEnabled());
-    EXPECT_FALSE(Act("FileSave1")->isEnabled());
+    EXPECT_TRUE(Acts().ActionGameGo->isEnabled());
+    EXPECT_FALSE(Acts().ActionGamePause->isEnabled());
+    EXPECT_FALSE(Acts().FileSave1->isEnabled());
     EXPECT_FALSE(Form->CardBox(0)->isVisible());
-    EXPECT_EQ(Model().TimeText(), QStringLiteral(" 00:00:00"));
+    EXPECT_TRUE(Form->Readout()->isVisible());
+    EXPECT_EQ(ReadoutTime(), QStringLiteral("00:00:00"));
+    EXPECT_EQ(ReadoutWinLose(), QStringLiteral("0/0"));
     Shot("new-game");
 }
 
 TEST_F(WindowGame, WholeOverallGame)
 {
     Settle();
-    Trigger("ActionGameGo");
+    Trigger(Acts().ActionGameGo);
     ASSERT_TRUE(WaitHand());
     EXPECT_TRUE(Form->CardBox(0)->isVisible());
     EXPECT_TRUE(Form->Shoe()->isVisible());
@@ -44,7 +46,7 @@ TEST_F(WindowGame, WholeOverallGame)
         if (hand == 2) {
             Click(Button("Btn_Calculate")); // OK on a blank board: lost
         } else if (hand == 4) {
-            Act("Action_GiveUp")->trigger(); // F8: its button is never shown; the next hand comes at once
+            Acts().Action_GiveUp->trigger(); // F8: its button is never shown; the next hand comes at once
             ASSERT_TRUE(WaitHand());
         } else if (SolveOnBoard()) {
             ASSERT_EQ(Model().Board().ResultText, "24");
@@ -62,9 +64,10 @@ TEST_F(WindowGame, WholeOverallGame)
     }
     // Give up dealt the next hand at once: it is open; Stop ends the game.
     EXPECT_EQ(Model().Score(), 10 * wins - 10 * (hands - wins));
+    EXPECT_EQ(ReadoutWinLose(), QStringLiteral("%1/%2").arg(wins).arg(hands - wins));
     AnswerName(QStringLiteral("Tester"));
     AnswerClose(); // the hi-score table
-    Trigger("ActionGameEnd");
+    Trigger(Acts().ActionGameEnd);
     EXPECT_FALSE(Model().Running());
     EXPECT_EQ(Objects.Scores->HiScoreRank(), 1);
     const auto& entry = Objects.Scores->GetHiScore(0, 0);
@@ -73,9 +76,9 @@ TEST_F(WindowGame, WholeOverallGame)
     EXPECT_EQ(entry.Puzzles, hands);
     EXPECT_TRUE(Seam.AllAnswered());
     EXPECT_EQ(Seam.UnexpectedCount(), 0);
-    EXPECT_EQ(gTotalPuzzles, hands);
-    EXPECT_TRUE(Act("ActionGameGo")->isEnabled());
-    EXPECT_TRUE(Act("FileSave1")->isEnabled());
+    EXPECT_EQ(Objects.Settings.Get().gTotalPuzzles, hands);
+    EXPECT_TRUE(Acts().ActionGameGo->isEnabled());
+    EXPECT_TRUE(Acts().FileSave1->isEnabled());
     EXPECT_FALSE(Form->CardBox(0)->isVisible());
 }
 
@@ -84,9 +87,9 @@ TEST_F(WindowGame, FifteenMinuteChallengeRunsToItsEnd)
     Settle();
     TManualClock clock;
     Form->SetClockSource(clock);
-    Trigger("Action_Game15");
+    Trigger(Acts().Action_Game15);
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("Zentorix - 15 Minutes Challenge [Anonymous]"));
-    Trigger("ActionGameGo");
+    Trigger(Acts().ActionGameGo);
     ASSERT_TRUE(WaitHand());
     Click(Button("Btn_NoAnswer"));
     AnswerName(QStringLiteral("Speedy"));
@@ -96,7 +99,7 @@ TEST_F(WindowGame, FifteenMinuteChallengeRunsToItsEnd)
         QCoreApplication::processEvents();
     }
     EXPECT_FALSE(Model().Running());
-    EXPECT_EQ(Model().TimeText(), QStringLiteral(" 00:00:00"));
+    EXPECT_EQ(ReadoutTime(), QStringLiteral("00:00:00"));
     int countDown = 0, timeOut = 0;
     for (const auto& call : Sounds.Calls) {
         countDown += call.Event == seCountDown;
@@ -107,12 +110,12 @@ TEST_F(WindowGame, FifteenMinuteChallengeRunsToItsEnd)
     }
     EXPECT_EQ(countDown, 9);
     EXPECT_EQ(timeOut, 1);
-    EXPECT_FALSE(Act("ActionGameGo")->isEnabled()) << "a timed-out challenge cannot go on";
+    EXPECT_FALSE(Acts().ActionGameGo->isEnabled()) << "a timed-out challenge cannot go on";
     EXPECT_EQ(Objects.Scores->Header().Clock, 0);
     EXPECT_EQ(scores::FieldText(Objects.Scores->GetHiScore(1, 0).PlayerName), "Speedy");
     Seam.AnswerMessage(QMessageBox::No); // do not save the finished game
-    Trigger("Action_Game15");
-    EXPECT_TRUE(Act("ActionGameGo")->isEnabled());
+    Trigger(Acts().Action_Game15);
+    EXPECT_TRUE(Acts().ActionGameGo->isEnabled());
 }
 
 TEST_F(WindowGame, PauseHidesTheBoardAndAClickResumes)
@@ -120,26 +123,26 @@ TEST_F(WindowGame, PauseHidesTheBoardAndAClickResumes)
     Settle();
     TManualClock clock;
     Form->SetClockSource(clock);
-    Trigger("ActionGameGo");
+    Trigger(Acts().ActionGameGo);
     ASSERT_TRUE(WaitHand());
-    Trigger("ActionGamePause");
+    Trigger(Acts().ActionGamePause);
     EXPECT_TRUE(Model().Paused());
     EXPECT_FALSE(Form->CardBox(0)->isVisible());
     EXPECT_TRUE(Form->Shoe()->isVisible());
     EXPECT_EQ(Form->Shoe()->size(),
         QSize(Objects.Pictures.Width(picPauseUpper), Objects.Pictures.Height(picPauseUpper)));
-    const std::int64_t time = Model().GameTime();
+    const QString time = ReadoutTime();
     for (int i = 0; i < 40; ++i) {
         if (clock.Enabled()) Model().OnClockTimer();
         QCoreApplication::processEvents();
     }
-    EXPECT_EQ(Model().GameTime(), time);
+    EXPECT_EQ(ReadoutTime(), time);
     Shot("paused");
     // While paused an action of the main list only resumes the game.
-    Trigger("ActionGameScoreTable");
+    Trigger(Acts().ActionGameScoreTable);
     EXPECT_FALSE(Model().Paused());
     EXPECT_TRUE(Seam.Requests().empty());
-    Trigger("ActionGamePause");
+    Trigger(Acts().ActionGamePause);
     Click(Form->Table());
     EXPECT_FALSE(Model().Paused());
     EXPECT_TRUE(Form->CardBox(0)->isVisible());
@@ -148,9 +151,9 @@ TEST_F(WindowGame, PauseHidesTheBoardAndAClickResumes)
 TEST_F(WindowGame, WhilePausedAMenuClickOnlyResumes)
 {
     Settle();
-    Trigger("ActionGameGo");
+    Trigger(Acts().ActionGameGo);
     ASSERT_TRUE(WaitHand());
-    Trigger("ActionGamePause");
+    Trigger(Acts().ActionGamePause);
     QMenuBar* bar = Form->menuBar();
     QAction* game = bar->actions().at(1);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(game).center());
@@ -163,43 +166,44 @@ TEST_F(WindowGame, EnabledStateOfTheGameActions)
     Settle();
     auto state = [this] {
         std::string s;
-        for (const char* name :
-            {"ActionGameGo", "ActionGamePause", "ActionGameEnd", "FileSave1", "FileSaveAs1"})
-            s += Act(name)->isEnabled() ? '1' : '0';
+        const TMainActions& a = Acts();
+        for (QAction* action :
+            {a.ActionGameGo, a.ActionGamePause, a.ActionGameEnd, a.FileSave1, a.FileSaveAs1})
+            s += action->isEnabled() ? '1' : '0';
         return s;
     };
     EXPECT_EQ(state(), "10000") << "after the new game";
-    Trigger("ActionGameGo");
+    Trigger(Acts().ActionGameGo);
     ASSERT_TRUE(WaitHand());
     EXPECT_EQ(state(), "01100") << "running";
     Click(Button("Btn_Calculate"));
     EXPECT_EQ(state(), "01111") << "running, a hand decided";
-    Trigger("ActionGameEnd");
+    Trigger(Acts().ActionGameEnd);
     EXPECT_EQ(state(), "10011") << "after stop";
     AnswerName(QStringLiteral("Saver"));
     Seam.AnswerFile(TempFile("one.vtx"));
-    Trigger("FileSave1");
+    Trigger(Acts().FileSave1);
     EXPECT_EQ(state(), "10001") << "saved";
-    Trigger("FileOpen1");
+    Trigger(Acts().FileOpen1);
     EXPECT_EQ(state(), "10001") << "after open (the dialog was not answered: nothing changed)";
     Seam.AnswerFile(TempFile("one.vtx"));
-    Trigger("FileOpen1");
+    Trigger(Acts().FileOpen1);
     EXPECT_EQ(state(), "10001") << "after open";
 }
 
 TEST_F(WindowGame, SaveAndReopenAreByteExactAndFillTheHistory)
 {
     Settle();
-    Trigger("ActionGameGo");
+    Trigger(Acts().ActionGameGo);
     ASSERT_TRUE(WaitHand());
     for (int i = 0; i < 3; ++i) {
-        Act("Action_GiveUp")->trigger();
+        Acts().Action_GiveUp->trigger();
         ASSERT_TRUE(WaitHand());
     }
     const QString file = TempFile("game.vtx");
     AnswerName(QStringLiteral("Keeper"));
     Seam.AnswerFile(file);
-    Trigger("FileSave1");
+    Trigger(Acts().FileSave1);
     QFile saved(file);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QByteArray bytes = saved.readAll();
@@ -209,7 +213,7 @@ TEST_F(WindowGame, SaveAndReopenAreByteExactAndFillTheHistory)
 
     Seam.AnswerMessage(QMessageBox::Yes); // end the running game
     Seam.AnswerFile(file);
-    Trigger("FileOpen1");
+    Trigger(Acts().FileOpen1);
     EXPECT_FALSE(Model().Running());
     const auto reopened = Objects.Scores->GameStream();
     EXPECT_EQ(bytes, QByteArray(reinterpret_cast<const char*>(reopened.data()), qsizetype(reopened.size())));
@@ -220,7 +224,7 @@ TEST_F(WindowGame, SaveAndReopenAreByteExactAndFillTheHistory)
     // Save As of the reopened game writes the same bytes again.
     const QString copy = TempFile("copy.vtx");
     Seam.AnswerFile(copy);
-    Trigger("FileSaveAs1");
+    Trigger(Acts().FileSaveAs1);
     QFile second(copy);
     ASSERT_TRUE(second.open(QIODevice::ReadOnly));
     EXPECT_EQ(second.readAll(), bytes);
@@ -307,7 +311,7 @@ TEST_F(WindowGame, HistoryOfAnotherInstanceSurvives)
 TEST_F(WindowGame, CloseQueryKeepsARunningGameOnNo)
 {
     Settle();
-    Trigger("ActionGameGo");
+    Trigger(Acts().ActionGameGo);
     ASSERT_TRUE(WaitHand());
     Seam.AnswerMessage(QMessageBox::No);
     EXPECT_FALSE(Form->close());

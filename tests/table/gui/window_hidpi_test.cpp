@@ -32,10 +32,12 @@ protected:
     }
     void ConfigureSettings() override
     {
-        gRandomBackgrounds = gRandomDecks = gRandomCards = false;
-        gBackgroundId = 139; // dark wood: fine grain everywhere
-        gCardsId = 105;
-        gDecksId = 114;
+        Objects.Settings.Change([](TSettings& s) {
+            s.gRandomBackgrounds = s.gRandomDecks = s.gRandomCards = false;
+            s.gBackgroundId = 139; // dark wood: fine grain everywhere
+            s.gCardsId = 105;
+            s.gDecksId = 114;
+        });
     }
     // What the widget shows, in device pixels; checks it has the 1x size.
     static QImage Shown(QWidget* widget, QSize size)
@@ -49,7 +51,7 @@ protected:
     {
         ASSERT_EQ(qGuiApp->devicePixelRatio(), 2.0);
         Settle();
-        Trigger("ActionGameGo");
+        Trigger(Acts().ActionGameGo);
         ASSERT_TRUE(WaitHand());
         Settle();
     }
@@ -83,7 +85,7 @@ TEST_F(WindowHiDpi, OutcomeAndPausePicturesKeepTheirSize)
 
     Click(Button("Btn_Deal"));
     ASSERT_TRUE(WaitHand());
-    Trigger("ActionGamePause");
+    Trigger(Acts().ActionGamePause);
     Settle();
     const QSize upper(Objects.Pictures.Width(picPauseUpper), Objects.Pictures.Height(picPauseUpper));
     const QSize lower(Objects.Pictures.Width(picPauseLower), Objects.Pictures.Height(picPauseLower));

@@ -11,7 +11,7 @@ protected:
     {
         Settle();
         Form->SetClockSource(Clock);
-        Trigger("ActionGameGo");
+        Trigger(Acts().ActionGameGo);
         ASSERT_TRUE(WaitHand());
     }
     // One 100 ms timer event when the clock runs, and what it queued.
@@ -27,9 +27,9 @@ TEST_F(WindowPause, AStepQueuedAsTheGameResumesLeavesTheShoeInPlace)
 {
     StartWithManualClock();
     const QRect resting = Form->Shoe()->geometry();
-    Trigger("ActionGamePause");
+    Trigger(Acts().ActionGamePause);
     for (int i = 0; i < 5; ++i) Tick(); // the upper picture slides off its start
-    ASSERT_NE(Model().PauseOffset(), 0);
+    ASSERT_NE(Form->Shoe()->x(), Form->MoveBox()->x()) << "the upper picture is off its start";
     // A step is queued; the click resumes before it runs.
     Model().OnClockTimer();
     Click(Form->Table());
@@ -43,10 +43,10 @@ TEST_F(WindowPause, AStepQueuedAsTheGameResumesLeavesTheShoeInPlace)
 TEST_F(WindowPause, NewGameChosenWhilePausedLeavesAnEmptyTable)
 {
     StartWithManualClock();
-    Trigger("ActionGamePause");
+    Trigger(Acts().ActionGamePause);
     Tick();
     Seam.AnswerMessage(QMessageBox::Yes); // end the running game
-    Trigger("Action_Game30"); // the drop-down's items do not resume first
+    Trigger(Acts().Action_Game30); // the drop-down's items do not resume first
     ASSERT_EQ(Objects.Scores->GameType(), scores::gt30Min);
     EXPECT_FALSE(Model().Paused());
     EXPECT_FALSE(Form->Shoe()->isVisible()) << "a lone shoe on the empty table";
@@ -54,7 +54,7 @@ TEST_F(WindowPause, NewGameChosenWhilePausedLeavesAnEmptyTable)
     EXPECT_FALSE(Form->CardBox(0)->isVisible());
     Shot("new-game-chosen-while-paused");
     // Its start shows the shoe again, no longer as the pause picture.
-    Trigger("ActionGameGo");
+    Trigger(Acts().ActionGameGo);
     ASSERT_TRUE(WaitHand());
     EXPECT_TRUE(Form->Shoe()->isVisible());
     EXPECT_NE(Form->Shoe()->size(),
@@ -64,7 +64,7 @@ TEST_F(WindowPause, NewGameChosenWhilePausedLeavesAnEmptyTable)
 TEST_F(WindowPause, GameInformationKeepsTheClockRunning)
 {
     StartWithManualClock();
-    const std::int64_t before = Model().GameTime();
+    const int before = ReadoutSeconds();
     bool runningWhileOpen = false;
     Seam.AnswerDialog([&](QDialog& dialog) {
         EXPECT_EQ(dialog.objectName(), QStringLiteral("TFormInfo"));
@@ -72,10 +72,10 @@ TEST_F(WindowPause, GameInformationKeepsTheClockRunning)
         for (int i = 0; i < 20; ++i) Tick(); // two seconds
         return int(QDialog::Accepted);
     });
-    Trigger("ActionGameInfo");
+    Trigger(Acts().ActionGameInfo);
     EXPECT_TRUE(Seam.AllAnswered());
     EXPECT_TRUE(runningWhileOpen);
-    EXPECT_EQ(Model().GameTime(), before + 2);
+    EXPECT_EQ(ReadoutSeconds(), before + 2);
     EXPECT_TRUE(Form->CardBox(0)->isVisible()) << "the hand stays in view";
 }
 

@@ -77,7 +77,7 @@ protected:
     void DealThen(std::function<void()> then)
     {
         Form->SetFlightStepDelay(15);
-        QTimer::singleShot(0, Form.get(), [this] { Act("Action_Deal")->trigger(); });
+        QTimer::singleShot(0, Form.get(), [this] { Acts().Action_Deal->trigger(); });
         auto* poll = new QTimer(Form.get());
         QObject::connect(poll, &QTimer::timeout, Form.get(), [this, poll, then] {
             if (!Model().Dealing() || Form->MoveBox()->isHidden()) return;
@@ -100,14 +100,14 @@ protected:
 TEST_F(WindowSession, ExitDuringACardFlightEndsTheLoop)
 {
     Settle();
-    Trigger("ActionGameGo");
+    Trigger(Acts().ActionGameGo);
     ASSERT_TRUE(WaitHand());
     TSessionGuard guard(*Form);
     TPersonAtTheDialogs person(Seam);
     ui::TScopedDialogSeam personGuard(person);
     Seam.AnswerMessage(QMessageBox::Yes); // end the game
     Seam.AnswerMessage(QMessageBox::No); // do not save it
-    DealThen([this] { Trigger("FileExit1"); });
+    DealThen([this] { Trigger(Acts().FileExit1); });
     EXPECT_EQ(RunLoop(), 0);
     EXPECT_TRUE(InFlight);
     EXPECT_TRUE(Seam.AllAnswered());
@@ -128,9 +128,9 @@ class WindowSignals : public WindowSession, public ::testing::WithParamInterface
 TEST_P(WindowSignals, EndTheGameWithoutQuestionsAndKeepItsHands)
 {
     Settle();
-    Trigger("ActionGameGo");
+    Trigger(Acts().ActionGameGo);
     ASSERT_TRUE(WaitHand());
-    Act("Action_GiveUp")->trigger();
+    Acts().Action_GiveUp->trigger();
     ASSERT_TRUE(WaitHand());
     TSessionGuard guard(*Form);
     const int signal = GetParam();
@@ -155,9 +155,9 @@ INSTANTIATE_TEST_SUITE_P(Term, WindowSignals, ::testing::Values(SIGTERM, SIGINT,
 TEST_F(WindowSession, KeptGameIsOfferedOnceAtTheNextStart)
 {
     Settle();
-    Trigger("ActionGameGo");
+    Trigger(Acts().ActionGameGo);
     ASSERT_TRUE(WaitHand());
-    Act("Action_GiveUp")->trigger();
+    Acts().Action_GiveUp->trigger();
     ASSERT_TRUE(WaitHand());
     ASSERT_FALSE(KeepUnsavedGame(*Objects.Scores, Model().GameTime()).isEmpty());
     Form.reset();

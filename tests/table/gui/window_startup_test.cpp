@@ -1,15 +1,11 @@
 // Start-up and shutdown of the global objects, the command-line file, help
-// and links from the window, and the themes on the real picture module.
+// and links from the window, and the layout of the table.
 #include "window_fixture.h"
 
 #include <zx/control/help_window.h>
 #include <zx/control/hist_menu.h>
 #include <zx/control/web_links.h>
 #include <zx/registry.h>
-
-#include <QPainter>
-
-#include <set>
 
 namespace zx::table::test {
 namespace {
@@ -40,8 +36,8 @@ TEST_F(WindowStartUp, UnreadableCommandLineFileLeavesAUsableWindow)
     ASSERT_EQ(Seam.Requests().size(), 1u);
     EXPECT_TRUE(Seam.Requests()[0].Text.contains(QStringLiteral("not found")));
     EXPECT_EQ(second.windowTitle(), QStringLiteral("Zentorix"));
-    EXPECT_TRUE(second.Action(QStringLiteral("ActionGameGo"))->isEnabled());
-    second.Action(QStringLiteral("ActionGameGo"))->trigger();
+    EXPECT_TRUE(second.Actions().ActionGameGo->isEnabled());
+    second.Actions().ActionGameGo->trigger();
     EXPECT_TRUE(WaitFor([&] { return second.Model().HandOpen(); }));
 }
 
@@ -61,7 +57,7 @@ TEST_F(WindowStartUp, CommandLineFileIsOpenedInsteadOfANewGame)
 TEST_F(WindowStartUp, SettingsAreWrittenAtShutdown)
 {
     Settle();
-    gAutoDeal = true;
+    Objects.Settings.Change([](TSettings& s) { s.gAutoDeal = true; });
     Form.reset();
     Objects.ShutDown();
     auto key = reg::RegKey::open("Software\\QK\\Zentorix");
@@ -73,7 +69,7 @@ TEST_F(WindowStartUp, SettingsAreWrittenAtShutdown)
 TEST_F(WindowStartUp, RulesOpenTheHelpWindowAndLinksStayCautious)
 {
     Settle();
-    Trigger("HelpRules1");
+    Trigger(Acts().HelpRules1);
     ASSERT_NE(Form->HelpWindow(), nullptr);
     EXPECT_TRUE(Form->HelpWindow()->isVisible());
     EXPECT_EQ(Form->HelpWindow()->CurrentTopic(), QStringLiteral("rule.htm"));
@@ -83,54 +79,14 @@ TEST_F(WindowStartUp, RulesOpenTheHelpWindowAndLinksStayCautious)
         return true;
     });
     reg::RegistryStore::user()->setString("Software\\QK\\Zentorix", "Web Site", "file:///etc/passwd");
-    Trigger("ActionInternetWeb");
+    Trigger(Acts().ActionInternetWeb);
     reg::RegistryStore::user()->setString("Software\\QK\\Zentorix", "Web Site", "https://example.org/");
-    Trigger("ActionInternetWeb");
-    Trigger("ActionInternetSendMail");
+    Trigger(Acts().ActionInternetWeb);
+    Trigger(Acts().ActionInternetSendMail);
     control::SetUrlOpener({});
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], QUrl(QStringLiteral("https://example.org/")));
     EXPECT_EQ(opened[1].scheme(), QStringLiteral("mailto"));
-}
-
-using Themes = TWindowFixture;
-
-TEST_F(Themes, RandomBackgroundsCoverTheCatalogueOnly)
-{
-    TBasicTheme theme(Objects.Pictures, *Objects.Module, [] { return QSize(64, 48); });
-    gRandomBackgrounds = true;
-    std::set<std::pair<int, std::uint32_t>> seen;
-    for (int i = 0; i < 300; ++i) {
-        theme.ApplyBackground();
-        seen.insert({gBackgroundId, gBackgroundId ? 0u : gBackgroundColor});
-        EXPECT_TRUE(gBackgroundId == 0 || (gBackgroundId >= 136 && gBackgroundId <= 141)) << gBackgroundId;
-    }
-    EXPECT_EQ(seen.size(), 11u);
-    gRandomBackgrounds = false;
-}
-
-TEST_F(Themes, ApplyReportsOnlyChanges)
-{
-    TBasicTheme theme(Objects.Pictures, *Objects.Module, {});
-    EXPECT_TRUE(theme.ApplyCards());
-    EXPECT_FALSE(theme.ApplyCards());
-    EXPECT_TRUE(theme.ApplyDecks());
-    gDecksId = 130;
-    EXPECT_TRUE(theme.ApplyDecks());
-    EXPECT_FALSE(theme.ApplyDecks());
-}
-
-TEST_F(Themes, GradientBandsStartAndEndExactly)
-{
-    QImage image(40, 700, QImage::Format_RGB32);
-    QPainter painter(&image);
-    PaintGradient(painter, 1, 0xFF0000, QRect(0, 0, 40, 700), 0x333333);
-    painter.end();
-    EXPECT_EQ(image.pixelColor(5, 0), QColor(0, 0, 255));
-    EXPECT_EQ(image.pixelColor(5, 699), QColor(0x33, 0x33, 0x33));
-    const std::pair<std::array<int, 3>, int> mulDiv[]
-        = {{{5, 3, 2}, 8}, {{-5, 3, 2}, -8}, {{255, 700, 256}, 697}, {{1, 1, 0}, -1}};
-    for (auto [args, want] : mulDiv) EXPECT_EQ(MulDiv(args[0], args[1], args[2]), want);
 }
 
 } // namespace
@@ -172,9 +128,9 @@ TEST_F(WindowLayout, BoardPlacesAndCentringOnResize)
 TEST_F(WindowLayout, ResizeWhilePausedCentresThePausePicture)
 {
     Settle();
-    Trigger("ActionGameGo");
+    Trigger(Acts().ActionGameGo);
     ASSERT_TRUE(WaitHand());
-    Trigger("ActionGamePause");
+    Trigger(Acts().ActionGamePause);
     Form->resize(1000, 760);
     Settle();
     const QWidget* lower = Form->MoveBox();

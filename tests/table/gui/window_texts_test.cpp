@@ -14,14 +14,14 @@ using WindowTexts = TWindowFixture;
 TEST_F(WindowTexts, TitleTakesTheNameEnteredAtTheHiScorePrompt)
 {
     Settle();
-    Trigger("ActionGameGo");
+    Trigger(Acts().ActionGameGo);
     ASSERT_TRUE(WaitHand());
-    Act("Action_GiveUp")->trigger();
+    Acts().Action_GiveUp->trigger();
     ASSERT_TRUE(WaitHand());
     ASSERT_EQ(Form->windowTitle(), QStringLiteral("Zentorix - Overall Game [Anonymous]"));
     AnswerName(QStringLiteral("Marta"));
     AnswerClose(); // the hi-score table
-    Trigger("ActionGameEnd");
+    Trigger(Acts().ActionGameEnd);
     ASSERT_TRUE(Seam.AllAnswered());
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("Zentorix - Overall Game [Marta]"));
 }
@@ -29,13 +29,13 @@ TEST_F(WindowTexts, TitleTakesTheNameEnteredAtTheHiScorePrompt)
 TEST_F(WindowTexts, NewGameHintsNameTheGameOnce)
 {
     Settle();
-    const std::pair<const char*, const char*> hints[] = {{"Action_GameOverall", "Start a new Overall Game"},
-        {"Action_Game15", "Start a new 15 Minutes Challenge"},
-        {"Action_Game120", "Start a new 120 Minutes Challenge"}};
-    for (auto [action, hint] : hints) EXPECT_EQ(Act(action)->toolTip(), QString::fromLatin1(hint));
-    EXPECT_EQ(Act("FileNew1")->toolTip(), QStringLiteral("Start a new Overall Game"));
-    Trigger("Action_Game15");
-    EXPECT_EQ(Act("FileNew1")->toolTip(), QStringLiteral("Start a new 15 Minutes Challenge"));
+    const std::pair<QAction*, const char*> hints[] = {{Acts().Action_GameOverall, "Start a new Overall Game"},
+        {Acts().Action_Game15, "Start a new 15 Minutes Challenge"},
+        {Acts().Action_Game120, "Start a new 120 Minutes Challenge"}};
+    for (auto [action, hint] : hints) EXPECT_EQ(action->toolTip(), QString::fromLatin1(hint));
+    EXPECT_EQ(Acts().FileNew1->toolTip(), QStringLiteral("Start a new Overall Game"));
+    Trigger(Acts().Action_Game15);
+    EXPECT_EQ(Acts().FileNew1->toolTip(), QStringLiteral("Start a new 15 Minutes Challenge"));
 }
 
 // Relative luminance of an sRGB colour, and the contrast of two colours
@@ -54,7 +54,7 @@ double Contrast(QColor a, QColor b)
 TEST_F(WindowTexts, ExpressionLineIsEvenlySpacedAndLegibleOnLightBackgrounds)
 {
     Settle();
-    Trigger("ActionGameGo");
+    Trigger(Acts().ActionGameGo);
     ASSERT_TRUE(WaitHand());
     // "A + (B - C) * D": pair 3 encloses B and C.
     for (int k = 0; k < 3; ++k)
@@ -77,7 +77,7 @@ TEST_F(WindowTexts, ExpressionLineIsEvenlySpacedAndLegibleOnLightBackgrounds)
     const QColor text = line->palette().color(QPalette::WindowText);
     ASSERT_EQ(text, QColor(Qt::white));
     for (auto [id, name] : {std::pair {136, "clouds"}, std::pair {140, "light-brown"}}) {
-        gBackgroundId = id;
+        Objects.Settings.Change([id](TSettings& s) { s.gBackgroundId = id; });
         Model().Send(gcBackgroundChanged);
         Settle();
         Shot((std::string("expression-line-") + name).c_str());

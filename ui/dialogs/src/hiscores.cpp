@@ -276,27 +276,6 @@ void TFormScores::UpdatePie()
     FUi->PaintBox1->SetValue(value);
 }
 
-double TFormScores::PieValueShown() const
-{
-    return FUi->PaintBox1->Value();
-}
-
-QString TFormScores::CellText(int gridRow, int column) const
-{
-    if (gridRow == 0) return FUi->StringGrid1->horizontalHeaderItem(column)->text();
-    return FUi->StringGrid1->item(gridRow - 1, column)->text();
-}
-
-void TFormScores::SelectPlace(int place)
-{
-    FUi->StringGrid1->setCurrentCell(place - 1, 0);
-}
-
-void TFormScores::ShowTab(int tabIndex)
-{
-    FUi->PageControl1->setCurrentIndex(tabIndex);
-}
-
 void TFormScores::MoveGridToPage(int tabIndex)
 {
     // One grid and one button panel serve every tab: they live on the page shown.

@@ -2,7 +2,6 @@
 
 #include "ui_TFormPlayer.h"
 
-#include "zx/registry.h"
 #include "zx/ui/dialogseam.h"
 #include "zx/ui/picture.h"
 #include "zx/ui/resmodule.h"
@@ -25,11 +24,6 @@ constexpr int Gap = 12;
 constexpr int MaxNameLength = 60;
 constexpr int RibbonIcon = 108;
 
-std::shared_ptr<zx::reg::RegistryStore> StoreOr(std::shared_ptr<zx::reg::RegistryStore> store)
-{
-    return store ? std::move(store) : zx::reg::RegistryStore::user();
-}
-
 } // namespace
 
 void LoadPlayers(QStringList& list, std::shared_ptr<zx::reg::RegistryStore> store)
@@ -37,31 +31,29 @@ void LoadPlayers(QStringList& list, std::shared_ptr<zx::reg::RegistryStore> stor
     list.clear();
     list << LoadStr(sid::Anonymous);
     try {
-        store = StoreOr(std::move(store));
-        store->reload(); // another instance may have filed names since
-        auto key = zx::reg::RegKey::open(PlayersKey, false, store);
-        if (!key) return;
-        for (int i = 1; i <= MaxRememberedPlayers; ++i) {
-            // A value of another type reads as missing, like an empty one.
-            const auto name = key->readString(std::to_string(i));
-            if (name && !name->empty()) list << QString::fromStdString(*name);
-        }
+        for (const std::string& name : zx::LoadPlayerNames(std::move(store)))
+            list << QString::fromStdString(name);
     } catch (const std::exception& e) {
         qCWarning(lcPlayers) << "cannot read the player names:" << e.what();
     }
 }
 
+namespace {
+
+std::vector<std::string> StoredNames(const QStringList& list)
+{
+    std::vector<std::string> names;
+    for (qsizetype i = 1; i < list.size(); ++i) names.push_back(list[i].toStdString());
+    return names;
+}
+
+} // namespace
+
 void SavePlayers(const QStringList& list, std::shared_ptr<zx::reg::RegistryStore> store)
 {
     try {
-        zx::reg::RegistryBatch batch(StoreOr(std::move(store)));
-        {
-            auto key = zx::reg::RegKey::open(PlayersKey, true, batch.store());
-            if (!key) return;
-            for (int i = 1; i <= MaxRememberedPlayers && i < list.size(); ++i)
-                key->writeString(std::to_string(i), list[i].toStdString());
-        }
-        if (!batch.commit()) qCWarning(lcPlayers) << "cannot write the player names";
+        if (!zx::SavePlayerNames(StoredNames(list), std::move(store)))
+            qCWarning(lcPlayers) << "cannot write the player names";
     } catch (const std::exception& e) {
         qCWarning(lcPlayers) << "cannot write the player names:" << e.what();
     }
@@ -71,12 +63,16 @@ QStringList RememberPlayer(const QString& name, std::shared_ptr<zx::reg::Registr
 {
     QStringList list;
     try {
-        // The list is read and written under the file's lock, so names
-        // another instance filed meanwhile are kept.
-        zx::reg::RegistryBatch batch(StoreOr(std::move(store)));
-        LoadPlayers(list, batch.store());
-        if (FileRecentName(list, name, MaxRememberedPlayers, 1)) SavePlayers(list, batch.store());
-        if (!batch.commit()) qCWarning(lcPlayers) << "cannot write the player names";
+        const bool saved = zx::UpdatePlayerNames(
+            [&](std::vector<std::string>& names) {
+                list = QStringList {LoadStr(sid::Anonymous)};
+                for (const std::string& n : names) list << QString::fromStdString(n);
+                if (!FileRecentName(list, name, MaxRememberedPlayers, 1)) return false;
+                names = StoredNames(list);
+                return true;
+            },
+            std::move(store));
+        if (!saved) qCWarning(lcPlayers) << "cannot write the player names";
     } catch (const std::exception& e) {
         qCWarning(lcPlayers) << "cannot write the player names:" << e.what();
     }
@@ -101,16 +97,15 @@ bool FileRecentName(QStringList& list, const QString& name, int maxCount, int fi
     return true;
 }
 
-TFormPlayer::TFormPlayer(const QString& name, bool congratulation, std::uint8_t gameType,
-    std::shared_ptr<zx::reg::RegistryStore> store, QWidget* parent)
+TFormPlayer::TFormPlayer(const QString& name, const QStringList& names, bool congratulation,
+    std::uint8_t gameType, QWidget* parent)
     : QDialog(parent)
     , FCongratulation(congratulation)
     , FGameType(gameType)
-    , FStore(StoreOr(std::move(store)))
+    , FNames(names)
     , FUi(std::make_unique<Ui::TFormPlayer>())
 {
     FUi->setupUi(this);
-    LoadPlayers(FNames, FStore);
     FUi->ComboBox1->addItems(FNames);
     FUi->ComboBox1->lineEdit()->setMaxLength(MaxNameLength);
     // A case-insensitive completer would turn a typed "BOB" into the listed
@@ -220,12 +215,6 @@ QString TFormPlayer::TypedName() const
     return FUi->ComboBox1->currentText();
 }
 
-void TFormPlayer::accept()
-{
-    FNames = RememberPlayer(TypedName(), FStore);
-    QDialog::accept();
-}
-
 void TFormPlayer::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -238,9 +227,12 @@ void TFormPlayer::showEvent(QShowEvent* event)
 bool AskPlayerName(QString& name, bool congratulation, std::uint8_t gameType, QWidget* parent,
     std::shared_ptr<zx::reg::RegistryStore> store)
 {
-    TFormPlayer form(name, congratulation, gameType, std::move(store), parent);
+    QStringList names;
+    LoadPlayers(names, store);
+    TFormPlayer form(name, names, congratulation, gameType, parent);
     if (DialogSeam().ExecDialog(form) != QDialog::Accepted) return false;
     name = form.TypedName();
+    RememberPlayer(name, std::move(store));
     return true;
 }
 

@@ -291,12 +291,6 @@ constexpr bool TableIsSound()
 }
 static_assert(TableIsSound(), "string table ids must ascend and match their disambiguation");
 
-constexpr auto Ids = [] {
-    std::array<int, std::size(Table)> ids {};
-    for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = Table[i].Id;
-    return ids;
-}();
-
 const TStringEntry* Find(int id)
 {
     const auto* it = std::lower_bound(
@@ -317,11 +311,6 @@ const char* SourceStr(int id)
 {
     const TStringEntry* e = Find(id);
     return e ? e->Text.Source : nullptr;
-}
-
-std::span<const int> StringIds()
-{
-    return Ids;
 }
 
 } // namespace zx::ui

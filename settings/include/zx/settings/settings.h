@@ -1,7 +1,6 @@
-// The program's settings: program-wide variables read once from the
-// registry key "Software\QK\Zentorix" at start-up and written back once at
-// shutdown. The preferences dialog edits the variables; the main window and
-// the theme code read them.
+// The program's settings: one value read from the registry key
+// "Software\QK\Zentorix" at start-up and written back at shutdown. The game
+// objects own the current value; the preferences dialog edits a copy.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +14,11 @@ class RegistryStore;
 
 namespace zx {
 
+// The program's registry key; sounds, players and history are subkeys.
 inline constexpr std::string_view SettingsKey = "Software\\QK\\Zentorix";
+
+// SettingsKey + "\\" + Name.
+std::string SettingsSubkey(std::string_view name);
 
 // Colours are 0x00BBGGRR values.
 using TColorRef = std::uint32_t;
@@ -38,50 +41,64 @@ struct TExpressionFont {
     bool operator==(const TExpressionFont&) const = default;
 };
 
-// Default values, and the values validation falls back to.
+// The values validation falls back to.
 inline constexpr std::int32_t DefaultCardsId = 101;
 inline constexpr std::int32_t DefaultDecksId = 114;
 inline constexpr TColorRef DefaultBackgroundColor = 0xFF0000; // blue
 inline constexpr std::int32_t DefaultDeckCount = 1;
 
-extern std::int32_t gBackgroundId; // "Backgrounds ID": background picture; 0 = plain colour
-extern TColorRef gBackgroundColor; // "Backgrounds Color"
-extern std::int32_t gCardsId; // "Cards ID": card-face set, 101, 105 or 109
-extern std::int32_t gDecksId; // "Decks ID": card-back picture, 101..135
-extern bool gFadeBackground; // "Fade Desktop"
-extern bool gRandomBackgrounds; // "Random Backgrounds"
-extern bool gRandomDecks; // "Random Decks"
-extern bool gRandomCards; // "Random Cards"
-extern bool gAutoDeal; // "Auto Deal"
-extern bool gExpressionHint; // "Expression Hint"
-extern bool gToolbarHints; // "Toolbar Hints"
-extern bool gFlatButtons; // "Flat Buttons"
-extern double gTotalPuzzles; // "Total puzzles"
-extern double gTotalWins; // "Total wins"
-extern bool gShowSplash; // "Show Splash"
-extern TExpressionFont
-    gExpressionFont; // "Font Name", "Font Size", "Font Charset", "Font Style", "Font Color"
-extern std::int32_t gDeckCount; // "Decks": packs shuffled together, 1..5
-extern std::string gLanguage; // "Language": language module code; empty = choose at start-up
-extern bool gTutorialOffer; // "Tutorial": offer the tutorial when the splash closes
+// Every setting, initialised to a fresh installation's values after
+// validation (blue plain background). Members keep the settings' own names.
+struct TSettings {
+    std::int32_t gBackgroundId = 0; // "Backgrounds ID": background picture; 0 = plain colour
+    TColorRef gBackgroundColor = DefaultBackgroundColor; // "Backgrounds Color"
+    std::int32_t gCardsId = DefaultCardsId; // "Cards ID": card-face set, 101, 105 or 109
+    std::int32_t gDecksId = DefaultDecksId; // "Decks ID": card-back picture, 101..135
+    bool gFadeBackground = true; // "Fade Desktop"
+    bool gRandomBackgrounds = false; // "Random Backgrounds"
+    bool gRandomDecks = false; // "Random Decks"
+    bool gRandomCards = false; // "Random Cards"
+    bool gAutoDeal = false; // "Auto Deal"
+    bool gExpressionHint = true; // "Expression Hint"
+    bool gToolbarHints = true; // "Toolbar Hints"
+    bool gFlatButtons = true; // "Flat Buttons"
+    double gTotalPuzzles = 0; // "Total puzzles"
+    double gTotalWins = 0; // "Total wins"
+    bool gShowSplash = true; // "Show Splash"
+    // "Font Name", "Font Size", "Font Charset", "Font Style", "Font Color"
+    TExpressionFont gExpressionFont;
+    std::int32_t gDeckCount = DefaultDeckCount; // "Decks": packs shuffled together, 1..5
+    std::string gLanguage; // "Language": language module code; empty = choose at start-up
+    bool gTutorialOffer = true; // "Tutorial": offer the tutorial when the splash closes
 
-// Sets every variable to its default (the state of a fresh installation
-// after validation: blue plain background).
-void ResetSettings();
+    bool operator==(const TSettings&) const = default;
+};
 
-// Opens (creating) the key and reads every value; a value that is missing,
-// stored with another type or out of range takes its default. The store is
-// the user's own unless another is given.
-void LoadSettings(std::shared_ptr<reg::RegistryStore> store = nullptr);
+// Reads and writes the settings on a registry store (the user's own unless
+// another is given). It remembers what the file held at the last load or
+// save: another instance may write the file meanwhile, so a save writes
+// only what this run changed and adds to the totals only this run's
+// increments.
+class TSettingsStore {
+public:
+    explicit TSettingsStore(std::shared_ptr<reg::RegistryStore> store = nullptr);
 
-// Writes, as one change of the store's file under its lock, the variables
-// this run changed since the last load or save, merged into the file as it
-// is now; the totals get this run's increments added to the file's values
-// (so another instance's changes, totals and wins survive), and "Tutorial"
-// is written as 0 so that the tutorial is offered on the first run only.
-// After a save the totals hold the file's sums. False when the store could
-// not be written (the run's changes are then lost, as the caller may decide
-// to tell).
-bool SaveSettings(std::shared_ptr<reg::RegistryStore> store = nullptr);
+    // Opens (creating) the key and reads every value; a value that is
+    // missing, stored with another type or out of range takes its default.
+    TSettings Load();
+
+    // Writes, as one change of the store's file under its lock, the values
+    // of Settings that differ from the last load or save, merged into the
+    // file as it is now; the totals get this run's increments added to the
+    // file's values, and "Tutorial" is written as 0 so that the tutorial is
+    // offered on the first run only. After a save Settings' totals hold the
+    // file's sums. False when the store could not be written (the run's
+    // changes are then lost, as the caller may decide to tell).
+    bool Save(TSettings& settings);
+
+private:
+    std::shared_ptr<reg::RegistryStore> FStore;
+    TSettings FBaseline;
+};
 
 } // namespace zx

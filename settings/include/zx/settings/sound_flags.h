@@ -2,10 +2,12 @@
 // flag that silences every sound and one "enabled" flag per sound event.
 #pragma once
 
-#include <zx/ui/sound.h>
+#include <zx/settings/settings.h>
 
 #include <array>
+#include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace zx::reg {
@@ -14,18 +16,21 @@ class RegistryStore;
 
 namespace zx {
 
-inline constexpr std::string_view SoundsKey = "Software\\QK\\Zentorix\\Sounds";
+inline const std::string SoundsKey = SettingsSubkey("Sounds");
 
-// Registry value of each sound event's flag, in TSoundEvent order
-// (seShuffle, seDeal, seSwitch, seWin, seLose, seHiScore, seNewRecord,
-// seCountDown, seTimeOut).
-inline constexpr std::array<std::string_view, SoundEventCount> SoundFlagNames {"Shuffle Cards", "Deal Cards",
+// One flag per sound event, indexed by the event's number (shuffle, deal,
+// switch, win, lose, hi-score, new record, count down, time out); the sound
+// table checks that its events match.
+inline constexpr std::size_t SoundFlagCount = 9;
+
+// Registry value of each sound event's flag, in event order.
+inline constexpr std::array<std::string_view, SoundFlagCount> SoundFlagNames {"Shuffle Cards", "Deal Cards",
     "Switch Cards", "Win", "Lose", "Hi-Score", "New Record", "Count Down", "Time Out"};
 inline constexpr std::string_view DisableAllSoundsName = "Disabled All Sounds";
 
 struct TSoundFlags {
     bool DisableAll = false;
-    std::array<bool, SoundEventCount> Enabled {true, true, true, true, true, true, true, true, true};
+    std::array<bool, SoundFlagCount> Enabled {true, true, true, true, true, true, true, true, true};
 
     bool operator==(const TSoundFlags&) const = default;
 };

@@ -20,6 +20,9 @@ class QEventLoop;
 
 namespace zx {
 
+// The stored flags are indexed by the event's number.
+static_assert(SoundFlagCount == SoundEventCount);
+
 // WAVE resource id of each event's sound, in TSoundEvent order.
 inline constexpr std::array<int, SoundEventCount> SoundResourceIds {
     101, 106, 107, 102, 103, 104, 105, 112, 113};

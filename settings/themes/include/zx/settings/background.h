@@ -8,11 +8,9 @@
 #include <QImage>
 #include <QRect>
 
-class QPainter;
+#include <functional>
 
-namespace zx::ui {
-class TResourceModule;
-}
+class QPainter;
 
 namespace zx {
 
@@ -32,13 +30,17 @@ int MulDiv(int a, int b, int c);
 // rectangle's left and top are not subtracted.
 void PaintGradient(QPainter& painter, int style, TColorRef fromColor, const QRect& rect, TColorRef toColor);
 
-// A background of Width x Height: picture Id of Module tiled from the
+// Where background pictures come from: the picture of a resource id, or an
+// exception when there is none. The table passes its resource module.
+using TPictureSource = std::function<QImage(int id)>;
+
+// A background of Width x Height: picture Id of Pictures tiled from the
 // top-left corner (the right and bottom tiles cut), or, for Id 0, Color
 // (faded top to bottom to dark grey when Fade). Pictures are never faded.
-// For a HiDPI screen (Ratio above 1) it is made with twice the pixels and
-// ratio 2, tiled from the picture's 2x variant where there is one.
-// Throws ui::EResourceError when Module has no picture Id.
-QImage ComposeBackground(const ui::TResourceModule& module, int id, TColorRef color, bool fade, int width,
+// Whatever Pictures throws for a missing picture passes through. For a
+// HiDPI screen (Ratio above 1) it is made with twice the pixels and ratio
+// 2; a picture of ratio 2 (a 2x variant) is tiled at its 1x size.
+QImage ComposeBackground(const TPictureSource& pictures, int id, TColorRef color, bool fade, int width,
     int height, qreal ratio = 1);
 
 } // namespace zx

@@ -25,20 +25,19 @@ inline constexpr int kTemplateLength = 17;
 
 inline constexpr std::string_view kBoardTemplate = "((A+((B)+(C))+D))";
 
-struct TParenPair {
+struct ParenPair {
     int open;
     int close;
 };
 
 // Pair p encloses: 0 A..C, 1 A..B, 2 B..D, 3 B..C, 4 C..D.
-inline constexpr std::array<TParenPair, kPairCount> kParenPairs {
-    {{0, 12}, {1, 7}, {4, 16}, {5, 11}, {9, 15}}};
+inline constexpr std::array<ParenPair, kPairCount> kParenPairs {{{0, 12}, {1, 7}, {4, 16}, {5, 11}, {9, 15}}};
 inline constexpr std::array<int, kOperatorCount> kOperatorPositions {3, 8, 13};
 inline constexpr std::array<int, kSlotCount> kCardPositions {2, 6, 10, 14};
 inline constexpr std::array<char, 4> kOperatorSigns {'+', '-', '*', '/'};
 
 // Four card values 1..13 in board slot order A..D.
-using TSlotValues = std::array<uint8_t, kSlotCount>;
+using SlotValues = std::array<uint8_t, kSlotCount>;
 
 constexpr bool isValidPattern(uint32_t pattern)
 {
@@ -80,9 +79,9 @@ std::string patternTemplate(uint16_t pattern);
 
 // The expression text the board builds: the template with each letter
 // replaced by the decimal value of the card in that slot.
-std::string boardText(uint16_t pattern, const TSlotValues& values);
+std::string boardText(uint16_t pattern, const SlotValues& values);
 
 // The board text without its blanks, e.g. "8/(3-8/3)".
-std::string compactText(uint16_t pattern, const TSlotValues& values);
+std::string compactText(uint16_t pattern, const SlotValues& values);
 
 } // namespace vorlatex

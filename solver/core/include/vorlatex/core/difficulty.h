@@ -28,9 +28,9 @@ inline constexpr int kHardestGrade = 5;
 inline constexpr int kUnsolvableGrade = 3;
 
 // The cost above of one solution.
-int solutionCost(const TSolution& solution);
+int solutionCost(const Solution& solution);
 
 // The grade 1..5 of a hand with these solutions (every solution of the hand).
-int difficultyOf(std::span<const TSolution> solutions);
+int difficultyOf(std::span<const Solution> solutions);
 
 } // namespace vorlatex

@@ -14,7 +14,7 @@
 
 namespace vorlatex {
 
-struct TExprNode {
+struct ExprNode {
     char op = 0; // '+', '-', '*', '/'; 0 for an operand
     int slot = -1; // operand: slot 0..3 for a letter, -1 for a literal
     int literal = 0; // operand: the literal's value
@@ -22,31 +22,31 @@ struct TExprNode {
     int right = -1;
 };
 
-struct TExprTree {
-    std::vector<TExprNode> nodes;
+struct ExprTree {
+    std::vector<ExprNode> nodes;
     int root = -1;
 };
 
-struct TEvalResult {
-    EEvalStatus status = EEvalStatus::Ok;
-    TRational value;
+struct EvalResult {
+    EvalStatus status = EvalStatus::Ok;
+    Rational value;
 };
 
 // Parses a board text or template; nullopt when it is not a well-formed
 // expression of that small grammar.
-std::optional<TExprTree> parseExpression(std::string_view text);
+std::optional<ExprTree> parseExpression(std::string_view text);
 
 // Letters take their value from `values` (slot order A..D).
-TEvalResult evaluate(const TExprTree& tree, const TSlotValues& values = {});
+EvalResult evaluate(const ExprTree& tree, const SlotValues& values = {});
 
 // The fully parenthesised form with letters kept, e.g. "((A+B)*C)-D": two
 // texts whose trees are the same give the same string.
-std::string treeKey(const TExprTree& tree);
+std::string treeKey(const ExprTree& tree);
 
 // The normal form used to tell solutions apart: a chain of "+" and "-" is the
 // multiset of its signed terms and a chain of "*" and "/" the multiset of its
 // factors with exponent +1 or -1, applied recursively; nothing else is merged.
 // Two expressions are the same solution exactly when these strings are equal.
-std::string normalForm(const TExprTree& tree, const TSlotValues& values = {});
+std::string normalForm(const ExprTree& tree, const SlotValues& values = {});
 
 } // namespace vorlatex

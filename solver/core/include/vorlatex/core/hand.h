@@ -16,11 +16,11 @@ inline constexpr uint32_t kHandCount = 1820;
 inline constexpr int kMaxPoint = 13;
 
 // Four values 1..13 in ascending order.
-using THand = std::array<uint8_t, 4>;
+using Hand = std::array<uint8_t, 4>;
 
-constexpr std::array<THand, kHandCount> makeAllHands()
+constexpr std::array<Hand, kHandCount> makeAllHands()
 {
-    std::array<THand, kHandCount> hands {};
+    std::array<Hand, kHandCount> hands {};
     uint32_t i = 0;
     for (int a = 1; a <= kMaxPoint; ++a)
         for (int b = a; b <= kMaxPoint; ++b)
@@ -30,7 +30,7 @@ constexpr std::array<THand, kHandCount> makeAllHands()
     return hands;
 }
 
-inline constexpr std::array<THand, kHandCount> kAllHands = makeAllHands();
+inline constexpr std::array<Hand, kHandCount> kAllHands = makeAllHands();
 
 // The point value of a card given as a point value 1..13 or a card code
 // 1..52 (codes 1..13 are the clubs, whose codes equal their points); nullopt
@@ -50,7 +50,7 @@ std::optional<uint32_t> setIdOfPoints(std::array<int32_t, 4> points);
 std::optional<uint32_t> setIdOfCards(std::array<int32_t, 4> cards);
 
 // The hand of a set id, or nullptr for an id no hand has.
-const THand* handOfSet(uint32_t setId);
+const Hand* handOfSet(uint32_t setId);
 
 // A card name as a user types it: 1..13, or A, J, Q, K in either case.
 std::optional<uint8_t> parseCardName(std::string_view name);

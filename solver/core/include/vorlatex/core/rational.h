@@ -8,36 +8,36 @@
 
 namespace vorlatex {
 
-enum class EEvalStatus : uint8_t { Ok, DivisionByZero, Overflow };
+enum class EvalStatus : uint8_t { Ok, DivisionByZero, Overflow };
 
-class TRational {
+class Rational {
 public:
-    constexpr TRational() = default;
-    constexpr TRational(int64_t integer)
-        : FNum(integer)
+    constexpr Rational() = default;
+    constexpr Rational(int64_t integer)
+        : m_num(integer)
     {
     }
 
     // The denominator is always positive and coprime with the numerator.
-    int64_t numerator() const { return FNum; }
-    int64_t denominator() const { return FDen; }
+    int64_t numerator() const { return m_num; }
+    int64_t denominator() const { return m_den; }
 
     // Each operation stores the result in `out` and returns Ok, or leaves
     // `out` untouched and tells why it could not be computed.
-    static EEvalStatus add(const TRational& a, const TRational& b, TRational& out);
-    static EEvalStatus subtract(const TRational& a, const TRational& b, TRational& out);
-    static EEvalStatus multiply(const TRational& a, const TRational& b, TRational& out);
-    static EEvalStatus divide(const TRational& a, const TRational& b, TRational& out);
+    static EvalStatus add(const Rational& a, const Rational& b, Rational& out);
+    static EvalStatus subtract(const Rational& a, const Rational& b, Rational& out);
+    static EvalStatus multiply(const Rational& a, const Rational& b, Rational& out);
+    static EvalStatus divide(const Rational& a, const Rational& b, Rational& out);
 
-    friend bool operator==(const TRational&, const TRational&) = default;
+    friend bool operator==(const Rational&, const Rational&) = default;
 
     std::string toString() const;
 
 private:
-    static EEvalStatus make(int64_t num, int64_t den, TRational& out);
+    static EvalStatus make(int64_t num, int64_t den, Rational& out);
 
-    int64_t FNum = 0;
-    int64_t FDen = 1;
+    int64_t m_num = 0;
+    int64_t m_den = 1;
 };
 
 } // namespace vorlatex

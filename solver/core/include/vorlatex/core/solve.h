@@ -26,19 +26,19 @@ namespace vorlatex {
 
 inline constexpr int kTarget = 24;
 
-struct TSolution {
-    TSlotValues values; // point values in slots A..D
+struct Solution {
+    SlotValues values; // point values in slots A..D
     uint16_t pattern; // board pattern number
 
-    friend bool operator==(const TSolution&, const TSolution&) = default;
+    friend bool operator==(const Solution&, const Solution&) = default;
 };
 
 // True when `a` comes before `b` in the documented order above.
-bool precedes(const TSolution& a, const TSolution& b);
+bool precedes(const Solution& a, const Solution& b);
 
 // All solutions of a hand (values 1..13 in any order), one representative
 // per normal form, in the documented order. Throws std::overflow_error if
 // an evaluation overflows, which would mean a candidate was silently lost.
-std::vector<TSolution> solveHand(const THand& hand);
+std::vector<Solution> solveHand(const Hand& hand);
 
 } // namespace vorlatex

@@ -12,12 +12,6 @@ namespace vorlatex {
 
 // The solutions of a set id in the documented order; empty for a hand
 // without solution and for an id no hand has.
-std::span<const TSolution> solutionsOfSet(uint32_t setId);
-
-// Solutions of all hands together.
-uint32_t totalSolutionCount();
-
-// Bytes of read-only data the table occupies.
-size_t tableBytes();
+std::span<const Solution> solutionsOfSet(uint32_t setId);
 
 } // namespace vorlatex

@@ -1,6 +1,6 @@
 // The narrow interfaces through which the table reaches the rest of the
 // program: the card library, the solver, the expression parser, the theme
-// store, the dialogs, the clock's timer and the optional
+// store, the dialogs, the clock's timer, the texts it shows and the optional
 // tutorial and review features. The real ones wrap the COM objects and the
 // other subsystems; tests plug in their own.
 #pragma once
@@ -91,6 +91,22 @@ public:
     virtual QString SaveFileName(const QString& filter, const QString& defaultExt) = 0;
     virtual bool AskPlayerName(QString& name, bool congratulation, int gameType) = 0;
     virtual void ShowHiScores(int gameType, int rank) = 0;
+};
+
+// The texts of the game commands, in the current language. The model holds
+// no text table of its own: the window hands it the program's string table.
+class ITableTexts {
+public:
+    virtual ~ITableTexts() = default;
+    virtual QString Anonymous() const = 0;
+    virtual QString AskEndGame() const = 0;
+    virtual QString AskSaveGame() const = 0;
+    // The saved-game file dialogs' filter ("Name (*.ext)|*.ext") and extension.
+    virtual QString GameFileFilter() const = 0;
+    virtual QString GameFileExt() const = 0;
+    // The hint of a game type's New Game action.
+    virtual QString NewGameHint(int gameType) const = 0;
+    virtual QString WindowTitle(int gameType, const QString& player) const = 0;
 };
 
 // The 100 ms timer that drives the game clock.

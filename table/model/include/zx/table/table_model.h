@@ -2,6 +2,11 @@
 // dispatcher of the private command message, the commands of play and of the
 // game's life cycle, the board's click rules and the clock. The window shows
 // this state and forwards input; tests drive it directly.
+//
+// Two ways out: the signals tell any number of watchers (the window, a review
+// list, a tutorial panel) that the board, the readout, the running state, the
+// enabled actions or a hand's outcome changed; the one ITableView does what
+// must happen at that point of a command (card flights, waits, pictures).
 #pragma once
 
 #include "zx/table/board.h"
@@ -12,6 +17,7 @@
 
 #include <zx/scores/game_record.h>
 #include <zx/scores/score_mng.h>
+#include <zx/settings/current_settings.h>
 #include <zx/ui/sound.h>
 
 #include <QObject>
@@ -33,6 +39,8 @@ struct TTableServices {
     IGameDialogs* Dialogs = nullptr;
     ITimerSource* Timer = nullptr;
     scores::TGameScoreMng* Scores = nullptr;
+    ITableTexts* Texts = nullptr;
+    zx::TCurrentSettings* Settings = nullptr; // read; the totals are added to it
     ITutorialHooks* Tutorial = nullptr; // optional
     IReviewHandler* Review = nullptr; // optional
 };
@@ -45,14 +53,11 @@ public:
     TTableModel(const TTableServices& services, ITableView& view, QObject* parent = nullptr);
     ~TTableModel() override;
 
-    void SetView(ITableView& view) { FView = &view; }
     void SetTimer(ITimerSource& timer) { FClock.SetTimer(timer); }
     void SetTutorial(ITutorialHooks* tutorial) { FServices.Tutorial = tutorial; }
     void SetReview(IReviewHandler* review) { FServices.Review = review; }
     // The language's sign texts for "+", "-", "*", "/".
     void SetSignTexts(const std::array<QString, 4>& signs) { FSigns = signs; }
-    // Width of the lower pause picture less the upper one.
-    void SetPauseBounce(int bounce) { FPauseBounce = bounce; }
 
     // Runs a command now / queues it (sent and posted to this object).
     std::intptr_t Send(std::uint32_t cmd, std::intptr_t arg = 0, const QString& text = {});
@@ -106,11 +111,6 @@ public:
     std::int64_t GameTime() const { return FClock.GameTime; }
     std::uint16_t SolutionSetId() const { return FSolutionSetId; }
     int HandsAnswered() const { return FHandsAnswered; }
-    const scores::TPuzzleRecord& CurrentPuzzle() const { return FCurrentPuzzle; }
-    int PauseOffset() const { return FPauseOffset; }
-    int PauseTicks() const { return FPauseTicks; }
-    void ResetPauseTicks() { FPauseTicks = 0; }
-    int ShownRecord() const { return FShownRecord; }
     const QString& TimeText() const { return FTimeText; }
     const QString& WinLoseText() const { return FWinLoseText; }
     const QString& HintText() const { return FHintText; }
@@ -118,6 +118,7 @@ public:
     bool ActionEnabled(TAction action) const { return FEnabled[static_cast<int>(action)]; }
     int CheckedGameType() const { return FCheckedGameType; }
     scores::TGameScoreMng& Scores() const { return *FServices.Scores; }
+    const TTableServices& Services() const { return FServices; }
 
     // ---- Operations other parts call ----------------------------------------
     void ShowBoard(bool visible);
@@ -127,9 +128,26 @@ public:
     void SetReviewMode(bool on);
     void UpdateReadout();
     void UpdateTitle(const QString& playerName);
-    // Puts a stored template or outcome mark on the board; returns the text
-    // shown in the hint label.
+    // Puts a stored template or outcome mark on the board (the cards stay);
+    // returns the text shown in the hint label: "%d: %s" with ShownSolution + 1
+    // when Indexed, else "Your answer is: %s".
     QString ApplyTemplate(const TTemplate& stored, bool indexed, int shownSolution);
+    // Shows a stored hand: its cards face up in its board order, its solution
+    // set made current, and its template or outcome mark as ApplyTemplate.
+    // Play is not touched; meant for a table that is not running a hand.
+    QString ShowStoredHand(const scores::TPuzzleRecord& record, bool indexed = false, int shownSolution = 0);
+
+signals:
+    // The cards, operators, parentheses or the selected card changed.
+    void BoardChanged();
+    // TimeText or WinLoseText changed.
+    void ReadoutChanged();
+    void RunningChanged(bool running);
+    // The enabled state of one or more actions changed (ActionEnabled).
+    void ActionsChanged();
+    void TitleChanged(const QString& title);
+    // A hand was decided and recorded: answer 1 OK, 2 No Solution, 3 Give up.
+    void HandDecided(int answer, bool won);
 
 protected:
     bool event(QEvent* e) override;
@@ -194,13 +212,8 @@ private:
     int FShoeCount = 52;
     std::uint16_t FSolutionSetId = 0;
     int FScore = 0;
-    int FShownRecord = -1;
-    int FPauseOffset = 0;
-    int FPauseTicks = 0;
-    int FPauseBounce = 0;
     int FHandsAnswered = 0;
     int FCheckedGameType = 0;
-    scores::TPuzzleRecord FCurrentPuzzle;
     QString FTimeText;
     QString FWinLoseText;
     QString FHintText;

@@ -1,4 +1,6 @@
-// What the table model asks of the window that shows it. Every call has a
+// What the table model asks of the window that shows it, at the point of a
+// command where it must happen (a flight ends before the command goes on).
+// Changes others may watch too are the model's signals. Every call has a
 // do-nothing default so a test view overrides only what it watches.
 #pragma once
 
@@ -27,9 +29,6 @@ public:
 
     // Card boxes, boxes, shoe, answer buttons and the hint label.
     virtual void ShowBoard(bool /*visible*/) { }
-    virtual void RepaintCard(int /*slot*/) { }
-    virtual void RepaintOperator(int /*index*/) { }
-    virtual void RepaintParenPair(int /*pair*/) { }
     // Renders the face of a dealt card (positive code) for its boxes.
     virtual void RenderFace(int /*dealtIndex*/, int /*code*/) { }
     virtual void SetHintText(const QString& /*text*/) { }
@@ -46,13 +45,11 @@ public:
     // Waits the given time while processing events.
     virtual void WaitPumping(int milliseconds);
 
+    // The pause picture and its animation, one step per pause tick.
     virtual void ShowPausePicture() { }
     virtual void HidePausePicture() { }
     virtual void PauseStep() { }
 
-    virtual void ReadoutChanged() { }
-    virtual void TitleChanged(const QString& /*title*/) { }
-    virtual void ActionsChanged() { }
     // Toolbar hints, flat buttons and the expression font.
     virtual void ApplyOptions() { }
     virtual void GameFileOpened(const QString& /*fileName*/) { }

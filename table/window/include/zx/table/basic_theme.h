@@ -8,6 +8,7 @@
 #include "zx/table/services.h"
 
 #include <zx/settings/background.h>
+#include <zx/settings/current_settings.h>
 #include <zx/settings/theme_catalog.h>
 
 #include <QSize>
@@ -24,8 +25,9 @@ namespace zx::table {
 class TBasicTheme : public IThemeService {
 public:
     // ClientSize: the main window's client size, empty while it is created.
-    TBasicTheme(
-        TPictureTable& pictures, const ui::TResourceModule& module, std::function<QSize()> clientSize);
+    // The theme follows Settings; its random choices are committed to it.
+    TBasicTheme(TPictureTable& pictures, const ui::TResourceModule& module, TCurrentSettings& settings,
+        std::function<QSize()> clientSize);
 
     // Each makes its random choice when that is on, and reports whether the
     // picture changed. A background whose picture the module lacks is drawn
@@ -43,6 +45,7 @@ public:
 private:
     TPictureTable& FPictures;
     const ui::TResourceModule& FModule;
+    TCurrentSettings& FSettings;
     std::function<QSize()> FClientSize;
     // What was applied last; the first application always differs.
     int FLastBackgroundId = -1;

@@ -5,6 +5,9 @@
 #pragma once
 
 #include "zx/table/game_objects.h"
+#include "zx/table/main_actions.h"
+#include "zx/table/pause_animation.h"
+#include "zx/table/table_feature.h"
 #include "zx/table/table_model.h"
 
 #include <QMainWindow>
@@ -14,6 +17,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 
 class QAction;
 class QActionGroup;
@@ -39,8 +43,11 @@ class TFormMain : public QMainWindow, public ITableView {
     Q_OBJECT
 
 public:
-    // Objects must have been started and outlive the window.
-    explicit TFormMain(TGameObjects& objects, QWidget* parent = nullptr);
+    // Objects must have been started and outlive the window. Services: what
+    // a caller puts in place of the window's own (a test's dialogs or timer);
+    // every field left null comes from Objects or the window (its dialogs on
+    // the dialog seam, its Qt timer, the string table's texts).
+    explicit TFormMain(TGameObjects& objects, const TTableServices& services = {}, QWidget* parent = nullptr);
     ~TFormMain() override;
 
     // The end of start-up: opens the command-line file, or posts the first
@@ -57,13 +64,16 @@ public:
 
     TTableModel& Model() { return *FModel; }
     TGameObjects& Objects() { return FObjects; }
-    // An action of the window by its object name ("ActionGameGo").
-    QAction* Action(const QString& name) const;
+    const TMainActions& Actions() const { return FActions; }
     control::THistMenu& History() { return *FHistory; }
     control::THelpWindow* HelpWindow() const;
     // The clock's timer (tests drive a faster one).
     void SetClockSource(ITimerSource& source);
-    ITimerSource& DefaultClockSource();
+
+    // Installs a feature: its actions show and run it. False (and the
+    // feature is dropped) when one of its kind is installed already.
+    bool InstallFeature(std::unique_ptr<ITableFeature> feature);
+    ITableFeature* Feature(TFeatureKind kind) const;
     // The wait between two steps of a card flight (10 ms; tests speed it up).
     void SetFlightStepDelay(int milliseconds) { FFlightDelay = milliseconds; }
 
@@ -76,10 +86,8 @@ public:
     QWidget* Shoe() const;
     QWidget* MoveBox() const;
     QLabel* HintLabel() const { return FHintLabel; }
-    QLabel* SiteLabel() const { return FSiteLabel; }
     QWidget* Readout() const;
     QPoint BoardOrigin() const { return FBoardOrigin; }
-    const std::array<QRect, 4>& SlotRects() const { return FSlotRects; }
 
     // Painting, called by the box widgets.
     void PaintBox(TBoxWidget& box, QPainter& painter);
@@ -89,9 +97,6 @@ public:
 
     // ---- ITableView --------------------------------------------------------
     void ShowBoard(bool visible) override;
-    void RepaintCard(int slot) override;
-    void RepaintOperator(int index) override;
-    void RepaintParenPair(int pair) override;
     void RenderFace(int dealtIndex, int code) override;
     void SetHintText(const QString& text) override;
     void RepaintShoe() override;
@@ -104,9 +109,6 @@ public:
     void ShowPausePicture() override;
     void HidePausePicture() override;
     void PauseStep() override;
-    void ReadoutChanged() override;
-    void TitleChanged(const QString& title) override;
-    void ActionsChanged() override;
     void ApplyOptions() override;
     void GameFileOpened(const QString& fileName) override;
     void NewGameHintChanged(const QString& hint) override;
@@ -122,13 +124,26 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    static std::span<const TActionRow> ActionTable();
     void CreateActions();
+    void RunAction(const TActionRow& row);
+    void ConnectModel();
+    void RepaintBoard();
+    void ShowReadout();
+    void ApplyActionStates();
+    // The execute handler of each group, by Tag.
+    void OnFileExecute(int tag);
+    void OnGameExecute(int tag);
+    void OnToolsExecute(int tag);
+    void OnHelpExecute(int tag);
+    void OnInternetExecute(int tag);
+    void OnGameTypeExecute(int tag);
+    void OnAnswerExecute(int tag);
     void CreateMenus();
     void CreateToolBar();
     void LoadToolbarImages();
     void CreateBoardControls();
     void ApplyTexts();
-    void RunMainAction(void (TTableModel::*handler)());
     void OnHelpRules();
     void OnGameInfo();
     void OnOpenWeb();
@@ -149,7 +164,11 @@ private:
     TGameObjects& FObjects;
     std::unique_ptr<TWindowDialogs> FDialogs;
     std::unique_ptr<ITimerSource> FTimerSource;
+    std::unique_ptr<ITableTexts> FTexts;
+    TTableServices FServices;
     std::unique_ptr<TTableModel> FModel;
+    TMainActions FActions;
+    std::array<std::unique_ptr<ITableFeature>, FeatureKindCount> FFeatures;
     control::THistMenu* FHistory = nullptr;
     QPointer<control::THelpWindow> FHelp;
 
@@ -169,8 +188,6 @@ private:
     QMenu* FGameTypeMenu = nullptr; // PopupMenuGameType
     QAction* FHistoryAfter = nullptr; // MenuItemHistoryAfter
     QActionGroup* FTypeGroup = nullptr;
-    std::array<QAction*, 6> FTypeActions {};
-    std::array<QAction*, ActionCount> FModelActions {};
 
     // Board geometry in table coordinates.
     std::array<QRect, 4> FSlotRects;
@@ -183,7 +200,7 @@ private:
     std::array<QImage, 4> FFaceImages;
     QPixmap FMoveBitmap;
     QRect FMoveSource;
-    bool FOutcomeShown = false;
+    TPauseAnimation FPause;
     int FFlightDelay = 10;
     QStringList FLoadedHistory; // as read at start or last written
     bool FSessionEnding = false;

@@ -1,5 +1,6 @@
 // The program's global objects, made at start-up in their fixed order and
-// freed at shutdown in theirs: the settings, the resource module, the shared
+// freed at shutdown in theirs: the settings (the one current value, which
+// the model, the theme and the window read by reference), the resource module, the shared
 // pictures, the solver, the card banker, the expression parser, the score
 // manager and the theme.
 #pragma once
@@ -9,6 +10,8 @@
 #include "zx/table/services.h"
 
 #include <zx/scores/score_mng.h>
+#include <zx/settings/current_settings.h>
+#include <zx/settings/settings.h>
 #include <zx/ui/resmodule.h>
 
 #include <QString>
@@ -27,6 +30,8 @@ public:
 };
 
 struct TGameObjects {
+    TSettingsStore SettingsFile;
+    TCurrentSettings Settings;
     std::unique_ptr<ui::TResourceModule> Module;
     TPictureTable Pictures;
     int PauseBounce = 0;
@@ -45,6 +50,9 @@ struct TGameObjects {
     void StartUp(std::function<QSize()> clientSize);
     // Shutdown in order; saves the settings. Safe to call twice.
     void ShutDown();
+    // Writes this run's changes of the settings; the totals then hold the
+    // file's sums. False when the file could not be written.
+    bool SaveSettings();
 
     bool Started() const { return static_cast<bool>(Scores); }
 };

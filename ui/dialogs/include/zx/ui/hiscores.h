@@ -75,12 +75,6 @@ public:
 
     // The type whose table the grid shows.
     std::uint8_t GridType() const { return FGridType; }
-    int MarkedPlace() const { return FMarkedPlace; }
-    double PieValueShown() const;
-    // Cell text of place (1..20) or 0 for the header, column 0..6.
-    QString CellText(int gridRow, int column) const;
-    void SelectPlace(int place);
-    void ShowTab(int tabIndex);
     // Empties the table of the tab shown, in the file at once.
     void Reset();
 

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <span>
 #include <variant>
 
 namespace zx::ui {
@@ -20,8 +19,6 @@ inline constexpr const char* StringTableContext = "StringTable";
 QString LoadStr(int id);
 // The built-in English text of string Id, or nullptr.
 const char* SourceStr(int id);
-// Every id of the table, ascending.
-std::span<const int> StringIds();
 
 // One argument of Format.
 class TFormatArg {

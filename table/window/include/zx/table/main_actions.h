@@ -1,0 +1,110 @@
+// The main window's actions by name. One table (main_actions.cpp) makes
+// them with their captions, hints, shortcuts, images, categories, tags and
+// handlers; code reaches an action through its member, never by its name.
+#pragma once
+
+#include "zx/table/table_view.h"
+
+#include <array>
+
+class QAction;
+
+namespace zx::table {
+
+class TFormMain;
+// A group's execute handler; receives the action's Tag.
+using TActionHandler = void (TFormMain::*)(int tag);
+
+// The group an action belongs to; the group's handler switches on the Tag.
+enum class TActionCategory { File, Game, Tools, Help, Internet, Learn, Tutorial, GameType, Answer };
+
+// The feature an action belongs to; its actions stay hidden and disabled
+// until the feature is installed into the window.
+enum class TFeatureKind { None, Review, Tutorial, Preferences, Languages };
+inline constexpr int FeatureKindCount = 5;
+
+struct TMainActions {
+    // File
+    QAction* FileNew1 = nullptr;
+    QAction* FileOpen1 = nullptr;
+    QAction* FileSave1 = nullptr;
+    QAction* FileSaveAs1 = nullptr;
+    QAction* FileExit1 = nullptr;
+    // Game
+    QAction* ActionGameGo = nullptr;
+    QAction* ActionGamePause = nullptr;
+    QAction* ActionGameScoreTable = nullptr;
+    QAction* ActionGameEnd = nullptr;
+    QAction* Action_WorldChampion = nullptr;
+    QAction* ActionGameInfo = nullptr;
+    // Tools
+    QAction* ActionToolsOptions = nullptr;
+    QAction* ActionToolsLearn = nullptr;
+    QAction* ActionToolsSetPlayer = nullptr;
+    QAction* ActionTools_Languages = nullptr;
+    // Help and web
+    QAction* HelpRules1 = nullptr;
+    QAction* HelpContents1 = nullptr;
+    QAction* ActionHelp_Turtor = nullptr;
+    QAction* ActionInternetWeb = nullptr;
+    QAction* ActionInternetSendMail = nullptr;
+    QAction* HelpAbout1 = nullptr;
+    // Review's navigation
+    QAction* ActionLearnFirst = nullptr;
+    QAction* ActionLearnPrev = nullptr;
+    QAction* ActionLearnNext = nullptr;
+    QAction* ActionLearnLast = nullptr;
+    // The tutorial's steps
+    QAction* ActionTutorFirst = nullptr;
+    QAction* ActionTutorPrev = nullptr;
+    QAction* ActionTutorNext = nullptr;
+    QAction* ActionTutorLast = nullptr;
+    QAction* ActionTutorReplay = nullptr;
+    QAction* ActionTutorClose = nullptr;
+    // Game types (their own list), by TGameType
+    QAction* Action_GameOverall = nullptr;
+    QAction* Action_Game15 = nullptr;
+    QAction* Action_Game30 = nullptr;
+    QAction* Action_Game60 = nullptr;
+    QAction* Action_Game120 = nullptr;
+    QAction* Action_GameNet = nullptr;
+    // Answers, by Tag
+    QAction* Action_Deal = nullptr;
+    QAction* Action_Ok = nullptr;
+    QAction* Action_NoAnswer = nullptr;
+    QAction* Action_GiveUp = nullptr;
+
+    // The game-type action of a type (0..5).
+    QAction* GameType(int type) const;
+    // The answer action of a Tag (0 Deal .. 3 Give up).
+    QAction* Answer(int tag) const;
+    // The action whose enabled state the model keeps.
+    QAction* ForModel(TAction action) const;
+};
+
+// One row of the table. Hints are "Short|Long": the short part is the
+// tooltip, the long one the status tip.
+struct TActionRow {
+    QAction* TMainActions::*Member;
+    const char* Name; // object name
+    const char* Text; // caption; nullptr: set elsewhere (game types) or none
+    const char* Hint;
+    const char* Shortcut; // portable key text
+    int Image; // index in its category's image strips, -1 none
+    TActionCategory Category;
+    int Tag;
+    TActionHandler Handler; // nullptr: inert, or run by its feature
+    TFeatureKind Feature = TFeatureKind::None;
+    bool Hidden = false;
+    bool Disabled = false;
+    bool Checkable = false;
+};
+
+// The actions of the main list (all but the game types and the answers):
+// while paused, running one only resumes the game.
+inline bool InMainList(TActionCategory category)
+{
+    return category != TActionCategory::GameType && category != TActionCategory::Answer;
+}
+
+} // namespace zx::table
