@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainterPath>
+#include <QTransform>
 
 #include <cmath>
 #include <cstdio>
@@ -16,18 +17,35 @@ namespace zxart {
 
 QImage supersample(QSize size, int factor, const PaintFn& paint)
 {
+    return supersampleAt(1, size, factor, paint);
+}
+
+QImage supersampleAt(int scale, QSize size, int factor, const PaintFn& paint)
+{
+    size *= scale;
+    factor = std::max(1, factor / scale);
     QImage big(size * factor, QImage::Format_ARGB32_Premultiplied);
     big.fill(Qt::transparent);
     {
         QPainter p(&big);
         p.setRenderHints(
             QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-        p.scale(factor, factor);
+        p.scale(factor * scale, factor * scale);
         paint(p);
     }
     if (factor == 1) return big.convertToFormat(QImage::Format_ARGB32);
     return big.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_ARGB32);
+}
+
+QPainterPath scaledPath(const QPainterPath& shape, int scale)
+{
+    return QTransform::fromScale(scale, scale).map(shape);
+}
+
+QImage pixelDoubled(const QImage& img)
+{
+    return img.scaled(img.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 static QRgb blendOver(QRgb c, QRgb matte)
@@ -136,13 +154,13 @@ void Output::binary(int id, const QImage& img, int scale) const
         QStringLiteral("%1/BINARY/%2.bin").arg(m_root, scaledName(id, scale)), invertWords(bmpBytes(img)));
 }
 
-void Output::icon(int id, const QImage& img) const
+void Output::icon(int id, const QImage& img, int scale) const
 {
     QByteArray bytes;
     QBuffer buf(&bytes);
     buf.open(QIODevice::WriteOnly);
     img.convertToFormat(QImage::Format_ARGB32).save(&buf, "PNG");
-    writeFile(QStringLiteral("%1/ICON/%2.png").arg(m_root).arg(id), bytes);
+    writeFile(QStringLiteral("%1/ICON/%2.png").arg(m_root, scaledName(id, scale)), bytes);
 }
 
 void Output::contact(const QString& name, const QImage& img) const

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,16 @@ using PaintFn = std::function<void(QPainter&)>;
 // Paints at `factor` times the size in logical units of `size` and scales
 // down with area averaging: fine lines and small shapes stay crisp.
 QImage supersample(QSize size, int factor, const PaintFn& paint);
+
+// The same drawing `scale` times as large (2: its HiDPI variant), sampling
+// each pixel `scale` times less often, for the same cost.
+QImage supersampleAt(int scale, QSize size, int factor, const PaintFn& paint);
+
+// `shape` drawn `scale` times as large.
+QPainterPath scaledPath(const QPainterPath& shape, int scale);
+
+// A pixel drawing twice as large, every pixel a 2 x 2 block.
+QImage pixelDoubled(const QImage& img);
 
 // Turns an ARGB picture into an opaque one: pixels less than half covered
 // become `key`, the others are blended over `matte` (the colour the picture
@@ -53,7 +64,7 @@ public:
     // Scale 2 writes the picture's 2x variant, "<id>@2x".
     void bitmap(int id, const QImage& img, int scale = 1) const;
     void binary(int id, const QImage& img, int scale = 1) const;
-    void icon(int id, const QImage& img) const;
+    void icon(int id, const QImage& img, int scale = 1) const;
     void contact(const QString& name, const QImage& img) const;
     QString root() const { return m_root; }
 

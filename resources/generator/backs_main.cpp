@@ -55,10 +55,10 @@ void cloud(QPainter& p, QPointF c, double w, const QColor& light, const QColor& 
 
 namespace {
 
-QImage renderBack(const BackDesign& d)
+QImage renderBack(const BackDesign& d, int scale)
 {
     const QRectF card(0.5, 0.5, 70, 95);
-    const QImage argb = supersample(QSize(71, 96), 4, [&](QPainter& p) {
+    const QImage argb = supersampleAt(scale, QSize(71, 96), 4, [&](QPainter& p) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(252, 252, 250));
         p.drawRoundedRect(card, 5, 5);
@@ -77,7 +77,7 @@ QImage renderBack(const BackDesign& d)
     });
     QPainterPath shape;
     shape.addRoundedRect(QRectF(0, 0, 71, 96), 5.2, 5.2);
-    return flattenWithMask(argb, shape, kKey, qRgb(40, 48, 44));
+    return flattenWithMask(argb, scaledPath(shape, scale), kKey, qRgb(40, 48, 44));
 }
 
 } // namespace
@@ -98,8 +98,9 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "zxartgen_backs: no design for card back %d\n", id);
             return 1;
         }
-        const QImage img = renderBack(it->second);
+        const QImage img = renderBack(it->second, 1);
         out.bitmap(id, img);
+        out.bitmap(id, renderBack(it->second, 2), 2); // for HiDPI screens
         sheet.add(img, QStringLiteral("%1 %2").arg(id).arg(QLatin1String(it->second.name)));
     }
     out.contact(QStringLiteral("backs"), sheet.render(2));

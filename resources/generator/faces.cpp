@@ -1,5 +1,6 @@
 // Renders the three card-face sets from Debian's free SVG decks into suit
-// sheets of 5 x 3 cells of 71 x 96 (A-5, 6-10, J-K), stored inverted.
+// sheets of 5 x 3 cells of 71 x 96 (A-5, 6-10, J-K), stored inverted; each
+// sheet also at twice the size ("<id>@2x", cells of 142 x 192).
 #include "artkit.h"
 
 #include <QFileInfo>
@@ -33,40 +34,42 @@ QString elementId(Naming naming, int suit, int rank)
     return naming == Naming::RankSuit ? r + QLatin1Char('_') + s : s + QLatin1Char('_') + r;
 }
 
-// One card at 71 x 96: the deck's own proportions kept (letterboxed), drawn
-// 4x larger and averaged down, corners outside the card left key-coloured.
-QImage renderCard(QSvgRenderer& svg, const QString& id)
+// One card at 71 x 96 (times `scale`): the deck's own proportions kept
+// (letterboxed), drawn larger and averaged down, corners outside the card
+// left key-coloured.
+QImage renderCard(QSvgRenderer& svg, const QString& id, int scale = 1)
 {
     if (!svg.elementExists(id)) {
         std::fprintf(stderr, "zxartgen_faces: element %s missing\n", qPrintable(id));
         std::exit(1);
     }
     const QRectF b = svg.boundsOnElement(id);
-    const double scale = std::min((kCellW - 0.0) / b.width(), (kCellH - 0.0) / b.height());
-    const QSizeF sz(b.width() * scale, b.height() * scale);
+    const double fit = std::min((kCellW - 0.0) / b.width(), (kCellH - 0.0) / b.height());
+    const QSizeF sz(b.width() * fit, b.height() * fit);
     const QRectF target((kCellW - sz.width()) / 2, (kCellH - sz.height()) / 2, sz.width(), sz.height());
     const QImage argb
-        = supersample(QSize(kCellW, kCellH), 4, [&](QPainter& p) { svg.render(&p, id, target); });
+        = supersampleAt(scale, QSize(kCellW, kCellH), 4, [&](QPainter& p) { svg.render(&p, id, target); });
     // The deck draws its own rounded outline; the mask only guarantees that
     // the corner pixels are the key even for a square-cornered deck.
     QPainterPath shape;
     shape.addRoundedRect(target.adjusted(0.2, 0.2, -0.2, -0.2), 3.5, 3.5);
-    QImage cell = flattenWithMask(argb, shape, kKey, qRgb(40, 48, 44));
+    QImage cell = flattenWithMask(argb, scaledPath(shape, scale), kKey, qRgb(40, 48, 44));
     // Leave pixels the deck left fully transparent keyed too (its own corners).
-    for (int y = 0; y < kCellH; ++y)
-        for (int x = 0; x < kCellW; ++x)
+    for (int y = 0; y < cell.height(); ++y)
+        for (int x = 0; x < cell.width(); ++x)
             if (qAlpha(argb.pixel(x, y)) < 96) cell.setPixel(x, y, kKey);
     return cell;
 }
 
-QImage suitSheet(QSvgRenderer& svg, Naming naming, int suit)
+QImage suitSheet(QSvgRenderer& svg, Naming naming, int suit, int scale)
 {
-    QImage sheet(5 * kCellW, 3 * kCellH, QImage::Format_RGB32);
+    const int w = kCellW * scale, h = kCellH * scale;
+    QImage sheet(5 * w, 3 * h, QImage::Format_RGB32);
     sheet.fill(kKey);
     QPainter p(&sheet);
     for (int rank = 1; rank <= 13; ++rank) {
         const int col = (rank - 1) % 5, row = (rank - 1) / 5;
-        p.drawImage(col * kCellW, row * kCellH, renderCard(svg, elementId(naming, suit, rank)));
+        p.drawImage(col * w, row * h, renderCard(svg, elementId(naming, suit, rank), scale));
     }
     return sheet;
 }
@@ -112,8 +115,10 @@ int main(int argc, char** argv)
         QImage all(5 * kCellW, 12 * kCellH, QImage::Format_RGB32);
         QPainter p(&all);
         for (int suit = 0; suit < 4; ++suit) {
-            const QImage sheet = suitSheet(svg, naming, suit);
+            const QImage sheet = suitSheet(svg, naming, suit, 1);
             out.binary(sets[s].firstId + suit, sheet);
+            // Twice the size from the same vector drawing, for HiDPI screens.
+            out.binary(sets[s].firstId + suit, suitSheet(svg, naming, suit, 2), 2);
             p.drawImage(0, suit * 3 * kCellH, sheet);
         }
         p.end();

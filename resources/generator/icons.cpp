@@ -452,9 +452,9 @@ void ribbon(QPainter& p)
     p.drawText(QRectF(4, 4, 8, 5), Qt::AlignCenter, QStringLiteral("1"));
 }
 
-QImage mark(bool won)
+QImage mark(bool won, int scale)
 {
-    const QImage argb = supersample(QSize(16, 16), 4, [&](QPainter& p) {
+    const QImage argb = supersampleAt(scale, QSize(16, 16), 4, [&](QPainter& p) {
         if (won) {
             applied(p);
         } else {
@@ -511,12 +511,17 @@ int main(int argc, char** argv)
     const QImage smallGray = strip(large, 16, 24, Tone::Gray, 0xFFFFFFFF);
     out.bitmap(166, small);
     out.bitmap(165, smallGray);
-    out.bitmap(160, mark(true));
-    out.bitmap(161, mark(false));
+    out.bitmap(160, mark(true, 1));
+    out.bitmap(161, mark(false, 1));
+    // The image lists and marks at twice the size, for HiDPI screens.
+    out.bitmap(166, strip(large, 32, 24, Tone::Normal, 0xFFFFFFFF), 2);
+    out.bitmap(165, strip(large, 32, 24, Tone::Gray, 0xFFFFFFFF), 2);
+    out.bitmap(160, mark(true, 2), 2);
+    out.bitmap(161, mark(false, 2), 2);
     sheet.add(small, QStringLiteral("166 small"));
     sheet.add(smallGray, QStringLiteral("165 small gray"));
-    sheet.add(mark(true), QStringLiteral("160 won"));
-    sheet.add(mark(false), QStringLiteral("161 lost"));
+    sheet.add(mark(true, 1), QStringLiteral("160 won"));
+    sheet.add(mark(false, 1), QStringLiteral("161 lost"));
 
     const struct {
         int id;
@@ -529,6 +534,8 @@ int main(int argc, char** argv)
         const QImage older = iconImage(ic.draw, ic.size, 16, true);
         out.icon(ic.id, modern);
         out.icon(ic.id + 100, older);
+        out.icon(ic.id, iconImage(ic.draw, ic.size * 2, 16, false), 2);
+        out.icon(ic.id + 100, iconImage(ic.draw, ic.size * 2, 16, true), 2);
         sheet.add(modern, QStringLiteral("ICON %1").arg(ic.id), false);
         sheet.add(older, QStringLiteral("ICON %1").arg(ic.id + 100), false);
     }

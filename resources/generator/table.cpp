@@ -99,9 +99,9 @@ QImage glyphStrip(int scale) // 143: + - * / in 47-wide cells, then ( and ) 20 w
 }
 
 // A plain lattice back for a face-down card: opaque, square-cornered.
-QImage faceDown() // 145
+QImage faceDown(int scale) // 145
 {
-    return supersample(QSize(71, 96), 4, [](QPainter& p) {
+    return supersampleAt(scale, QSize(71, 96), 4, [](QPainter& p) {
         p.fillRect(QRectF(0, 0, 71, 96), QColor(70, 70, 80));
         p.fillRect(QRectF(0.7, 0.7, 69.6, 94.6), QColor(250, 250, 250));
         const QRectF in(4, 4, 63, 88);
@@ -167,9 +167,9 @@ QImage bottomEdge() // 147: 80 x 13, transparent at bottom left
     return img;
 }
 
-QImage emptyShoe() // 149: opaque
+QImage emptyShoe(int scale) // 149: opaque
 {
-    return supersample(QSize(71, 96), 4, [](QPainter& p) {
+    return supersampleAt(scale, QSize(71, 96), 4, [](QPainter& p) {
         p.fillRect(QRectF(0, 0, 71, 96), QColor(34, 52, 42));
         QRadialGradient g(QPointF(35.5, 48), 60);
         g.setColorAt(0, QColor(46, 84, 62));
@@ -189,9 +189,9 @@ QImage emptyShoe() // 149: opaque
     }).convertToFormat(QImage::Format_RGB32);
 }
 
-QImage highlightFrame() // 151: a card-sized golden frame
+QImage highlightFrame(int scale) // 151: a card-sized golden frame
 {
-    const QImage argb = supersample(QSize(71, 96), 4, [](QPainter& p) {
+    const QImage argb = supersampleAt(scale, QSize(71, 96), 4, [](QPainter& p) {
         p.setPen(QPen(QColor(255, 210, 60), 3));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(QRectF(1.5, 1.5, 68, 93), 5, 5);
@@ -199,9 +199,9 @@ QImage highlightFrame() // 151: a card-sized golden frame
     return flattenKeyed(argb, kKey, kTableMatte);
 }
 
-QImage winPicture() // 152: a golden rosette with a check mark
+QImage winPicture(int scale) // 152: a golden rosette with a check mark
 {
-    const QImage argb = supersample(QSize(96, 96), 4, [](QPainter& p) {
+    const QImage argb = supersampleAt(scale, QSize(96, 96), 4, [](QPainter& p) {
         const QPointF c(48, 48);
         p.setPen(QPen(QColor(90, 60, 0), 1.6));
         QRadialGradient gold(c, 46);
@@ -222,9 +222,9 @@ QImage winPicture() // 152: a golden rosette with a check mark
     return flattenKeyed(argb, kKey, kTableMatte);
 }
 
-QImage losePicture() // 153: a quiet grey-blue disc with a cross
+QImage losePicture(int scale) // 153: a quiet grey-blue disc with a cross
 {
-    const QImage argb = supersample(QSize(96, 96), 4, [](QPainter& p) {
+    const QImage argb = supersampleAt(scale, QSize(96, 96), 4, [](QPainter& p) {
         const QPointF c(48, 48);
         p.setPen(QPen(QColor(30, 36, 52), 1.6));
         QRadialGradient g(c + QPointF(-10, -12), 50);
@@ -242,9 +242,9 @@ QImage losePicture() // 153: a quiet grey-blue disc with a cross
     return flattenKeyed(argb, kKey, kTableMatte);
 }
 
-QImage pauseUpper() // 158: a steaming cup, slides to and fro above 159
+QImage pauseUpper(int scale) // 158: a steaming cup, slides to and fro above 159
 {
-    const QImage argb = supersample(QSize(64, 60), 4, [](QPainter& p) {
+    const QImage argb = supersampleAt(scale, QSize(64, 60), 4, [](QPainter& p) {
         p.setPen(QPen(QColor(40, 30, 24), 1.4));
         p.setBrush(QColor(255, 255, 255));
         p.drawEllipse(QPointF(30, 55), 24, 4); // saucer
@@ -281,9 +281,9 @@ QImage pauseUpper() // 158: a steaming cup, slides to and fro above 159
     return flattenKeyed(argb, kKey, kTableMatte);
 }
 
-QImage pauseLower() // 159: a plaque with the pause sign, blinks
+QImage pauseLower(int scale) // 159: a plaque with the pause sign, blinks
 {
-    const QImage argb = supersample(QSize(200, 44), 4, [](QPainter& p) {
+    const QImage argb = supersampleAt(scale, QSize(200, 44), 4, [](QPainter& p) {
         QLinearGradient g(0, 0, 0, 44);
         g.setColorAt(0, QColor(70, 80, 100));
         g.setColorAt(1, QColor(26, 30, 42));
@@ -305,9 +305,9 @@ QImage pauseLower() // 159: a plaque with the pause sign, blinks
 
 const QColor kParchment(250, 246, 232);
 
-QImage aboutBack() // 155: 430 x 300, light where the texts are printed
+QImage aboutBack(int scale) // 155: 430 x 300, light where the texts are printed
 {
-    return supersample(QSize(430, 300), 2, [](QPainter& p) {
+    return supersampleAt(scale, QSize(430, 300), 2, [](QPainter& p) {
         QLinearGradient g(0, 0, 0, 300);
         g.setColorAt(0, QColor(255, 252, 242));
         g.setColorAt(1, kParchment);
@@ -342,7 +342,7 @@ QImage aboutBack() // 155: 430 x 300, light where the texts are printed
 
 // 156: the tutorial hand (ace of hearts, two of clubs, three of diamonds,
 // six of spades) fanned out, printed at (175, 125) on the About picture.
-QImage aboutFan(const QString& deckFile)
+QImage aboutFan(const QString& deckFile, int scale)
 {
     QSvgRenderer svg(deckFile);
     if (!svg.isValid()) {
@@ -355,7 +355,7 @@ QImage aboutFan(const QString& deckFile)
         return kde ? r + QLatin1Char('_') + s : s + QLatin1Char('_') + r;
     };
     const QString cards[4] = {id("heart", 1), id("club", 2), id("diamond", 3), id("spade", 6)};
-    const QImage argb = supersample(QSize(236, 122), 3, [&](QPainter& p) {
+    const QImage argb = supersampleAt(scale, QSize(236, 122), 3, [&](QPainter& p) {
         for (int i = 0; i < 4; ++i) {
             p.save();
             p.translate(56 + i * 32, 112);
@@ -517,15 +517,22 @@ int main(int argc, char** argv)
     const QPoint tl(0, 0), none(-1, -1);
     const QImage edgeR = rightEdge(), edgeB = bottomEdge();
     const Pic pics[] = {{143, "glyphs", glyphStrip(1), tl}, {144, "box faces", boxBackgrounds(1), none},
-        {145, "face down", faceDown(), none}, {146, "shoe right", edgeR, QPoint(edgeR.width() - 1, 0)},
-        {147, "shoe bottom", edgeB, QPoint(0, edgeB.height() - 1)}, {149, "empty shoe", emptyShoe(), none},
-        {151, "frame", highlightFrame(), tl}, {152, "win", winPicture(), tl},
-        {153, "lose", losePicture(), tl}, {155, "about", aboutBack(), none},
-        {156, "about fan", aboutFan(args.rest[0]), tl}, {158, "pause top", pauseUpper(), tl},
-        {159, "pause", pauseLower(), tl}, {167, "shadow", shadow(), tl}};
-    // The board's glyphs and boxes also at twice the size, for HiDPI screens.
-    out.bitmap(143, glyphStrip(2), 2);
-    out.bitmap(144, boxBackgrounds(2), 2);
+        {145, "face down", faceDown(1), none}, {146, "shoe right", edgeR, QPoint(edgeR.width() - 1, 0)},
+        {147, "shoe bottom", edgeB, QPoint(0, edgeB.height() - 1)}, {149, "empty shoe", emptyShoe(1), none},
+        {151, "frame", highlightFrame(1), tl}, {152, "win", winPicture(1), tl},
+        {153, "lose", losePicture(1), tl}, {155, "about", aboutBack(1), none},
+        {156, "about fan", aboutFan(args.rest[0], 1), tl}, {158, "pause top", pauseUpper(1), tl},
+        {159, "pause", pauseLower(1), tl}, {167, "shadow", shadow(), tl}};
+    // The table's pictures also at twice the size, for HiDPI screens; the
+    // shoe's edges are one pixel per card, so they are doubled pixel for pixel.
+    const struct {
+        int id;
+        QImage img;
+    } hiRes[] = {{143, glyphStrip(2)}, {144, boxBackgrounds(2)}, {145, faceDown(2)},
+        {146, pixelDoubled(edgeR)}, {147, pixelDoubled(edgeB)}, {149, emptyShoe(2)}, {151, highlightFrame(2)},
+        {152, winPicture(2)}, {153, losePicture(2)}, {155, aboutBack(2)}, {156, aboutFan(args.rest[0], 2)},
+        {158, pauseUpper(2)}, {159, pauseLower(2)}};
+    for (const auto& pic : hiRes) out.bitmap(pic.id, pic.img, 2);
     ContactSheet sheet(QStringLiteral("Table pictures (transparent colours applied)"), 5);
     for (const Pic& pic : pics) {
         out.bitmap(pic.id, pic.img);

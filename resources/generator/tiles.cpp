@@ -22,11 +22,14 @@ double smooth(double e0, double e1, double x)
     return t * t * (3 - 2 * t);
 }
 
-template <typename F> QImage perPixel(F colourAt)
+// The tile at `scale` times its size: colourAt gets tile coordinates
+// (0..kSize), in steps of 1 / scale.
+template <typename F> QImage perPixel(int scale, F colourAt)
 {
-    QImage img(kSize, kSize, QImage::Format_RGB32);
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) img.setPixel(x, y, colourAt(x, y).rgb());
+    QImage img(kSize * scale, kSize * scale, QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            img.setPixel(x, y, colourAt(double(x) / scale, double(y) / scale).rgb());
     return img;
 }
 
@@ -36,6 +39,7 @@ void wrapped(QImage& img, const PaintFn& paint)
 {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(double(img.width()) / kSize, double(img.height()) / kSize);
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
             p.save();
@@ -45,11 +49,11 @@ void wrapped(QImage& img, const PaintFn& paint)
         }
 }
 
-QImage clouds()
+QImage clouds(int scale)
 {
     // Domain-warped noise: soft, irregular clouds rather than round blobs.
     const TileNoise n(8, 136), warp(4, 1361), m(2, 1360);
-    return perPixel([&](int x, int y) {
+    return perPixel(scale, [&](double x, double y) {
         const double u = x / 32.0, v = y / 32.0;
         const double wu = 1.6 * (warp.fbm(x / 64.0, y / 64.0, 3) - 0.5);
         const double wv = 1.6 * (warp.fbm(x / 64.0 + 0.5, y / 64.0 + 0.3, 3) - 0.5);
@@ -62,10 +66,10 @@ QImage clouds()
     });
 }
 
-QImage water()
+QImage water(int scale)
 {
     const TileNoise n(4, 137), m(8, 1370);
-    return perPixel([&](int x, int y) {
+    return perPixel(scale, [&](double x, double y) {
         const double u = x / 64.0, v = y / 64.0;
         const double warp = n.fbm(u, v, 3);
         const double r = m.fbm(u * 2 + warp * 1.5, v * 2 + warp * 1.5, 3);
@@ -75,10 +79,10 @@ QImage water()
     });
 }
 
-QImage meadow()
+QImage meadow(int scale)
 {
     const TileNoise n(4, 138);
-    QImage img = perPixel([&](int x, int y) {
+    QImage img = perPixel(scale, [&](double x, double y) {
         const double u = x / 64.0, v = y / 64.0;
         return mix(QColor(52, 110, 38), QColor(96, 150, 52), n.fbm(u, v, 4));
     });
@@ -103,7 +107,7 @@ QImage meadow()
 
 // Planks running across the tile, their ends staggered row by row; the grain
 // is a periodic function of position, so the pattern wraps exactly.
-QImage wood(QColor dark, QColor light, uint32_t seed)
+QImage wood(QColor dark, QColor light, uint32_t seed, int scale)
 {
     const TileNoise n(4, seed), fine(32, seed + 1);
     const int plankH = 32;
@@ -115,10 +119,12 @@ QImage wood(QColor dark, QColor light, uint32_t seed)
         endAt[i][0] = rng.range(20, 110);
         endAt[i][1] = endAt[i][0] + 128;
     }
-    return perPixel([&](int x, int y) {
-        const int row = y / plankH;
-        const int yy = y % plankH;
-        const int piece = (x >= endAt[row][0] && x < endAt[row][1]) ? 1 : 0;
+    return perPixel(scale, [&](double x, double y) {
+        // Joints and plank ends keep to whole pixels of the 1x tile.
+        const int ix = int(std::floor(x)), iy = int(std::floor(y));
+        const int row = iy / plankH;
+        const int yy = iy % plankH;
+        const int piece = (ix >= endAt[row][0] && ix < endAt[row][1]) ? 1 : 0;
         const double u = x / 64.0, v = y / 64.0;
         const double warp = 10 * n.fbm(u, v * 4, 3);
         const double grain
@@ -127,7 +133,7 @@ QImage wood(QColor dark, QColor light, uint32_t seed)
             + tint[(row + piece * 3) % 8];
         QColor c = mix(dark, light, t);
         // Joints: a dark line between planks and at the staggered plank ends.
-        const bool joint = yy == 0 || x == int(endAt[row][0]) || x == int(endAt[row][1]);
+        const bool joint = yy == 0 || ix == int(endAt[row][0]) || ix == int(endAt[row][1]);
         if (joint)
             c = c.darker(185);
         else if (yy == 1)
@@ -138,17 +144,18 @@ QImage wood(QColor dark, QColor light, uint32_t seed)
 
 // Basket-weave parquet: 64-pixel squares of four strips, turning a quarter
 // from square to square.
-QImage parquet()
+QImage parquet(int scale)
 {
     const TileNoise n(4, 141), fine(16, 1411);
     Rng rng(1412);
     double tint[16][4];
     for (auto& sq : tint)
         for (double& t : sq) t = rng.range(-0.14, 0.14);
-    return perPixel([&](int x, int y) {
-        const int sx = x / 64, sy = y / 64;
+    return perPixel(scale, [&](double x, double y) {
+        const int ix = int(std::floor(x)), iy = int(std::floor(y));
+        const int sx = ix / 64, sy = iy / 64;
         const bool across = (sx + sy) % 2 == 0;
-        const int lx = x % 64, ly = y % 64;
+        const int lx = ix % 64, ly = iy % 64;
         const int strip = (across ? ly : lx) / 16;
         const int along = across ? lx : ly;
         const int acrossPos = (across ? ly : lx) % 16;
@@ -176,18 +183,20 @@ int main(int argc, char** argv)
     struct Tile {
         int id;
         const char* name;
-        QImage img;
+        QImage (*paint)(int scale);
     };
-    const Tile tiles[] = {{136, "Clouds", clouds()}, {137, "Water", water()}, {138, "Meadow", meadow()},
-        {139, "Dark brown", wood(QColor(52, 26, 12), QColor(120, 66, 32), 139)},
-        {140, "Light brown", wood(QColor(168, 112, 62), QColor(232, 188, 130), 140)},
-        {141, "Parquet", parquet()}};
+    const Tile tiles[] = {{136, "Clouds", clouds}, {137, "Water", water}, {138, "Meadow", meadow},
+        {139, "Dark brown", [](int s) { return wood(QColor(52, 26, 12), QColor(120, 66, 32), 139, s); }},
+        {140, "Light brown", [](int s) { return wood(QColor(168, 112, 62), QColor(232, 188, 130), 140, s); }},
+        {141, "Parquet", parquet}};
     ContactSheet sheet(QStringLiteral("Background tiles, each tiled 2 x 2"), 3);
     for (const Tile& t : tiles) {
-        out.bitmap(t.id, t.img);
-        QImage four(t.img.size() * 2, QImage::Format_RGB32);
+        const QImage img = t.paint(1);
+        out.bitmap(t.id, img);
+        out.bitmap(t.id, t.paint(2), 2); // for HiDPI screens
+        QImage four(img.size() * 2, QImage::Format_RGB32);
         QPainter p(&four);
-        for (int i = 0; i < 4; ++i) p.drawImage((i % 2) * t.img.width(), (i / 2) * t.img.height(), t.img);
+        for (int i = 0; i < 4; ++i) p.drawImage((i % 2) * img.width(), (i / 2) * img.height(), img);
         p.end();
         sheet.add(four, QStringLiteral("%1  %2").arg(t.id).arg(QLatin1String(t.name)), false);
     }

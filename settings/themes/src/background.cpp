@@ -45,17 +45,21 @@ void PaintGradient(QPainter& painter, int style, TColorRef fromColor, const QRec
 }
 
 QImage ComposeBackground(
-    const TPictureSource& pictures, int id, TColorRef color, bool fade, int width, int height)
+    const TPictureSource& pictures, int id, TColorRef color, bool fade, int width, int height, qreal ratio)
 {
-    QImage target(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    // Painted in Width x Height units on ratio times as many pixels.
+    ratio = ratio > 1 ? 2 : 1;
+    QImage target(QSize(std::max(width, 1), std::max(height, 1)) * ratio, QImage::Format_RGB32);
+    target.setDevicePixelRatio(ratio);
     if (width < 1 || height < 1) {
         // Nothing to draw on; the stand-in pixel shows the colour.
         target.fill(ColorFromRef(color));
     } else if (id != 0) {
         const QImage image = pictures(id);
         QPainter painter(&target);
-        for (int x = 0; x < width; x += std::max(image.width(), 1))
-            for (int y = 0; y < height; y += std::max(image.height(), 1)) painter.drawImage(x, y, image);
+        const QSize step = image.deviceIndependentSize().toSize();
+        for (int x = 0; x < width; x += std::max(step.width(), 1))
+            for (int y = 0; y < height; y += std::max(step.height(), 1)) painter.drawImage(x, y, image);
     } else if (fade) {
         QPainter painter(&target);
         PaintGradient(painter, 1, color, QRect(0, 0, width, height), FadeEndColor);

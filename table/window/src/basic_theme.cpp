@@ -47,17 +47,18 @@ void TBasicTheme::Recompose(QSize size)
     const TPictureSource pictures = [this](int id) {
         ui::TPicture tile;
         ui::LoadPicture(FModule, tile, id, 0);
-        return tile.Image;
+        // A HiDPI screen tiles the 2x variant (ratio 2) where there is one.
+        return tile.HiRes.isNull() ? tile.Image : tile.HiRes;
     };
     try {
-        picture.Image = ComposeBackground(
-            pictures, s.gBackgroundId, s.gBackgroundColor, s.gFadeBackground, size.width(), size.height());
+        picture.Image = ComposeBackground(pictures, s.gBackgroundId, s.gBackgroundColor, s.gFadeBackground,
+            size.width(), size.height(), ScreenRatio());
     } catch (const ui::EResourceError& e) {
         // A damaged setting must not stop the table (this also runs on resize).
         qCWarning(lcTheme) << "background" << s.gBackgroundId
                            << "unavailable, using its colour:" << e.Message();
         picture.Image = ComposeBackground(
-            pictures, 0, s.gBackgroundColor, s.gFadeBackground, size.width(), size.height());
+            pictures, 0, s.gBackgroundColor, s.gFadeBackground, size.width(), size.height(), ScreenRatio());
     }
     FComposed = wanted;
     FPictures.Set(picBackground, std::move(picture));

@@ -236,10 +236,14 @@ void TFormMain::PaintTable(QPainter& painter, const QRect& area)
 {
     // Drawn from the picture itself: a pixmap copy of the window-sized
     // background would cost the first frame a full copy and keep it in memory.
+    // On a HiDPI screen it has the screen's ratio: the source is in its pixels.
     const QImage& background = FObjects.Pictures.Get(picBackground).Image;
-    if (!background.rect().contains(area))
+    const qreal ratio = background.devicePixelRatio();
+    if (!QRect(QPoint(0, 0), background.deviceIndependentSize().toSize()).contains(area))
         painter.fillRect(area, ColorFromRef(FObjects.Settings.Get().gBackgroundColor));
-    if (!background.isNull()) painter.drawImage(area, background, area);
+    if (!background.isNull())
+        painter.drawImage(
+            QRectF(area), background, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 }
 
 void TFormMain::PaintBox(TBoxWidget& box, QPainter& painter)
@@ -303,7 +307,10 @@ void TFormMain::PaintBox(TBoxWidget& box, QPainter& painter)
         } else if (FMoveSource.isNull()) {
             painter.drawPixmap(0, 0, FMoveBitmap);
         } else {
-            painter.drawPixmap(box.rect(), FMoveBitmap, FMoveSource);
+            // The source is counted in the picture's own pixels.
+            const qreal ratio = FMoveBitmap.devicePixelRatio();
+            painter.drawPixmap(QRectF(box.rect()), FMoveBitmap,
+                QRectF(QPointF(FMoveSource.topLeft()) * ratio, QSizeF(FMoveSource.size()) * ratio));
         }
         break;
     }
@@ -383,7 +390,7 @@ void TFormMain::RepaintAll()
 void TFormMain::FlyPicture(QPoint from, QPoint to, const QPixmap& picture, const QRect& source)
 {
     FMoveBitmap = picture;
-    FMoveSource = source == QRect(QPoint(0, 0), picture.size()) ? QRect() : source;
+    FMoveSource = source == QRect(QPoint(0, 0), LogicalSize(picture)) ? QRect() : source;
     struct THide {
         TFormMain* form;
         ~THide()
@@ -414,8 +421,8 @@ void TFormMain::FlyFromShoe(int dealtIndex, int slot)
 void TFormMain::FlyBetweenSlots(int dealtIndex, int fromSlot, int toSlot)
 {
     const QPixmap& face = FFaces[dealtIndex];
-    FlyPicture(
-        FSlotRects[fromSlot].topLeft(), FSlotRects[toSlot].topLeft(), face, QRect(QPoint(0, 0), face.size()));
+    FlyPicture(FSlotRects[fromSlot].topLeft(), FSlotRects[toSlot].topLeft(), face,
+        QRect(QPoint(0, 0), LogicalSize(face)));
 }
 
 void TFormMain::ShowOutcomePicture(bool won)
@@ -423,7 +430,7 @@ void TFormMain::ShowOutcomePicture(bool won)
     FMoveBox->hide();
     FMoveBitmap = FObjects.Pictures.Pixmap(won ? picWin : picLose);
     FMoveSource = QRect();
-    FMoveBox->resize(FMoveBitmap.size());
+    FMoveBox->resize(LogicalSize(FMoveBitmap));
     FMoveBox->move((FTable->width() - FMoveBox->width()) >> 1, Bottom(FSlotRects[0]) + 40);
     FMoveBox->show();
     FMoveBox->raise();

@@ -6,6 +6,16 @@
 
 namespace zx::table {
 
+qreal ScreenRatio()
+{
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+QSize LogicalSize(const QPixmap& pixmap)
+{
+    return pixmap.deviceIndependentSize().toSize();
+}
+
 void TPictureTable::Set(int slot, ui::TPicture picture)
 {
     FPictures[slot] = std::move(picture);
@@ -17,8 +27,7 @@ const QPixmap& TPictureTable::Pixmap(int slot) const
 {
     if (!FValid[slot]) {
         // The screen's ratio picks a picture's 2x variant where it has one.
-        const qreal dpr = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-        FPixmaps[slot] = FPictures[slot].IsEmpty() ? QPixmap() : FPictures[slot].ToPixmap(dpr);
+        FPixmaps[slot] = FPictures[slot].IsEmpty() ? QPixmap() : FPictures[slot].ToPixmap(ScreenRatio());
         FValid[slot] = true;
     }
     return FPixmaps[slot];
@@ -48,7 +57,14 @@ QImage CardFaceImage(const TPictureTable& pictures, int design, int point)
     if (clubs.IsEmpty() || sheet.IsEmpty()) return {};
     const int w = clubs.Width() / 5;
     const int h = clubs.Height() / 3;
-    return sheet.Image.copy(((point - 1) % 5) * w, ((point - 1) / 5) * h, w, h);
+    const QRect cell(((point - 1) % 5) * w, ((point - 1) / 5) * h, w, h);
+    // A HiDPI screen takes the face from the sheet drawn at twice the size.
+    if (ScreenRatio() > 1 && sheet.HiRes.size() == sheet.Image.size() * 2) {
+        QImage face = sheet.HiRes.copy(QRect(cell.topLeft() * 2, cell.size() * 2));
+        face.setDevicePixelRatio(2);
+        return face;
+    }
+    return sheet.Image.copy(cell);
 }
 
 QPixmap MaskedByCorner(const QImage& image)

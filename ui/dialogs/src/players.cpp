@@ -137,8 +137,14 @@ TFormPlayer::TFormPlayer(const QString& name, const QStringList& names, bool con
             + message;
         try {
             const auto module = LoadResourceModule();
-            FUi->Image1->setPixmap(QPixmap::fromImage(LoadIconImage(*module, RibbonIcon))
-                                       .scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            // A HiDPI screen shows the ribbon drawn at twice the size.
+            const bool hiDpi = devicePixelRatioF() > 1;
+            QPixmap ribbon = QPixmap::fromImage(
+                hiDpi ? LoadIconImage2x(*module, RibbonIcon) : LoadIconImage(*module, RibbonIcon));
+            const qreal ratio = ribbon.devicePixelRatio();
+            ribbon = ribbon.scaled(QSize(48, 48) * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            ribbon.setDevicePixelRatio(ratio);
+            FUi->Image1->setPixmap(ribbon);
             FHasIcon = true;
         } catch (const EResourceError& e) {
             qCWarning(lcPlayers) << "no ribbon icon:" << e.what();

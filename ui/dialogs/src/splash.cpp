@@ -64,7 +64,9 @@ QImage ComposeSplash(const TResourceModule* module, const TSplashTexts& texts, c
         picture = QImage(SplashWidth, SplashHeight, QImage::Format_RGB32);
         picture.fill(QPalette().color(QPalette::Window));
     } else {
-        picture = product.Image.convertToFormat(QImage::Format_RGB32);
+        // On a HiDPI screen the picture drawn at twice the size (ratio 2).
+        picture
+            = (product.HiRes.isNull() ? product.Image : product.HiRes).convertToFormat(QImage::Format_RGB32);
     }
     QPainter painter(&picture);
     if (module) {
@@ -78,6 +80,7 @@ QImage ComposeSplash(const TResourceModule* module, const TSplashTexts& texts, c
     }
     // The text layer: only the glyphs reach the picture.
     QImage layer(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(picture.devicePixelRatio());
     layer.fill(Qt::transparent);
     {
         QPainter text(&layer);

@@ -3,6 +3,7 @@
 #include "zx/ui/resmodule.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
 
@@ -38,9 +39,13 @@ QImage MaskedBy(const QImage& image, QRgb key)
 
 // The 2x variant of a picture just loaded, when the module has one of
 // exactly twice the size (anything else is ignored: the 1x picture serves).
-void LoadHiRes(TPicture& picture, std::optional<QByteArray> data, bool inverted)
+// Only a HiDPI screen draws it; elsewhere it is not even read.
+void LoadHiRes(TPicture& picture, const TResourceModule& module, const char* type, int id)
 {
+    if (!qGuiApp || qGuiApp->devicePixelRatio() <= 1) return;
+    const std::optional<QByteArray> data = module.TryLoadResource2x(type, id);
     if (!data) return;
+    const bool inverted = QByteArrayView(type) == QByteArrayView(RT_BINARY);
     QImage image;
     if (!image.loadFromData(inverted ? InvertWords(*data) : *data, "BMP")) return;
     if (image.size() != picture.Image.size() * 2) return;
@@ -87,6 +92,12 @@ QPixmap TPicture::ToPixmap(qreal dpr) const
 void DrawPicture(QPainter& painter, int x, int y, const TPicture& picture)
 {
     if (picture.IsEmpty()) return;
+    // A HiDPI target takes the 2x picture, drawn at the 1x size.
+    const QPaintDevice* device = painter.device();
+    if (device && device->devicePixelRatio() > 1 && !picture.HiRes.isNull()) {
+        painter.drawImage(x, y, picture.ToPixmap(2).toImage());
+        return;
+    }
     painter.drawImage(x, y, picture.Masked());
 }
 
@@ -95,7 +106,7 @@ void LoadPicture(
 {
     bitmap.Clear();
     bitmap.Image = DecodeImage(module.LoadResource(RT_BITMAP, resourceId), "BMP", RT_BITMAP, resourceId);
-    LoadHiRes(bitmap, module.TryLoadResource2x(RT_BITMAP, resourceId), false);
+    LoadHiRes(bitmap, module, RT_BITMAP, resourceId);
     bitmap.Transparent = cornerCode != 0;
     if (!bitmap.Transparent) return;
     const int w = bitmap.Width();
@@ -147,7 +158,7 @@ void LoadInvertedPicture(TPicture& bitmap, const TResourceModule& module, int re
     QImage image = DecodeImage(plain, "BMP", RT_BINARY, resourceId);
     bitmap.Clear();
     bitmap.Image = std::move(image);
-    LoadHiRes(bitmap, module.TryLoadResource2x(RT_BINARY, resourceId), true);
+    LoadHiRes(bitmap, module, RT_BINARY, resourceId);
     bitmap.SetTransparentPixel(0, 0);
 }
 
@@ -160,9 +171,22 @@ QImage LoadIconImage(const TResourceModule& module, int resourceId)
     return DecodeImage(data, png ? "PNG" : nullptr, RT_ICON, resourceId);
 }
 
+QImage LoadIconImage2x(const TResourceModule& module, int resourceId)
+{
+    const QImage normal = LoadIconImage(module, resourceId);
+    QImage large;
+    if (auto data = module.TryLoadResource2x(RT_ICON, resourceId)) large.loadFromData(*data, "PNG");
+    if (large.size() != normal.size() * 2) return normal;
+    large.setDevicePixelRatio(2);
+    return large;
+}
+
 QIcon LoadIcon(const TResourceModule& module, int resourceId)
 {
-    return QIcon(QPixmap::fromImage(LoadIconImage(module, resourceId)));
+    QIcon icon(QPixmap::fromImage(LoadIconImage(module, resourceId)));
+    const QImage large = LoadIconImage2x(module, resourceId);
+    if (large.devicePixelRatio() > 1) icon.addPixmap(QPixmap::fromImage(large));
+    return icon;
 }
 
 } // namespace zx::ui

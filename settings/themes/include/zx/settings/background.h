@@ -37,8 +37,10 @@ using TPictureSource = std::function<QImage(int id)>;
 // A background of Width x Height: picture Id of Pictures tiled from the
 // top-left corner (the right and bottom tiles cut), or, for Id 0, Color
 // (faded top to bottom to dark grey when Fade). Pictures are never faded.
-// Whatever Pictures throws for a missing picture passes through.
-QImage ComposeBackground(
-    const TPictureSource& pictures, int id, TColorRef color, bool fade, int width, int height);
+// Whatever Pictures throws for a missing picture passes through. For a
+// HiDPI screen (Ratio above 1) it is made with twice the pixels and ratio
+// 2; a picture of ratio 2 (a 2x variant) is tiled at its 1x size.
+QImage ComposeBackground(const TPictureSource& pictures, int id, TColorRef color, bool fade, int width,
+    int height, qreal ratio = 1);
 
 } // namespace zx

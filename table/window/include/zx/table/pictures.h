@@ -53,9 +53,16 @@ private:
 // Loads the eleven pictures of start-up; throws ui::EResourceError.
 void LoadStartupPictures(const ui::TResourceModule& module, TPictureTable& pictures);
 
+// The device pixel ratio the pictures are made for (the application's).
+qreal ScreenRatio();
+
+// A pixmap's size in the units it is drawn with (its pixels / its ratio).
+QSize LogicalSize(const QPixmap& pixmap);
+
 // Cuts the face of a card (design 0..3, point 1..13) out of its suit sheet;
-// the cell size is taken from the club sheet. Null when the sheets are not
-// loaded or the card has no face.
+// the cell size is taken from the club sheet. On a HiDPI screen the face is
+// cut from the sheet's 2x variant and has ratio 2. Null when the sheets are
+// not loaded or the card has no face.
 QImage CardFaceImage(const TPictureTable& pictures, int design, int point);
 
 // An image with the colour of its pixel (0, 0) made transparent.

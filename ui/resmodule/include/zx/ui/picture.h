@@ -20,8 +20,9 @@ class TResourceModule;
 // choice the picture code has always relied on.
 struct TPicture {
     QImage Image;
-    // The same picture at twice the size (device pixel ratio 2) where the
-    // module has one; Image keeps the size every caller measures with.
+    // The same picture at twice the size (device pixel ratio 2), loaded for
+    // a HiDPI screen where the module has one; Image keeps the size every
+    // caller measures with.
     QImage HiRes;
     bool Transparent = false;
     std::optional<QRgb> TransparentColor;
@@ -63,6 +64,10 @@ QByteArray InvertWords(const QByteArray& data);
 
 // ICON ResourceId (PNG or ICO) as an image; throws EResourceError.
 QImage LoadIconImage(const TResourceModule& module, int resourceId);
+// The icon's 2x variant with ratio 2 (drawn at the 1x size) where the module
+// has one, else the 1x image; throws EResourceError like LoadIconImage.
+QImage LoadIconImage2x(const TResourceModule& module, int resourceId);
+// Both sizes where there are two: the icon engine picks by the screen.
 QIcon LoadIcon(const TResourceModule& module, int resourceId);
 
 } // namespace zx::ui
