@@ -111,10 +111,17 @@ void TReviewFeature::Install(TFeatureContext& context)
     // A click or a key that moves the current row shows that hand.
     connect(FList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this](const QModelIndex& current) {
-            if (current.isValid()) FController->ShowRow(current.row());
+            if (!current.isValid()) return;
+            FChangedRow = current.row();
+            FController->ShowRow(current.row());
         });
-    connect(FList, &QListView::clicked, this,
-        [this](const QModelIndex& index) { FController->ShowRow(index.row()); });
+    // A click on the current row (after a failed attempt) tries again; the
+    // click that made a row current has shown it already.
+    connect(FList, &QListView::clicked, this, [this](const QModelIndex& index) {
+        const bool handled = index.row() == FChangedRow;
+        FChangedRow = -1;
+        if (!handled) FController->ShowRow(index.row());
+    });
 
     FBar = new QToolBar(table);
     FBar->setObjectName(QStringLiteral("ToolBarLearn"));

@@ -291,6 +291,100 @@ TEST_F(WindowReview, NothingOverlapsAtAnyWindowSize)
     Shot("review_solution");
 }
 
+// The grade the game computes from the solver's solutions, for hands every
+// player knows as hard or as easy.
+TEST_F(WindowReview, GradesOfWellKnownHands)
+{
+    TReviewController& review = Review().Controller();
+    for (const std::array<int, 4>& hard : {std::array {3, 3, 8, 8}, std::array {1, 5, 5, 5},
+             std::array {3, 3, 7, 7}, std::array {4, 4, 10, 10}, std::array {1, 3, 4, 6}})
+        EXPECT_EQ(review.GradeOf({hard[0], 13 + hard[1], 26 + hard[2], 39 + hard[3]}), 5)
+            << hard[0] << hard[3];
+    for (const std::array<int, 4>& easy : {std::array {1, 2, 3, 4}, std::array {2, 3, 4, 6}})
+        EXPECT_LE(review.GradeOf({easy[0], 13 + easy[1], 26 + easy[2], 39 + easy[3]}), 2) << easy[3];
+}
+
+// A solver that fails on request, over the real one.
+class TFailingSolver : public ISolverService {
+public:
+    explicit TFailingSolver(ISolverService& real)
+        : FReal(real)
+    {
+    }
+    bool Failing = false;
+    std::uint32_t GetSetId(const std::array<int, 4>& values) override { return FReal.GetSetId(values); }
+    int SolutionCount(std::uint16_t setId) override
+    {
+        if (Failing) throw ETableError("Solver error 0x80004005.");
+        return FReal.SolutionCount(setId);
+    }
+    TSolverSolution GetSolution(std::uint16_t setId, int index) override
+    {
+        if (Failing) throw ETableError("Solver error 0x80004005.");
+        return FReal.GetSolution(setId, index);
+    }
+
+private:
+    ISolverService& FReal;
+};
+
+class TErrorDialogs : public IGameDialogs {
+public:
+    QStringList Errors;
+    bool Confirm(const QString&) override { return true; }
+    TAnswer AskYesNoCancel(const QString&) override { return TAnswer::No; }
+    void ShowError(const QString& text) override { Errors << text; }
+    QString OpenFileName(const QString&, const QString&) override { return {}; }
+    QString SaveFileName(const QString&, const QString&) override { return {}; }
+    bool AskPlayerName(QString&, bool, int) override { return true; }
+    void ShowHiScores(int, int) override { }
+};
+
+TEST_F(WindowReview, ASolverErrorIsShownAndTheBoardKeepsWhatItShowed)
+{
+    Settle();
+    TFailingSolver solver(*Objects.Solver);
+    TErrorDialogs dialogs;
+    TTableServices services;
+    services.Solver = &solver;
+    services.Dialogs = &dialogs;
+    Form.reset();
+    Form = std::make_unique<TFormMain>(Objects, services);
+    Form->SetFlightStepDelay(0);
+    Form->InstallFeature(std::make_unique<TReviewFeature>());
+    Form->resize(820, 620);
+    Form->show();
+    Form->StartTable();
+    Settle();
+    OpenGame(
+        {Marked(HandWith(5), scores::GiveUpMark, false), Marked({1, 2, 3, 4}, scores::GiveUpMark, false)});
+    Acts().ActionToolsLearn->trigger();
+    Settle();
+    ASSERT_TRUE(Model().ReviewMode());
+    Press(ltNext);
+    Press(ltNext);
+    const QString hint = Hint();
+    ASSERT_TRUE(hint.startsWith(QStringLiteral("2: "))) << hint.toStdString();
+    const auto order = Model().Board().CardOrder;
+    const auto codes = Model().Board().CardCodes;
+    const auto operators = Model().Board().Operators;
+    const QString result = Result()->text();
+    solver.Failing = true;
+    Press(ltNext);
+    ClickRow(1);
+    ASSERT_EQ(dialogs.Errors.size(), 2);
+    EXPECT_TRUE(dialogs.Errors.front().contains(QStringLiteral("Solver error 0x80004005.")));
+    EXPECT_EQ(Hint(), hint);
+    EXPECT_EQ(Model().Board().CardOrder, order);
+    EXPECT_EQ(Model().Board().CardCodes, codes);
+    EXPECT_EQ(Model().Board().Operators, operators);
+    EXPECT_EQ(Result()->text(), result);
+    // The solver back: the same steps go on.
+    solver.Failing = false;
+    Press(ltNext);
+    EXPECT_TRUE(Hint().startsWith(QStringLiteral("3: "))) << Hint().toStdString();
+}
+
 // Plays hands with No Solution until one that had solutions is decided.
 class WindowDecidedHand : public WindowReview {
 protected:

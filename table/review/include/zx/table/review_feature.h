@@ -52,6 +52,7 @@ private:
     QLabel* FResult = nullptr;
     std::array<QPixmap, 2> FMarks; // lost, won
     bool FStepping = false;
+    int FChangedRow = -1; // made current by the press of the click that follows
 };
 
 } // namespace zx::table
