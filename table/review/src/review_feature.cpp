@@ -74,7 +74,7 @@ public:
     }
 
 private:
-    const std::array<QPixmap, 2>& FMarks;
+    std::array<QPixmap, 2> FMarks;
 };
 
 } // namespace

@@ -244,6 +244,19 @@ TEST_F(WindowReview, StartingPlayLeavesReview)
     EXPECT_FALSE(Form->CardBox(0)->isVisible());
     EXPECT_FALSE(List()->isVisible());
     EXPECT_FALSE(Result()->isVisible());
+    // Opening a game and a new game end review too.
+    OpenGame({Marked({1, 2, 3, 4}, scores::GiveUpMark, false)});
+    EnterReview();
+    OpenGame(
+        {Marked({1, 2, 3, 4}, scores::GiveUpMark, false), Marked({1, 1, 1, 1}, scores::GiveUpMark, false)});
+    EXPECT_FALSE(Model().ReviewMode());
+    EXPECT_FALSE(Acts().ActionToolsLearn->isChecked());
+    EnterReview();
+    EXPECT_EQ(List()->model()->rowCount(), 2);
+    Trigger(Acts().FileNew1);
+    ASSERT_TRUE(WaitFor([&] { return !Model().ReviewMode(); }, 5000));
+    EXPECT_FALSE(List()->isVisible());
+    EXPECT_FALSE(Acts().ActionToolsLearn->isEnabled()) << "a new game has no hands";
 }
 
 TEST_F(WindowReview, NetHandsShowTheWonMarkForEitherSide)
