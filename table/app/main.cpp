@@ -8,6 +8,7 @@
 #include <zx/settings/sound_output.h>
 #include <zx/table/form_main.h>
 #include <zx/table/game_objects.h>
+#include <zx/table/review_feature.h>
 #include <zx/table/session_guard.h>
 #include <zx/ui/dialogseam.h>
 
@@ -83,6 +84,7 @@ int main(int argc, char** argv)
     sounds->LoadSounds();
     zx::SetSoundPlayer(sounds.get());
     form = std::make_unique<zx::table::TFormMain>(objects);
+    form->InstallFeature(std::make_unique<zx::table::TReviewFeature>());
     // A signal or a logout ends the game as Exit would; the session manager's
     // save request writes what the run keeps at once.
     auto guard = std::make_unique<zx::table::TSessionGuard>(*form, [&form, &sounds, &objects] {

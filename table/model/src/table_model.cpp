@@ -521,6 +521,21 @@ QString TTableModel::ShowStoredHand(const scores::TPuzzleRecord& record, bool in
     return ApplyTemplate(stored, indexed, shownSolution);
 }
 
+void TTableModel::ArrangeCards(const std::array<int, SlotCount>& values)
+{
+    std::array<int, SlotCount> left = FBoard.CardValues;
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        for (int j = 0; j < SlotCount; ++j) {
+            if (left[j] != values[slot]) continue;
+            FBoard.CardOrder[slot] = j;
+            left[j] = 0;
+            break;
+        }
+    }
+    FBoard.SelectedCard = -1;
+    emit BoardChanged();
+}
+
 void TTableModel::SetEnabled(TAction action, bool enabled)
 {
     bool& slot = FEnabled[static_cast<int>(action)];

@@ -347,7 +347,8 @@ void TFormMain::ShowBoard(bool visible)
     for (TBoxWidget* box : FParenBoxes) box->setVisible(visible);
     FShoeBox->setVisible(visible && !FModel->TutorialRunning());
     if (!visible) FMoveBox->hide();
-    for (int i = 0; i < 3; ++i) FAnswerButtons[i]->setVisible(visible);
+    // In review mode the played-hands list, its bar and label stand instead.
+    for (int i = 0; i < 3; ++i) FAnswerButtons[i]->setVisible(visible && !FModel->ReviewMode());
     FAnswerButtons[3]->hide(); // Give up works by its key only
     FHintLabel->setVisible((visible && FObjects.Settings.Get().gExpressionHint) || FModel->ReviewMode());
 }

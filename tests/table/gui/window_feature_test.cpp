@@ -37,6 +37,7 @@ private:
 
 class WindowFeature : public TWindowFixture {
 protected:
+    bool InstallsFeatures() const override { return false; }
     QToolButton* ToolButton(QAction* action)
     {
         return qobject_cast<QToolButton*>(Form->findChild<QToolBar*>()->widgetForAction(action));

@@ -5,6 +5,7 @@
 #include <zx/settings/settings.h>
 #include <zx/table/form_main.h>
 #include <zx/table/game_objects.h>
+#include <zx/table/review_feature.h>
 #include <zx/ui/dialogseam.h>
 #include <zx/ui/resmodule.h>
 #include <zx/ui/scripteddialogseam.h>
@@ -83,6 +84,8 @@ protected:
         // The settings as the test wants them (start-up read the registry).
         ConfigureSettings();
         Form = std::make_unique<TFormMain>(Objects);
+        // The features the program installs at start-up.
+        if (InstallsFeatures()) Form->InstallFeature(std::make_unique<TReviewFeature>());
         Form->SetFlightStepDelay(0);
         Form->resize(820, 620);
         Form->show();
@@ -91,6 +94,8 @@ protected:
     }
 
     virtual void ConfigureSettings() { }
+    // False for tests that install features of their own.
+    virtual bool InstallsFeatures() const { return true; }
 
     void TearDown() override
     {

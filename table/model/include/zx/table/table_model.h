@@ -136,6 +136,12 @@ public:
     // set made current, and its template or outcome mark as ApplyTemplate.
     // Play is not touched; meant for a table that is not running a hand.
     QString ShowStoredHand(const scores::TPuzzleRecord& record, bool indexed = false, int shownSolution = 0);
+    // Puts the cards on the table in the order of a solution's point values:
+    // each slot takes the first card not taken yet with its value; a slot
+    // without a match keeps its card.
+    void ArrangeCards(const std::array<int, SlotCount>& values);
+    void ShowOutcomePicture(bool won) { FView->ShowOutcomePicture(won); }
+    void HideOutcomePicture() { FView->HideMove(); }
 
 signals:
     // The cards, operators, parentheses or the selected card changed.

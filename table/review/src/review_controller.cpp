@@ -1,0 +1,271 @@
+#include "zx/table/review_controller.h"
+
+#include "zx/table/game_cmd.h"
+
+#include <vorlatex/core/difficulty.h>
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+#include <exception>
+#include <vector>
+
+namespace zx::table {
+
+namespace {
+
+QString FormText(const char* text)
+{
+    return QCoreApplication::translate("TFormMain", text);
+}
+
+// The board's template of a solver pattern: bits 0..4 the pairs, then two
+// bits per operator.
+TTemplate PatternTemplate(std::uint16_t pattern)
+{
+    TExpressionBoard board;
+    for (int p = 0; p < PairCount; ++p) board.ParenOn[p] = (pattern >> p) & 1;
+    for (int k = 0; k < OperatorCount; ++k) board.Operators[k] = "+-*/"[(pattern >> (5 + 2 * k)) & 3];
+    board.FillTemplate();
+    return board.Template;
+}
+
+} // namespace
+
+TReviewController::TReviewController(TTableModel& model, QObject* parent)
+    : QObject(parent)
+    , FModel(model)
+{
+    FModel.SetReview(this);
+    connect(&FModel, &TTableModel::HandDecided, this, [this] { HandDecided(); });
+    // The next deal, or the end of play, puts play back.
+    connect(&FModel, &TTableModel::BoardChanged, this, [this] { PlayStateChanged(); });
+    connect(&FModel, &TTableModel::RunningChanged, this, [this] { PlayStateChanged(); });
+}
+
+TReviewController::~TReviewController()
+{
+    FModel.SetReview(nullptr);
+}
+
+int TReviewController::RowCount() const
+{
+    return FModel.ReviewMode() ? FModel.Scores().Header().Puzzles : 0;
+}
+
+std::intptr_t TReviewController::Command(std::uint32_t cmd, std::intptr_t arg)
+{
+    switch (cmd) {
+    case gcShowPlayed:
+        return ShowPlayed(arg);
+    case gcLeaveReview:
+        FModel.SetReviewMode(false);
+        return 1;
+    case gcShowSolution:
+        return ShowSolution(arg);
+    default:
+        return 0;
+    }
+}
+
+void TReviewController::ReviewModeChanged(bool on)
+{
+    FShownRecord = -1;
+    FShownSolution = -1;
+    FDecided = false;
+    FResultText.clear();
+    FLearnEnabled.fill(false);
+    if (!on) {
+        FModel.HideOutcomePicture();
+        FModel.ClearBoard();
+    }
+    emit ModeChanged(on);
+    emit StateChanged();
+}
+
+void TReviewController::Toggle(bool on)
+{
+    if (on) {
+        FModel.SetReviewMode(true);
+        if (FModel.Scores().Header().Puzzles > 0) ShowRow(0);
+    } else {
+        FModel.SetReviewMode(false);
+    }
+    FModel.ShowBoard(FModel.ReviewMode());
+}
+
+void TReviewController::ShowRow(int row)
+{
+    if (row >= 0) FModel.Send(gcShowPlayed, row);
+}
+
+std::intptr_t TReviewController::ShowPlayed(std::intptr_t index)
+{
+    if (!FModel.ReviewMode() || index == FShownRecord) return 0;
+    if (index < 0 || index >= FModel.Scores().Header().Puzzles) return 0;
+    const scores::TPuzzleRecord record = FModel.Scores().GetPuzzle(static_cast<std::int32_t>(index));
+    int solutions = 0;
+    int grade = 0;
+    try {
+        // Asked before the board changes: a failing solver leaves it as it was.
+        std::array<int, 4> values {};
+        for (int i = 0; i < 4; ++i)
+            values[i] = record.Cards[i] != 0 ? FModel.Services().Cards->PointOf(record.Cards[i]) : 0;
+        const auto setId = static_cast<std::uint16_t>(FModel.Services().Solver->GetSetId(values) & 0xFFFF);
+        solutions = FModel.Services().Solver->SolutionCount(setId);
+        grade = GradeOfSet(setId);
+    } catch (const std::exception& e) {
+        Fail(e.what());
+        return 0;
+    }
+    FShownRecord = static_cast<int>(index);
+    FModel.ShowStoredHand(record);
+    if (FModel.Scores().GameType() != scores::gtNet)
+        FModel.ShowOutcomePicture(record.Won != 0);
+    else
+        FModel.HideOutcomePicture();
+    SetResult(solutions, grade);
+    SetLearnEnabled(false, solutions > 0);
+    FShownSolution = -1;
+    emit StateChanged();
+    return 1;
+}
+
+std::intptr_t TReviewController::ShowSolution(std::intptr_t index)
+{
+    if (!FModel.ReviewMode() && !FDecided) return 0;
+    if (index == FShownSolution) return 0;
+    ISolverService& solver = *FModel.Services().Solver;
+    const std::uint16_t setId = FModel.SolutionSetId();
+    TSolverSolution solution;
+    bool any = false;
+    try {
+        any = solver.SolutionCount(setId) >= 1;
+        if (any) solution = solver.GetSolution(setId, static_cast<int>(index));
+    } catch (const std::exception& e) {
+        Fail(e.what());
+        return 0;
+    }
+    FShownSolution = static_cast<int>(index);
+    if (any) {
+        FModel.ArrangeCards(solution.Values);
+        FModel.ApplyTemplate(PatternTemplate(solution.Pattern), true, FShownSolution);
+    }
+    emit StateChanged();
+    return 1;
+}
+
+void TReviewController::Navigate(int tag)
+{
+    if (!FModel.ReviewMode() && !FDecided) return;
+    int n = 0;
+    try {
+        n = FModel.Services().Solver->SolutionCount(FModel.SolutionSetId());
+    } catch (const std::exception& e) {
+        Fail(e.what());
+        return;
+    }
+    int k = 0;
+    switch (tag) {
+    case ltFirst:
+        k = 0;
+        break;
+    case ltPrev:
+        k = FShownSolution - 1;
+        break;
+    case ltNext:
+        k = FShownSolution + 1;
+        break;
+    default:
+        k = n - 1;
+        break;
+    }
+    if (n >= 1) k = std::clamp(k, 0, n - 1);
+    SetLearnEnabled(k > 0, k < n - 1);
+    FModel.Send(gcShowSolution, k);
+    emit StateChanged();
+}
+
+void TReviewController::SetLearnEnabled(bool first, bool next)
+{
+    FLearnEnabled = {first, first, next, next};
+}
+
+void TReviewController::SetResult(int solutions, int grade)
+{
+    FResultText = solutions == 0 ? FormText("No solution for these 4 cards!")
+                                 : FormText("%1 solution(s) for these 4 cards!").arg(solutions);
+    if (grade > 0) FResultText += QStringLiteral("  ") + FormText("Difficulty: %1 of 5").arg(grade);
+}
+
+void TReviewController::HandDecided()
+{
+    if (FModel.TutorialRunning() || FModel.ReviewMode()) return;
+    int solutions = 0;
+    int grade = 0;
+    try {
+        solutions = FModel.Services().Solver->SolutionCount(FModel.SolutionSetId());
+        grade = GradeOfSet(FModel.SolutionSetId());
+    } catch (const std::exception& e) {
+        Fail(e.what());
+        return;
+    }
+    FDecided = true;
+    FShownSolution = -1;
+    SetResult(solutions, grade);
+    SetLearnEnabled(false, solutions > 0);
+    emit StateChanged();
+}
+
+void TReviewController::PlayStateChanged()
+{
+    if (!FDecided) return;
+    if (FModel.Running() && !FModel.HandOpen() && !FModel.Dealing()) return;
+    FDecided = false;
+    FShownSolution = -1;
+    FResultText.clear();
+    FLearnEnabled.fill(false);
+    emit StateChanged();
+}
+
+int TReviewController::GradeOfSet(std::uint16_t setId)
+{
+    if (const auto it = FGrades.find(setId); it != FGrades.end()) return it->second;
+    ISolverService& solver = *FModel.Services().Solver;
+    const int n = solver.SolutionCount(setId);
+    std::vector<vorlatex::Solution> solutions;
+    solutions.reserve(static_cast<std::size_t>(std::max(n, 0)));
+    for (int i = 0; i < n; ++i) {
+        const TSolverSolution s = solver.GetSolution(setId, i);
+        vorlatex::Solution v {};
+        for (int j = 0; j < 4; ++j) v.values[j] = static_cast<std::uint8_t>(s.Values[j]);
+        v.pattern = s.Pattern;
+        solutions.push_back(v);
+    }
+    const int grade = vorlatex::difficultyOf(solutions);
+    FGrades.emplace(setId, grade);
+    return grade;
+}
+
+int TReviewController::GradeOf(const std::array<int, 4>& cards)
+{
+    try {
+        std::array<int, 4> values {};
+        for (int i = 0; i < 4; ++i)
+            values[i] = cards[i] != 0 ? FModel.Services().Cards->PointOf(cards[i]) : 0;
+        return GradeOfSet(static_cast<std::uint16_t>(FModel.Services().Solver->GetSetId(values) & 0xFFFF));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void TReviewController::Fail(const char* what)
+{
+    const QString text
+        = FormText("The solutions of this hand cannot be shown.\n%1").arg(QString::fromUtf8(what));
+    emit SolverFailed(text);
+    if (IGameDialogs* dialogs = FModel.Services().Dialogs) dialogs->ShowError(text);
+}
+
+} // namespace zx::table

@@ -1,0 +1,259 @@
+#include "zx/table/review_feature.h"
+
+#include "zx/table/form_main.h"
+#include "zx/table/pictures.h"
+
+#include <zx/ui/picture.h>
+#include <zx/ui/resmodule.h>
+#include <zx/ui/strings.h>
+
+#include <QAction>
+#include <QEvent>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QListView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QToolBar>
+
+#include <algorithm>
+
+namespace zx::table {
+
+namespace {
+
+constexpr int RowHeight = 18;
+constexpr int ListWidth = 150;
+constexpr int ListRows = 6;
+// The board's first card slot sits 40 pixels right of its origin.
+constexpr int SlotAOffset = 40;
+
+// One row: the won or lost mark, the four ranks and the hand's difficulty
+// as five dots, the filled ones counting.
+class TPlayedHandDelegate : public QStyledItemDelegate {
+public:
+    TPlayedHandDelegate(const std::array<QPixmap, 2>& marks, QObject* parent)
+        : QStyledItemDelegate(parent)
+        , FMarks(marks)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        return {option.rect.width(), RowHeight};
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool selected = option.state & QStyle::State_Selected;
+        const QPalette& pal = option.palette;
+        painter->save();
+        painter->fillRect(option.rect, selected ? pal.highlight() : pal.base());
+        const QColor textColor = selected ? pal.highlightedText().color() : pal.text().color();
+        const int mark = index.data(TPlayedHandsModel::MarkRole).toInt();
+        if (mark != TPlayedHandsModel::NoMark) {
+            const QPixmap& pic = FMarks[mark == TPlayedHandsModel::WonMark ? 1 : 0];
+            painter->drawPixmap(option.rect.left() + 1, option.rect.top() + 1, pic);
+        }
+        constexpr int dot = 5, gap = 2, dots = 5;
+        QRect text = option.rect.adjusted(17, 1, -(dots * (dot + gap) + 2), 0);
+        painter->setPen(textColor);
+        painter->setClipRect(text);
+        painter->drawText(text, Qt::AlignLeft | Qt::AlignTop, index.data(Qt::DisplayRole).toString());
+        painter->setClipping(false);
+        const int grade = index.data(TPlayedHandsModel::GradeRole).toInt();
+        int x = option.rect.right() - dots * (dot + gap);
+        const int y = option.rect.top() + (option.rect.height() - dot) / 2;
+        painter->setRenderHint(QPainter::Antialiasing);
+        for (int i = 0; i < dots; ++i, x += dot + gap) {
+            painter->setPen(textColor);
+            painter->setBrush(i < grade ? QBrush(textColor) : Qt::NoBrush);
+            painter->drawEllipse(QRect(x, y, dot, dot));
+        }
+        painter->restore();
+    }
+
+private:
+    std::array<QPixmap, 2> FMarks;
+};
+
+} // namespace
+
+TReviewFeature::TReviewFeature() = default;
+
+TReviewFeature::~TReviewFeature()
+{
+    // The widgets belong to the table; the controller to this feature.
+    FController.reset();
+}
+
+void TReviewFeature::Install(TFeatureContext& context)
+{
+    FWindow = &context.Window;
+    FController = std::make_unique<TReviewController>(context.Model);
+    FEntry = context.Actions.at(0);
+    for (int i = 0; i < 4; ++i) FLearn[i] = context.Actions.at(1 + i);
+    LoadPictures();
+
+    QWidget* table = FWindow->Table();
+    FRows = new TPlayedHandsModel(*FController, this);
+    FList = new QListView(table);
+    FList->setObjectName(QStringLiteral("ListBoxTheme"));
+    QFont font = FList->font();
+    font.setPointSize(10);
+    FList->setFont(font);
+    FList->setUniformItemSizes(true);
+    FList->setSelectionMode(QAbstractItemView::SingleSelection);
+    FList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FList->setItemDelegate(new TPlayedHandDelegate(FMarks, FList));
+    FList->setModel(FRows);
+    FList->hide();
+    // A click or a key that moves the current row shows that hand.
+    connect(FList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex& current) {
+            if (!current.isValid()) return;
+            FChangedRow = current.row();
+            FController->ShowRow(current.row());
+        });
+    // A click on the current row (after a failed attempt) tries again; the
+    // click that made a row current has shown it already.
+    connect(FList, &QListView::clicked, this, [this](const QModelIndex& index) {
+        const bool handled = index.row() == FChangedRow;
+        FChangedRow = -1;
+        if (!handled) FController->ShowRow(index.row());
+    });
+
+    FBar = new QToolBar(table);
+    FBar->setObjectName(QStringLiteral("ToolBarLearn"));
+    FBar->setIconSize(QSize(20, 20));
+    FBar->setMovable(false);
+    FBar->setFloatable(false);
+    FBar->setStyleSheet(
+        QStringLiteral("QToolBar#ToolBarLearn { background: #FFF8DC; border: 0; padding: 0; spacing: 0; }"
+                       "QToolButton { min-width: 23px; min-height: 22px; }"));
+    for (QAction* action : FLearn) FBar->addAction(action);
+    FBar->hide();
+
+    FResult = FWindow->findChild<QLabel*>(QStringLiteral("LabelResult"));
+    connect(FController.get(), &TReviewController::StateChanged, this, [this] { ApplyState(); });
+    connect(FController.get(), &TReviewController::ModeChanged, this, [this](bool on) {
+        if (!on) FEntry->setChecked(false);
+        ApplyState();
+    });
+    for (QObject* watched : {static_cast<QObject*>(FWindow->CardBox(0)), static_cast<QObject*>(table),
+             static_cast<QObject*>(FResult), static_cast<QObject*>(FWindow->HintLabel())})
+        if (watched) watched->installEventFilter(this);
+    ApplyState();
+}
+
+void TReviewFeature::LoadPictures()
+{
+    const ui::TResourceModule* module = FWindow->Objects().Module.get();
+    if (!module) return;
+    for (int i = 0; i < 2; ++i) {
+        ui::TPicture mark;
+        try {
+            ui::LoadPicture(*module, mark, i == 0 ? 161 : 160, 3);
+            FMarks[i] = mark.ToPixmap();
+        } catch (const ui::EResourceError&) {
+            // A row without its mark still shows its cards.
+        }
+    }
+    static constexpr struct {
+        int id;
+        QIcon::Mode mode;
+    } Strips[] = {{116, QIcon::Normal}, {117, QIcon::Active}, {118, QIcon::Disabled}};
+    std::array<QIcon, 4> icons;
+    for (const auto& strip : Strips) {
+        ui::TPicture picture;
+        try {
+            ui::LoadInvertedPicture(picture, *module, strip.id);
+        } catch (const ui::EResourceError&) {
+            continue;
+        }
+        for (int i = 0; i < 4 && (i + 1) * 20 <= picture.Width(); ++i) {
+            icons[i].addPixmap(MaskedByCorner(picture.Image.copy(i * 20, 0, 20, 20)), strip.mode);
+            if (!picture.HiRes.isNull())
+                icons[i].addPixmap(MaskedByCorner(picture.HiRes.copy(i * 40, 0, 40, 40)), strip.mode);
+        }
+    }
+    for (int i = 0; i < 4; ++i) FLearn[i]->setIcon(icons[i]);
+}
+
+void TReviewFeature::Execute(QAction& action, int tag)
+{
+    if (&action == FEntry)
+        FController->Toggle(action.isChecked());
+    else
+        FController->Navigate(tag);
+}
+
+void TReviewFeature::ApplyState()
+{
+    const bool review = FController->ReviewMode();
+    const bool stepping = FController->SteppingDecidedHand();
+    for (int i = 0; i < 4; ++i) FLearn[i]->setEnabled(FController->LearnEnabled(i));
+    const int hands = FController->Scores().Header().Puzzles;
+    FList->setToolTip(ui::FmtLoadStr(ui::sid::PuzzleCount, {hands}));
+    FList->setVisible(review);
+    if (review) {
+        const QModelIndex shown = FRows->index(FController->ShownRecord(), 0);
+        if (FList->currentIndex() != shown) {
+            const QSignalBlocker block(FList->selectionModel());
+            FList->setCurrentIndex(shown);
+        }
+        FList->viewport()->update();
+    }
+    FBar->setVisible(review || stepping);
+    if (FResult) {
+        FResult->setText(FController->ResultText());
+        FResult->adjustSize();
+        FResult->setVisible(review || stepping);
+    }
+    // The solution's expression is shown while stepping even with the hint
+    // setting off; afterwards the label goes back to that setting.
+    QLabel* hint = FWindow->HintLabel();
+    if (stepping) {
+        hint->show();
+    } else if (FStepping && !review) {
+        hint->setVisible(FWindow->Model().Running() && FWindow->Objects().Settings.Get().gExpressionHint);
+    }
+    FStepping = stepping;
+    Place();
+}
+
+void TReviewFeature::Place()
+{
+    QWidget* first = FWindow->CardBox(0);
+    QWidget* second = FWindow->CardBox(1);
+    if (!first || !second || !FList) return;
+    const QRect slotA = first->geometry();
+    const QRect slotB = second->geometry();
+    // Above the cards, ending at the second slot's left edge; as many rows
+    // as fit between the table's top and the cards.
+    const int frame = 2 * FList->frameWidth();
+    const int room = slotA.top() - 10 - 2;
+    const int height = std::clamp(room, RowHeight + frame, ListRows * RowHeight + frame);
+    FList->setGeometry(slotB.left() - ListWidth, slotA.top() - height - 10, ListWidth, height);
+    const int left = slotA.left() - SlotAOffset + 10;
+    const int resultBottom = FResult ? FResult->geometry().bottom() + 1 : slotA.bottom() + 40;
+    FBar->adjustSize();
+    FBar->move(left, resultBottom + 10);
+    // The outcome picture of a reviewed hand: under the expression, right of
+    // the result label and the bar so that it never covers them.
+    QWidget* outcome = FWindow->MoveBox();
+    QLabel* hint = FWindow->HintLabel();
+    if (FController->ReviewMode() && outcome->isVisible()) {
+        const int textRight = std::max(FResult ? FResult->geometry().right() : 0, FBar->geometry().right());
+        const int x = std::max(((FWindow->Table()->width() - outcome->width()) >> 1) + 20, textRight + 10);
+        outcome->move(x, hint->y() + hint->height() + 10);
+    }
+}
+
+bool TReviewFeature::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) Place();
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace zx::table
