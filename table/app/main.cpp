@@ -10,6 +10,7 @@
 #include <zx/table/game_objects.h>
 #include <zx/table/session_guard.h>
 #include <zx/ui/dialogseam.h>
+#include <zx/ui/preferences_feature.h>
 
 #include <QApplication>
 #include <QFile>
@@ -83,6 +84,8 @@ int main(int argc, char** argv)
     sounds->LoadSounds();
     zx::SetSoundPlayer(sounds.get());
     form = std::make_unique<zx::table::TFormMain>(objects);
+    form->InstallFeature(std::make_unique<zx::ui::TPreferencesFeature>([&sounds] { return sounds->Flags(); },
+        [&sounds](const zx::TSoundFlags& flags) { sounds->SetFlags(flags); }));
     // A signal or a logout ends the game as Exit would; the session manager's
     // save request writes what the run keeps at once.
     auto guard = std::make_unique<zx::table::TSessionGuard>(*form, [&form, &sounds, &objects] {
