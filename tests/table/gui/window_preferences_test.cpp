@@ -258,6 +258,28 @@ TEST_F(WindowPreferences, CloseWithoutApplyChangesNothing)
     EXPECT_EQ(Objects.Pictures.Get(picDeckBack).Image, back);
 }
 
+TEST_F(WindowPreferences, AMissingPictureIsReportedAndTheDialogStaysOpen)
+{
+    // A module with none of the table's pictures.
+    ui::TResourceModule bare(QStringLiteral(ZX_TEST_BARE_MODULE));
+    ui::TPreferencesTargets targets = Targets();
+    targets.Module = &bare;
+    TFormOptions dialog(targets, Form.get());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const std::size_t before = Seam.Requests().size();
+    Choose(dialog, {"Decks", "Animal", "Horse"});
+    ASSERT_GT(Seam.Requests().size(), before);
+    EXPECT_EQ(Seam.Requests().back().Kind, ui::TScriptedDialogSeam::TKind::Message);
+    EXPECT_TRUE(Seam.Requests().back().Text.contains(QStringLiteral("123")))
+        << Seam.Requests().back().Text.toStdString();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.TitleText(), QStringLiteral("Decks:Animal:Horse"));
+    // The preview still shows the background.
+    EXPECT_EQ(QColor(dialog.Preview()->grab().toImage().pixel(8 + 100, 8 + 1)),
+        ColorFromRef(DefaultBackgroundColor));
+}
+
 // Rows of the sample box that hold the text's colour (white), inside its frame.
 int TextRows(QWidget& sample)
 {
