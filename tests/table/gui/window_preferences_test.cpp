@@ -280,6 +280,27 @@ TEST_F(WindowPreferences, AMissingPictureIsReportedAndTheDialogStaysOpen)
         ColorFromRef(DefaultBackgroundColor));
 }
 
+TEST_F(WindowPreferences, TheKeysWalkTheTreeAndTheMarkFollows)
+{
+    auto dialog = OpenDialog();
+    QTreeWidget* tree = dialog->Tree();
+    auto key = [&](Qt::Key k) {
+        QTest::keyClick(tree, k);
+        QCoreApplication::processEvents();
+        const QList<QTreeWidgetItem*> marked = tree->selectedItems();
+        EXPECT_EQ(marked.size(), 1);
+        EXPECT_EQ(marked.value(0), tree->currentItem()) << "the highlight is on the item shown";
+        return Current(*dialog);
+    };
+    EXPECT_EQ(key(Qt::Key_Down), QStringLiteral("Backgrounds:Colors:Blue"));
+    EXPECT_EQ(key(Qt::Key_Down), QStringLiteral("Backgrounds:Colors:Green"));
+    EXPECT_EQ(key(Qt::Key_Up), QStringLiteral("Backgrounds:Colors:Blue"));
+    EXPECT_EQ(key(Qt::Key_Up), QStringLiteral("General")) << "up past the groups";
+    Choose(*dialog, {"Backgrounds", "Wood", "Dark brown"});
+    EXPECT_EQ(key(Qt::Key_Up), QStringLiteral("Backgrounds:Nature:Meadow"));
+    EXPECT_EQ(key(Qt::Key_Down), QStringLiteral("Backgrounds:Wood:Dark brown"));
+}
+
 // Rows of the sample box that hold the text's colour (white), inside its frame.
 int TextRows(QWidget& sample)
 {

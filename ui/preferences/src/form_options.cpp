@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
@@ -73,13 +74,14 @@ TFormOptions::TFormOptions(const TPreferencesTargets& targets, QWidget* parent)
     layout()->activate();
     setMinimumSize(layout()->minimumSize().expandedTo(QSize(537, 409)));
     resize(minimumSize().expandedTo(QSize(640, 480)));
-    if (!parent)
-        if (QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
+    // Centred on the desktop, not on the table.
+    if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 
     RefreshPreview();
     connect(Tree(), &QTreeWidget::currentItemChanged, this,
         [this](QTreeWidgetItem* current, QTreeWidgetItem* previous) { Select(current, previous); });
+    Tree()->installEventFilter(this);
     QTreeWidgetItem* first = Tree()->topLevelItem(0);
     if (Tree()->currentItem() == first)
         Select(first, nullptr);
@@ -160,6 +162,20 @@ void TFormOptions::ApplyTexts()
     if (QTreeWidgetItem* item = Tree()->currentItem()) FTitle->SetText(TOptionTree::Title(item));
 }
 
+bool TFormOptions::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_PageUp) {
+            // The move happens while the view handles this key.
+            FMovingUp = true;
+            QMetaObject::invokeMethod(
+                this, [this] { FMovingUp = false; }, Qt::QueuedConnection);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void TFormOptions::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange && FOk) ApplyTexts();
@@ -208,8 +224,24 @@ void TFormOptions::Select(QTreeWidgetItem* item, QTreeWidgetItem* previous)
     FOptionTree->MarkAncestors(previous, false);
     QTreeWidgetItem* target = FOptionTree->Redirect(item);
     if (target != item) {
-        // Selecting the group's item runs this again.
-        if (target) Tree()->setCurrentItem(target);
+        // Moving up with the keys onto a group that would lead straight back
+        // goes on to the next item above that is no group.
+        if (FMovingUp && target == previous) {
+            target = Tree()->itemAbove(item);
+            while (target && TOptionTree::IsGroup(target) && TOptionTree::Kind(target) != okGeneral)
+                target = Tree()->itemAbove(target);
+        }
+        // Selecting the group's item runs this again. The view marks the
+        // item it moved to after this returns: mark the one chosen again.
+        if (target) {
+            Tree()->setCurrentItem(target);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (QTreeWidgetItem* current = Tree()->currentItem()) Tree()->setCurrentItem(current);
+                },
+                Qt::QueuedConnection);
+        }
         return;
     }
     TSettings& s = FPending.Settings;

@@ -76,6 +76,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildPages();
@@ -95,6 +96,7 @@ private:
     // The preview draws a card back or a part of a face sheet.
     bool FShowBack = false;
     bool FShowFace = false;
+    bool FMovingUp = false; // the tree handles an Up key
     std::unique_ptr<TOptionTree> FOptionTree;
     TTitleBar* FTitle = nullptr;
     TPicsFrame* FPics = nullptr;
