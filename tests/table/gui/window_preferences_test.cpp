@@ -212,6 +212,7 @@ TEST_F(WindowPreferences, OkAppliesEveryPageAndTheTableShowsIt)
         auto& dialog = static_cast<TFormOptions&>(shown);
         Tick(Control<QCheckBox>(dialog, "CK_AutoDeal"));
         Control<QSpinBox>(dialog, "UpDownDecks")->setValue(3);
+        Click(Control<QPushButton>(dialog, "ButtonFont"));
         Choose(dialog, {"Backgrounds", "Nature", "Water"});
         Choose(dialog, {"Cards", "Classic 2"});
         ShotOf(dialog, "card_faces");
@@ -221,9 +222,13 @@ TEST_F(WindowPreferences, OkAppliesEveryPageAndTheTableShowsIt)
         Click(dialog.OkButton());
         return dialog.result();
     });
+    Seam.AnswerFont(QFont(QStringLiteral("DejaVu Serif"), 14));
     Acts().ActionToolsOptions->trigger();
     Settle();
     const TSettings& s = Objects.Settings.Get();
+    // The expression under the board is drawn in the new font.
+    EXPECT_EQ(Form->HintLabel()->font().family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(Form->HintLabel()->font().pointSize(), 14);
     EXPECT_EQ(s.gBackgroundId, 137);
     EXPECT_EQ(s.gCardsId, 109);
     EXPECT_EQ(s.gDecksId, 123);
@@ -330,9 +335,20 @@ TEST_F(WindowPreferences, TheSampleIsDrawnInTheChosenFont)
     EXPECT_EQ(font.Size, 22);
     EXPECT_EQ(font.Style, fsBold);
     EXPECT_GT(TextRows(*sample), before + 5) << "larger letters";
+    // The colour, which Qt's font dialog leaves out, has a button of its own.
+    Seam.AnswerColor(QColor(Qt::yellow));
+    Click(Control<QPushButton>(*dialog, "ButtonColor"));
+    EXPECT_EQ(font.Color, 0x00FFFFu);
+    const QImage shown = sample->grab().toImage();
+    bool yellow = false;
+    for (int y = 2; y < shown.height() - 2 && !yellow; ++y)
+        for (int x = 2; x < shown.width() - 2 && !yellow; ++x)
+            yellow = QColor(shown.pixel(x, y)) == QColor(Qt::yellow);
+    EXPECT_TRUE(yellow);
     ShotOf(*dialog, "general");
     Click(dialog->OkButton());
     EXPECT_EQ(Objects.Settings.Get().gExpressionFont.Name, "DejaVu Sans");
+    EXPECT_EQ(Objects.Settings.Get().gExpressionFont.Color, 0x00FFFFu);
 }
 
 // Every visible control of the page lies inside the dialog, shows its whole

@@ -369,6 +369,9 @@ void TFormOptions::OnClick(int tag)
     case otFont:
         ChooseFont();
         break;
+    case otFontColor:
+        ChooseFontColor();
+        break;
     case otFade:
         s.gFadeBackground = checked(FBackground, tag);
         RefreshPreview();
@@ -405,6 +408,16 @@ void TFormOptions::ChooseFont()
         = DialogSeam().ChooseFont(this, ExpressionQFont(font), FGeneral->ButtonFont->text().remove('&'));
     if (!chosen) return;
     font = WithQFont(font, *chosen);
+    FGeneral->PB_Sample->SetExpressionFont(font);
+}
+
+void TFormOptions::ChooseFontColor()
+{
+    TExpressionFont& font = FPending.Settings.gExpressionFont;
+    const std::optional<QColor> chosen
+        = DialogSeam().ChooseColor(this, ColorFromRef(font.Color), FGeneral->ButtonColor->text().remove('&'));
+    if (!chosen) return;
+    font.Color = TColorRef(chosen->red()) | TColorRef(chosen->green()) << 8 | TColorRef(chosen->blue()) << 16;
     FGeneral->PB_Sample->SetExpressionFont(font);
 }
 

@@ -198,9 +198,14 @@ TGeneralFrame::TGeneralFrame(const TClickHandler& onClick, QWidget* parent)
     ButtonFont->setProperty("Tag", int(otFont));
     ButtonFont->setProperty("HelpContext", 1006);
     connect(ButtonFont, &QPushButton::clicked, this, [onClick] { onClick(otFont); });
+    ButtonColor = new QPushButton(FGameGroup);
+    ButtonColor->setObjectName(QStringLiteral("ButtonColor"));
+    ButtonColor->setProperty("Tag", int(otFontColor));
+    connect(ButtonColor, &QPushButton::clicked, this, [onClick] { onClick(otFontColor); });
     auto* font = new QHBoxLayout;
     font->addWidget(CK_Expression, 1);
     font->addWidget(ButtonFont);
+    font->addWidget(ButtonColor);
     // The packs' label lines up with the check boxes below it.
     FGameOptions->addLayout(packs);
     FGameOptions->addWidget(CK_AutoDeal);
@@ -231,6 +236,7 @@ void TGeneralFrame::ApplyTexts()
     CK_AutoDeal->setText(Tr("Deal &Cards automatically"));
     CK_Expression->setText(Tr("Display &Expression"));
     ButtonFont->setText(Tr("F&ont"));
+    ButtonColor->setText(Tr("Co&lour"));
     CK_ShowSplash->setText(Tr("S&how Splash Screen on Startup"));
 }
 

@@ -35,6 +35,7 @@ enum TOptionTag : int {
     otDisableOne = 11,
     otDisableAll = 12,
     otPlay = 13,
+    otFontColor = 14, // the expression's colour, which Qt's font dialog does not offer
 };
 
 using TClickHandler = std::function<void(int tag)>;
@@ -117,6 +118,7 @@ public:
     QCheckBox* CK_AutoDeal;
     QCheckBox* CK_Expression;
     QPushButton* ButtonFont;
+    QPushButton* ButtonColor;
     QCheckBox* CK_ShowSplash;
     TSampleBox* PB_Sample;
 

@@ -86,6 +86,7 @@ private:
     void OnApply();
     void OnOk();
     void ChooseFont();
+    void ChooseFontColor();
     void RefreshPreview();
     void ApplyTexts();
 
