@@ -11,6 +11,7 @@
 #include <zx/control/hist_menu.h>
 #include <zx/control/web_links.h>
 #include <zx/registry.h>
+#include <zx/settings/expression_font.h>
 #include <zx/settings/settings.h>
 #include <zx/ui/dialogseam.h>
 #include <zx/ui/gameinfo.h>
@@ -462,12 +463,7 @@ void TFormMain::ApplyOptions()
     for (QToolButton* button : FToolBar->findChildren<QToolButton*>())
         button->setAutoRaise(FObjects.Settings.Get().gFlatButtons);
     const TExpressionFont& expressionFont = FObjects.Settings.Get().gExpressionFont;
-    QFont font(QString::fromStdString(expressionFont.Name));
-    font.setPointSize(std::max(1, expressionFont.Size));
-    font.setBold(expressionFont.Style & fsBold);
-    font.setItalic(expressionFont.Style & fsItalic);
-    font.setUnderline(expressionFont.Style & fsUnderline);
-    font.setStrikeOut(expressionFont.Style & fsStrikeOut);
+    const QFont font = ExpressionQFont(expressionFont);
     QPalette palette = FHintLabel->palette();
     palette.setColor(QPalette::WindowText, ColorFromRef(expressionFont.Color));
     for (QLabel* label : {FHintLabel, FResultLabel}) {

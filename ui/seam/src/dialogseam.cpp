@@ -1,5 +1,6 @@
 #include "zx/ui/dialogseam.h"
 
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -73,6 +74,14 @@ std::optional<QFont> TQtDialogSeam::ChooseFont(QWidget* parent, const QFont& ini
     const QFont font = QFontDialog::getFont(&ok, initial, parent, caption);
     if (!ok) return std::nullopt;
     return font;
+}
+
+std::optional<QColor> TQtDialogSeam::ChooseColor(
+    QWidget* parent, const QColor& initial, const QString& caption)
+{
+    const QColor color = QColorDialog::getColor(initial, parent, caption);
+    if (!color.isValid()) return std::nullopt;
+    return color;
 }
 
 int TQtDialogSeam::ExecDialog(QDialog& dialog)

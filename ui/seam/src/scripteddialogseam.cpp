@@ -19,7 +19,7 @@ QMessageBox::StandardButton CancelAnswer(
 
 bool TScriptedDialogSeam::AllAnswered() const
 {
-    return FMessages.empty() && FFiles.empty() && FFonts.empty() && FDialogs.empty();
+    return FMessages.empty() && FFiles.empty() && FFonts.empty() && FColors.empty() && FDialogs.empty();
 }
 
 int TScriptedDialogSeam::UnexpectedCount() const
@@ -67,6 +67,16 @@ std::optional<QFont> TScriptedDialogSeam::ChooseFont(QWidget*, const QFont&, con
     if (!scripted) return std::nullopt;
     auto answer = FFonts.front();
     FFonts.pop_front();
+    return answer;
+}
+
+std::optional<QColor> TScriptedDialogSeam::ChooseColor(QWidget*, const QColor&, const QString& caption)
+{
+    const bool scripted = !FColors.empty();
+    FRequests.push_back({TKind::Color, caption, {}, !scripted});
+    if (!scripted) return std::nullopt;
+    auto answer = FColors.front();
+    FColors.pop_front();
     return answer;
 }
 

@@ -4,6 +4,7 @@
 // without a person.
 #pragma once
 
+#include <QColor>
 #include <QDialogButtonBox>
 #include <QFont>
 #include <QMessageBox>
@@ -38,6 +39,12 @@ public:
     virtual QString SaveFileName(QWidget* parent, const TFileRequest& request) = 0;
     virtual std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial, const QString& caption)
         = 0;
+    // Empty when cancelled. Seams that never ask for a colour keep this one.
+    virtual std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial, const QString& caption)
+    {
+        (void)parent, (void)initial, (void)caption;
+        return std::nullopt;
+    }
     // Runs one of the game's own dialogs modally and answers its result code.
     virtual int ExecDialog(QDialog& dialog) = 0;
 };
@@ -51,6 +58,8 @@ public:
     QString OpenFileName(QWidget* parent, const TFileRequest& request) override;
     QString SaveFileName(QWidget* parent, const TFileRequest& request) override;
     std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial, const QString& caption) override;
+    std::optional<QColor> ChooseColor(
+        QWidget* parent, const QColor& initial, const QString& caption) override;
     int ExecDialog(QDialog& dialog) override;
 };
 

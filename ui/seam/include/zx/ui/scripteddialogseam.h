@@ -16,7 +16,7 @@ namespace zx::ui {
 
 class TScriptedDialogSeam : public IDialogSeam {
 public:
-    enum class TKind { Message, OpenFile, SaveFile, Font, Dialog };
+    enum class TKind { Message, OpenFile, SaveFile, Font, Dialog, Color };
     struct TRequest {
         TKind Kind;
         QString Caption;
@@ -27,6 +27,7 @@ public:
     void AnswerMessage(QMessageBox::StandardButton button) { FMessages.push_back(button); }
     void AnswerFile(const QString& fileName) { FFiles.push_back(fileName); }
     void AnswerFont(std::optional<QFont> font) { FFonts.push_back(std::move(font)); }
+    void AnswerColor(std::optional<QColor> color) { FColors.push_back(std::move(color)); }
     // The handler sees the dialog shown (non-modally) and answers its result.
     void AnswerDialog(std::function<int(QDialog&)> handler) { FDialogs.push_back(std::move(handler)); }
 
@@ -40,12 +41,15 @@ public:
     QString OpenFileName(QWidget* parent, const TFileRequest& request) override;
     QString SaveFileName(QWidget* parent, const TFileRequest& request) override;
     std::optional<QFont> ChooseFont(QWidget* parent, const QFont& initial, const QString& caption) override;
+    std::optional<QColor> ChooseColor(
+        QWidget* parent, const QColor& initial, const QString& caption) override;
     int ExecDialog(QDialog& dialog) override;
 
 private:
     std::deque<QMessageBox::StandardButton> FMessages;
     std::deque<QString> FFiles;
     std::deque<std::optional<QFont>> FFonts;
+    std::deque<std::optional<QColor>> FColors;
     std::deque<std::function<int(QDialog&)>> FDialogs;
     std::vector<TRequest> FRequests;
 };

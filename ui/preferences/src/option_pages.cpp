@@ -1,0 +1,316 @@
+#include "option_pages.h"
+
+#include <zx/settings/background.h>
+#include <zx/settings/expression_font.h>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace zx::ui {
+namespace {
+
+constexpr const char* Context = "TFormOptions";
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate(Context, text);
+}
+
+// Where the sample takes its part of the background from.
+constexpr QPoint SampleOrigin {50, 280};
+
+// A 1- or 2-pixel sunken frame around Rect, in the palette's shadow and
+// highlight colours.
+void DrawSunken(QPainter& painter, const QRect& rect, const QPalette& palette, int width)
+{
+    for (int i = 0; i < width; ++i) {
+        const QRect r = rect.adjusted(-1 - i, -1 - i, i, i);
+        painter.setPen(palette.color(i == 0 && width > 1 ? QPalette::Dark : QPalette::Mid));
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(palette.color(i == 0 && width > 1 ? QPalette::Midlight : QPalette::Light));
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+    }
+}
+
+} // namespace
+
+QCheckBox* MakeCheck(
+    QWidget* parent, const char* name, int tag, int helpContext, const TClickHandler& onClick)
+{
+    auto* check = new QCheckBox(parent);
+    check->setObjectName(QString::fromLatin1(name));
+    check->setProperty("Tag", tag);
+    check->setProperty("HelpContext", helpContext);
+    QObject::connect(check, &QCheckBox::clicked, parent, [onClick, tag] { onClick(tag); });
+    return check;
+}
+
+// ---- TTitleBar ---------------------------------------------------------------
+
+TTitleBar::TTitleBar(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PB_Title"));
+    setFixedHeight(27);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+}
+
+void TTitleBar::SetText(const QString& text)
+{
+    FText = text;
+    update();
+}
+
+void TTitleBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    PaintGradient(painter, 0, 0x000000, rect().adjusted(2, 2, -2, -2).translated(1, 1), 0xC0C0C0);
+    QFont font = this->font();
+    font.setPointSize(12);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    const QFontMetrics metrics(font);
+    const int m = (height() - metrics.height()) / 2;
+    painter.drawText(QPoint(2 * m, m + metrics.ascent()), FText);
+}
+
+// ---- TPicsFrame --------------------------------------------------------------
+
+TPicsFrame::TPicsFrame(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PB_Pub"));
+    setMinimumSize(240, 200);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void TPicsFrame::SetState(TPreviewState state)
+{
+    FState = std::move(state);
+    update();
+}
+
+void TPicsFrame::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    const QRect inner = Inner();
+    DrawSunken(painter, inner, palette(), 2);
+    if (FState.Background.isNull()) return;
+    painter.setClipRect(inner);
+    if (FState.Picture)
+        painter.drawImage(inner.topLeft(), FState.Background, inner);
+    else
+        painter.drawImage(inner, FState.Background);
+    if (!FState.Overlay.isNull()) painter.drawImage(inner.topLeft() + FState.OverlayOffset, FState.Overlay);
+}
+
+// ---- TSampleBox --------------------------------------------------------------
+
+TSampleBox::TSampleBox(QWidget* parent)
+    : QFrame(parent)
+{
+    setObjectName(QStringLiteral("PB_Sample"));
+    setMinimumHeight(44);
+    setMaximumHeight(120);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+QString TSampleBox::SampleText()
+{
+    return QStringLiteral(" (6+  2)* 1  *3  = 24");
+}
+
+void TSampleBox::SetBackground(const QImage& background)
+{
+    FBackground = background;
+    update();
+}
+
+void TSampleBox::SetExpressionFont(const TExpressionFont& font)
+{
+    FFont = font;
+    setFont(ExpressionQFont(font));
+    update();
+}
+
+void TSampleBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    if (!FBackground.isNull()) {
+        // The part of the background the table shows there; a box larger
+        // than what is left of the picture gets that part stretched.
+        const QRect source = QRect(SampleOrigin, size()).intersected(FBackground.rect());
+        if (source.size() == size())
+            painter.drawImage(QPoint(0, 0), FBackground, source);
+        else
+            painter.drawImage(rect(), FBackground, source);
+    }
+    painter.setFont(ExpressionQFont(FFont));
+    painter.setPen(ColorFromRef(FFont.Color));
+    painter.drawText(rect(), Qt::AlignCenter, SampleText());
+    DrawSunken(painter, rect().adjusted(1, 1, -1, -1), palette(), 1);
+}
+
+// ---- TGeneralFrame -----------------------------------------------------------
+
+TGeneralFrame::TGeneralFrame(const TClickHandler& onClick, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TGeneralFrame"));
+    auto* layout = new QVBoxLayout(this);
+
+    FToolbarGroup = new QGroupBox(this);
+    auto* toolbar = new QVBoxLayout(FToolbarGroup);
+    CK_ToolbarHint = MakeCheck(FToolbarGroup, "CK_ToolbarHint", otToolbarHint, 1001, onClick);
+    CK_FlatButton = MakeCheck(FToolbarGroup, "CK_FlatButton", otFlatButton, 1002, onClick);
+    toolbar->addWidget(CK_ToolbarHint);
+    toolbar->addWidget(CK_FlatButton);
+
+    FGameGroup = new QGroupBox(this);
+    FGameOptions = new QVBoxLayout(FGameGroup);
+    auto* packs = new QHBoxLayout;
+    LE_Decks = new QLabel(FGameGroup);
+    LE_Decks->setObjectName(QStringLiteral("LE_Decks"));
+    UpDownDecks = new QSpinBox(FGameGroup);
+    UpDownDecks->setObjectName(QStringLiteral("UpDownDecks"));
+    UpDownDecks->setRange(1, 5);
+    UpDownDecks->setProperty("HelpContext", 1003);
+    LE_Decks->setBuddy(UpDownDecks);
+    packs->addWidget(LE_Decks);
+    packs->addWidget(UpDownDecks);
+    packs->addStretch(1);
+    CK_AutoDeal = MakeCheck(FGameGroup, "CK_AutoDeal", otAutoDeal, 1004, onClick);
+    CK_Expression = MakeCheck(FGameGroup, "CK_Expression", otExpression, 1005, onClick);
+    ButtonFont = new QPushButton(FGameGroup);
+    ButtonFont->setObjectName(QStringLiteral("ButtonFont"));
+    ButtonFont->setProperty("Tag", int(otFont));
+    ButtonFont->setProperty("HelpContext", 1006);
+    connect(ButtonFont, &QPushButton::clicked, this, [onClick] { onClick(otFont); });
+    ButtonColor = new QPushButton(FGameGroup);
+    ButtonColor->setObjectName(QStringLiteral("ButtonColor"));
+    ButtonColor->setProperty("Tag", int(otFontColor));
+    connect(ButtonColor, &QPushButton::clicked, this, [onClick] { onClick(otFontColor); });
+    auto* font = new QHBoxLayout;
+    font->addWidget(CK_Expression, 1);
+    font->addWidget(ButtonFont);
+    font->addWidget(ButtonColor);
+    // The packs' label lines up with the check boxes below it.
+    FGameOptions->addLayout(packs);
+    FGameOptions->addWidget(CK_AutoDeal);
+    FGameOptions->addLayout(font);
+
+    FStartGroup = new QGroupBox(this);
+    auto* start = new QVBoxLayout(FStartGroup);
+    CK_ShowSplash = MakeCheck(FStartGroup, "CK_ShowSplash", otShowSplash, 1007, onClick);
+    start->addWidget(CK_ShowSplash);
+
+    PB_Sample = new TSampleBox(this);
+    layout->addWidget(FToolbarGroup);
+    layout->addWidget(FGameGroup);
+    layout->addWidget(FStartGroup);
+    layout->addWidget(PB_Sample, 1);
+    layout->addStretch(0);
+    ApplyTexts();
+}
+
+void TGeneralFrame::ApplyTexts()
+{
+    FToolbarGroup->setTitle(Tr("Toolbar"));
+    FGameGroup->setTitle(Tr("Game"));
+    FStartGroup->setTitle(Tr("Start-up"));
+    CK_ToolbarHint->setText(Tr("&Show Hint on Toolbar"));
+    CK_FlatButton->setText(Tr("&Flat Button"));
+    LE_Decks->setText(Tr("&Decks:"));
+    CK_AutoDeal->setText(Tr("Deal &Cards automatically"));
+    CK_Expression->setText(Tr("Display &Expression"));
+    ButtonFont->setText(Tr("F&ont"));
+    ButtonColor->setText(Tr("Co&lour"));
+    CK_ShowSplash->setText(Tr("S&how Splash Screen on Startup"));
+}
+
+void TGeneralFrame::Load(const TSettings& s)
+{
+    CK_ToolbarHint->setChecked(s.gToolbarHints);
+    CK_FlatButton->setChecked(s.gFlatButtons);
+    UpDownDecks->setValue(s.gDeckCount);
+    CK_AutoDeal->setChecked(s.gAutoDeal);
+    CK_Expression->setChecked(s.gExpressionHint);
+    CK_ShowSplash->setChecked(s.gShowSplash);
+    PB_Sample->SetExpressionFont(s.gExpressionFont);
+}
+
+int TGeneralFrame::Packs() const
+{
+    return UpDownDecks->value();
+}
+
+// ---- TThemeFrame -------------------------------------------------------------
+
+TThemeFrame::TThemeFrame(const char* name, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    new QVBoxLayout(this);
+}
+
+QCheckBox* TThemeFrame::AddCheck(const char* name, int tag, int helpContext, const TClickHandler& onClick)
+{
+    QCheckBox* check = MakeCheck(this, name, tag, helpContext, onClick);
+    static_cast<QVBoxLayout*>(layout())->addWidget(check);
+    return check;
+}
+
+// ---- TSoundFrame -------------------------------------------------------------
+
+TSoundFrame::TSoundFrame(const TClickHandler& onClick, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TSoundFrame"));
+    auto* layout = new QVBoxLayout(this);
+    CK_DisableOne = MakeCheck(this, "CK_DisableOne", otDisableOne, 1012, onClick);
+    CK_DisableAll = MakeCheck(this, "CK_DisableAll", otDisableAll, 1013, onClick);
+    ToolButton1 = new QToolButton(this);
+    ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
+    ToolButton1->setProperty("Tag", int(otPlay));
+    ToolButton1->setIconSize(QSize(48, 48));
+    ToolButton1->setAutoRaise(true);
+    connect(ToolButton1, &QToolButton::clicked, this, [onClick] { onClick(otPlay); });
+    FPlayLabel = new QLabel(this);
+    FPlayLabel->setWordWrap(true);
+    auto* play = new QHBoxLayout;
+    play->addWidget(ToolButton1);
+    play->addWidget(FPlayLabel, 1);
+    layout->addWidget(CK_DisableOne);
+    layout->addWidget(CK_DisableAll);
+    layout->addLayout(play);
+    layout->addStretch(1);
+    ApplyTexts();
+}
+
+void TSoundFrame::SetPlayIcon(const QIcon& icon)
+{
+    ToolButton1->setIcon(icon);
+}
+
+void TSoundFrame::ApplyTexts()
+{
+    CK_DisableOne->setText(Tr("&Disable this sound"));
+    CK_DisableAll->setText(Tr("Disable &all sounds"));
+    ToolButton1->setToolTip(Tr("Click to play the sound"));
+    ToolButton1->setText(Tr("&Play"));
+    FPlayLabel->setText(Tr("Click to play the sound"));
+}
+
+} // namespace zx::ui

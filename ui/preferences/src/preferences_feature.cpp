@@ -1,0 +1,44 @@
+#include "zx/ui/preferences_feature.h"
+
+#include "zx/ui/preferences.h"
+
+#include <zx/table/form_main.h>
+#include <zx/table/game_cmd.h>
+
+namespace zx::ui {
+
+TPreferencesFeature::TPreferencesFeature(
+    std::function<TSoundFlags()> soundFlags, std::function<void(const TSoundFlags&)> commitSoundFlags)
+    : FSoundFlags(std::move(soundFlags))
+    , FCommitSoundFlags(std::move(commitSoundFlags))
+{
+}
+
+void TPreferencesFeature::Install(table::TFeatureContext& context)
+{
+    FWindow = &context.Window;
+    FModel = &context.Model;
+}
+
+void TPreferencesFeature::Execute(QAction&, int tag)
+{
+    if (tag != 0 || !FWindow) return;
+    // The clock stands still while the dialog is open, whatever happens in it.
+    FModel->SuspendClock();
+    struct TResume {
+        table::TTableModel& Model;
+        ~TResume() { Model.ResumeClock(); }
+    } resume {*FModel};
+    table::TGameObjects& objects = FWindow->Objects();
+    TPreferencesTargets targets;
+    targets.Settings = &objects.Settings;
+    targets.Module = objects.Module.get();
+    targets.SoundFlags = FSoundFlags;
+    targets.CommitSoundFlags = FCommitSoundFlags;
+    if (!ShowPreferences(FWindow, targets)) return;
+    for (std::uint32_t cmd :
+        {table::gcBackgroundChanged, table::gcCardsChanged, table::gcDeckChanged, table::gcApplyOptions})
+        FModel->Send(cmd);
+}
+
+} // namespace zx::ui
