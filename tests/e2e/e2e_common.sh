@@ -10,6 +10,18 @@ new_home() {
   chmod 700 "$XDG_RUNTIME_DIR"
 }
 
+# The start of every script: STAGE_DIR GRAB_SCREEN SHOT_DIR [SIGNAL]; a fresh
+# home and the screenshot folder; the game still running at the end is
+# stopped with SIGNAL (TERM unless given) and the home removed.
+begin_run() {
+  stage=$1 grab=$2 shots=$3
+  end_signal=${4:-TERM}
+  new_home
+  mkdir -p "$shots"
+  pid=
+  trap 'kill -"$end_signal" "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
+}
+
 fail() { echo "e2e: $*" >&2; exit 1; }
 # Polls for a condition; the limit only ends a hung run, nothing is timed.
 wait_for() {

@@ -5,12 +5,8 @@
 # order.
 # Usage: e2e_hidpi.sh STAGE_DIR GRAB_SCREEN SHOT_DIR
 set -euo pipefail
-stage=$1 grab=$2 shots=$3
 source "$(dirname "$0")/e2e_common.sh"
-new_home
-mkdir -p "$shots"
-pid=
-trap 'kill -KILL "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
+begin_run "$1" "$2" "$3" KILL
 
 export QT_SCALE_FACTOR=2
 start_game

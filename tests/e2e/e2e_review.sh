@@ -6,12 +6,8 @@
 # Screenshots of each step go to SHOT_DIR.
 # Usage: e2e_review.sh STAGE_DIR GRAB_SCREEN SHOT_DIR
 set -euo pipefail
-stage=$1 grab=$2 shots=$3
 source "$(dirname "$0")/e2e_common.sh"
-new_home
-mkdir -p "$shots"
-pid=
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
+begin_run "$1" "$2" "$3"
 
 alive() { kill -0 "$pid" 2>/dev/null || fail "zentorix ended during: $1"; }
 
