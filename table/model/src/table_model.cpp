@@ -502,20 +502,25 @@ QString TTableModel::ApplyTemplate(const TTemplate& stored, bool indexed, int sh
     return FHintText;
 }
 
+std::uint16_t TTableModel::SetIdOfCards(const std::array<int, SlotCount>& codes) const
+{
+    std::array<int, SlotCount> values {};
+    for (int i = 0; i < SlotCount; ++i) values[i] = codes[i] != 0 ? FServices.Cards->PointOf(codes[i]) : 0;
+    return static_cast<std::uint16_t>(FServices.Solver->GetSetId(values) & 0xFFFF);
+}
+
 QString TTableModel::ShowStoredHand(const scores::TPuzzleRecord& record, bool indexed, int shownSolution)
 {
     ICardService& cards = *FServices.Cards;
-    std::array<int, SlotCount> values {};
     for (int i = 0; i < SlotCount; ++i) {
         const int code = record.Cards[i];
         FBoard.CardOrder[i] = i;
         FBoard.CardCodes[i] = code;
         FBoard.CardValues[i] = code != 0 ? cards.PointOf(code) : 0;
-        values[i] = FBoard.CardValues[i];
         if (code != 0) FView->RenderFace(i, code);
     }
     FBoard.SelectedCard = -1;
-    FSolutionSetId = static_cast<std::uint16_t>(FServices.Solver->GetSetId(values) & 0xFFFF);
+    FSolutionSetId = SetIdOfCards(FBoard.CardCodes);
     TTemplate stored {};
     std::copy_n(record.Board.begin(), std::min(record.Board.size(), stored.size()), stored.begin());
     return ApplyTemplate(stored, indexed, shownSolution);

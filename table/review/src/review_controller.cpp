@@ -109,10 +109,8 @@ std::intptr_t TReviewController::ShowPlayed(std::intptr_t index)
     int grade = 0;
     try {
         // Asked before the board changes: a failing solver leaves it as it was.
-        std::array<int, 4> values {};
-        for (int i = 0; i < 4; ++i)
-            values[i] = record.Cards[i] != 0 ? FModel.Services().Cards->PointOf(record.Cards[i]) : 0;
-        const auto setId = static_cast<std::uint16_t>(FModel.Services().Solver->GetSetId(values) & 0xFFFF);
+        const std::uint16_t setId
+            = FModel.SetIdOfCards({record.Cards[0], record.Cards[1], record.Cards[2], record.Cards[3]});
         solutions = FModel.Services().Solver->SolutionCount(setId);
         grade = GradeOfSet(setId);
     } catch (const std::exception& e) {
@@ -251,10 +249,7 @@ int TReviewController::GradeOfSet(std::uint16_t setId)
 int TReviewController::GradeOf(const std::array<int, 4>& cards)
 {
     try {
-        std::array<int, 4> values {};
-        for (int i = 0; i < 4; ++i)
-            values[i] = cards[i] != 0 ? FModel.Services().Cards->PointOf(cards[i]) : 0;
-        return GradeOfSet(static_cast<std::uint16_t>(FModel.Services().Solver->GetSetId(values) & 0xFFFF));
+        return GradeOfSet(FModel.SetIdOfCards(cards));
     } catch (const std::exception&) {
         return 0;
     }

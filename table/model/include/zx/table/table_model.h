@@ -136,6 +136,9 @@ public:
     // set made current, and its template or outcome mark as ApplyTemplate.
     // Play is not touched; meant for a table that is not running a hand.
     QString ShowStoredHand(const scores::TPuzzleRecord& record, bool indexed = false, int shownSolution = 0);
+    // The solver's set id of four card codes (0 = no card); the services'
+    // errors pass through.
+    std::uint16_t SetIdOfCards(const std::array<int, SlotCount>& codes) const;
     // Puts the cards on the table in the order of a solution's point values:
     // each slot takes the first card not taken yet with its value; a slot
     // without a match keeps its card.
