@@ -159,24 +159,10 @@ void TReviewFeature::LoadPictures()
             // A row without its mark still shows its cards.
         }
     }
-    static constexpr struct {
-        int id;
-        QIcon::Mode mode;
-    } Strips[] = {{116, QIcon::Normal}, {117, QIcon::Active}, {118, QIcon::Disabled}};
+    static constexpr TIconStrip Strips[]
+        = {{116, QIcon::Normal}, {117, QIcon::Active}, {118, QIcon::Disabled}};
     std::array<QIcon, 4> icons;
-    for (const auto& strip : Strips) {
-        ui::TPicture picture;
-        try {
-            ui::LoadInvertedPicture(picture, *module, strip.id);
-        } catch (const ui::EResourceError&) {
-            continue;
-        }
-        for (int i = 0; i < 4 && (i + 1) * 20 <= picture.Width(); ++i) {
-            icons[i].addPixmap(MaskedByCorner(picture.Image.copy(i * 20, 0, 20, 20)), strip.mode);
-            if (!picture.HiRes.isNull())
-                icons[i].addPixmap(MaskedByCorner(picture.HiRes.copy(i * 40, 0, 40, 40)), strip.mode);
-        }
-    }
+    for (const TIconStrip& strip : Strips) AddStripIcons(*module, strip, 20, icons);
     for (int i = 0; i < 4; ++i) FLearn[i]->setIcon(icons[i]);
 }
 

@@ -278,26 +278,10 @@ void TFormMain::CreateToolBar()
 void TFormMain::LoadToolbarImages()
 {
     // Strips of 24 x 24 cells: light (normal), full (under the mouse), grey.
-    struct TStrip {
-        int id;
-        QIcon::Mode mode;
-    };
-    static constexpr TStrip Strips[] = {{114, QIcon::Normal}, {113, QIcon::Active}, {115, QIcon::Disabled}};
+    static constexpr TIconStrip Strips[]
+        = {{114, QIcon::Normal}, {113, QIcon::Active}, {115, QIcon::Disabled}};
     std::array<QIcon, 10> icons;
-    for (const TStrip& strip : Strips) {
-        ui::TPicture picture;
-        try {
-            ui::LoadInvertedPicture(picture, *FObjects.Module, strip.id);
-        } catch (const ui::EResourceError&) {
-            continue; // a toolbar without pictures still works
-        }
-        for (int i = 0; i < 10 && (i + 1) * 24 <= picture.Width(); ++i) {
-            icons[i].addPixmap(MaskedByCorner(picture.Image.copy(i * 24, 0, 24, 24)), strip.mode);
-            // The 48 x 48 cells serve HiDPI screens.
-            if (!picture.HiRes.isNull())
-                icons[i].addPixmap(MaskedByCorner(picture.HiRes.copy(i * 48, 0, 48, 48)), strip.mode);
-        }
-    }
+    for (const TIconStrip& strip : Strips) AddStripIcons(*FObjects.Module, strip, 24, icons);
     // Review's and the tutorial's pictures are their own strips.
     for (const TActionRow& row : ActionTable())
         if (row.Image >= 0 && row.Image < 10 && row.Category != TActionCategory::Learn

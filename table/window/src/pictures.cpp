@@ -76,4 +76,23 @@ QPixmap MaskedByCorner(const QImage& image)
     return picture.ToPixmap();
 }
 
+void AddStripIcons(
+    const ui::TResourceModule& module, const TIconStrip& strip, int cellSize, std::span<QIcon> icons)
+{
+    ui::TPicture picture;
+    try {
+        ui::LoadInvertedPicture(picture, module, strip.Id);
+    } catch (const ui::EResourceError&) {
+        return;
+    }
+    const int big = cellSize * 2;
+    for (int i = 0; i < static_cast<int>(icons.size()) && (i + 1) * cellSize <= picture.Width(); ++i) {
+        icons[i].addPixmap(
+            MaskedByCorner(picture.Image.copy(i * cellSize, 0, cellSize, cellSize)), strip.Mode);
+        // The cells at twice the size serve HiDPI screens.
+        if (!picture.HiRes.isNull())
+            icons[i].addPixmap(MaskedByCorner(picture.HiRes.copy(i * big, 0, big, big)), strip.Mode);
+    }
+}
+
 } // namespace zx::table

@@ -5,9 +5,11 @@
 
 #include <zx/ui/picture.h>
 
+#include <QIcon>
 #include <QPixmap>
 
 #include <array>
+#include <span>
 
 namespace zx::ui {
 class TResourceModule;
@@ -67,5 +69,15 @@ QImage CardFaceImage(const TPictureTable& pictures, int design, int point);
 
 // An image with the colour of its pixel (0, 0) made transparent.
 QPixmap MaskedByCorner(const QImage& image);
+
+// One strip of square toolbar images (its 2x variant too) added to Icons in
+// Mode: cell i of the strip goes to Icons[i]. A missing strip adds nothing,
+// since a toolbar without pictures still works.
+struct TIconStrip {
+    int Id;
+    QIcon::Mode Mode;
+};
+void AddStripIcons(
+    const ui::TResourceModule& module, const TIconStrip& strip, int cellSize, std::span<QIcon> icons);
 
 } // namespace zx::table
