@@ -100,6 +100,20 @@ void TReviewController::ShowRow(int row)
     if (row >= 0) FModel.Send(gcShowPlayed, row);
 }
 
+void TReviewController::Retranslate()
+{
+    if (FModel.ReviewMode() && FShownRecord >= 0) {
+        const int record = FShownRecord;
+        const int solution = FShownSolution;
+        FShownRecord = -1;
+        ShowPlayed(record);
+        if (solution >= 0) ShowSolution(solution);
+    } else if (!FResultText.isEmpty()) {
+        SetResult(FResultSolutions, FResultGrade);
+        emit StateChanged();
+    }
+}
+
 std::intptr_t TReviewController::ShowPlayed(std::intptr_t index)
 {
     if (!FModel.ReviewMode() || index == FShownRecord) return 0;
@@ -192,6 +206,8 @@ void TReviewController::SetLearnEnabled(bool first, bool next)
 
 void TReviewController::SetResult(int solutions, int grade)
 {
+    FResultSolutions = solutions;
+    FResultGrade = grade;
     FResultText = solutions == 0 ? FormText("No solution for these 4 cards!")
                                  : FormText("%1 solution(s) for these 4 cards!").arg(solutions);
     if (grade > 0) FResultText += QStringLiteral("  ") + FormText("Difficulty: %1 of 5").arg(grade);
