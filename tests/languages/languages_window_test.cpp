@@ -207,6 +207,7 @@ TEST_F(LanguageWindow, SwitchingInReviewShowsTheSameHandAgain)
     const TGameState before = State();
     const QString shownHint = Form->HintLabel()->text();
     ASSERT_EQ(list->currentIndex().row(), 1);
+    ASSERT_TRUE(result->text().contains(QStringLiteral("for these 4 cards"))) << result->text().toStdString();
 
     Choose("DEU");
     EXPECT_EQ(State(), before);
@@ -215,7 +216,7 @@ TEST_F(LanguageWindow, SwitchingInReviewShowsTheSameHandAgain)
     EXPECT_EQ(list->currentIndex().row(), 1);
     EXPECT_EQ(Form->HintLabel()->text(), shownHint);
     EXPECT_TRUE(result->isVisible());
-    EXPECT_FALSE(result->text().isEmpty());
+    EXPECT_TRUE(result->text().contains(QStringLiteral("Karten"))) << result->text().toStdString();
     Shot("language-review-german");
 }
 
