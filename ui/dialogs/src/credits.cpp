@@ -177,18 +177,17 @@ QString CreditsHtml(const TCredits& credits)
 
 TCreditsForm::TCreditsForm(const QString& creditsText, QWidget* parent)
     : QDialog(parent)
+    , FCreditsText(creditsText)
     , FBrowser(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("TCreditsForm"));
-    setWindowTitle(tr("Credits"));
     FBrowser->setObjectName(QStringLiteral("BrowserCredits"));
     FBrowser->setOpenLinks(false);
-    FBrowser->setHtml(CreditsHtml(ParseCredits(creditsText)));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* close = buttons->button(QDialogButtonBox::Close);
-    close->setObjectName(QStringLiteral("BtnClose"));
-    close->setText(PlatformButtonText(QDialogButtonBox::Close));
-    close->setDefault(true);
+    FClose = buttons->button(QDialogButtonBox::Close);
+    FClose->setObjectName(QStringLiteral("BtnClose"));
+    FClose->setDefault(true);
+    ApplyTexts();
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FBrowser);
@@ -203,6 +202,19 @@ TCreditsForm::TCreditsForm(const QString& creditsText, QWidget* parent)
     const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     const QSize wanted(fm.averageCharWidth() * 80 + 60, fm.lineSpacing() * 30 + 80);
     resize(wanted.boundedTo(avail.size() * 9 / 10));
+}
+
+void TCreditsForm::ApplyTexts()
+{
+    setWindowTitle(tr("Credits"));
+    FBrowser->setHtml(CreditsHtml(ParseCredits(FCreditsText)));
+    FClose->setText(PlatformButtonText(QDialogButtonBox::Close));
+}
+
+void TCreditsForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && FClose) ApplyTexts();
+    QDialog::changeEvent(event);
 }
 
 void TCreditsForm::showEvent(QShowEvent* event)

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+class QPushButton;
 class QTextBrowser;
 
 namespace zx::ui {
@@ -52,9 +53,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void ApplyTexts();
+
+    QString FCreditsText;
     QTextBrowser* FBrowser;
+    QPushButton* FClose = nullptr;
 };
 
 // Shows the credits modally (through the dialog seam), centred on the
