@@ -4,8 +4,10 @@
 
 #include <zx/control/help_window.h>
 #include <zx/scores/game_record.h>
+#include <zx/ui/credits.h>
 #include <zx/ui/gameinfo.h>
 #include <zx/ui/languages.h>
+#include <zx/ui/players.h>
 #include <zx/ui/strings.h>
 
 #include <QLabel>
@@ -239,6 +241,20 @@ TEST_F(Switching, AnOpenDialogShowsItsFormAndCodeTextsInTheNewLanguage)
     Modules->Choose(Index("EXE"));
     EXPECT_EQ(info.windowTitle(), QStringLiteral("Game inofrmation"));
     EXPECT_EQ(info.LineText(0), QStringLiteral("Game type: Overall Game"));
+}
+
+TEST_F(Switching, EveryDialogTakesTheNewLanguageWhileOpen)
+{
+    TFormPlayer player(QString(), {}, false, 0);
+    TCreditsForm credits(QString {});
+    const std::pair<QWidget*, const char*> titles[] = {{&player, "Player name"}, {&credits, "Credits"}};
+    for (const auto& [window, english] : titles) {
+        window->show();
+        EXPECT_NE(window->windowTitle(), QString::fromLatin1(english));
+    }
+    Modules->Choose(Index("EXE"));
+    for (const auto& [window, english] : titles)
+        EXPECT_EQ(window->windowTitle(), QString::fromLatin1(english));
 }
 
 TEST_F(Switching, HelpPagesFollowTheLanguageWhereTheyHaveOne)
