@@ -1,11 +1,14 @@
 # Shared by the end-to-end scripts (sourced): a private home, polling waits
 # and xdotool helpers for the real program on a real X server.
 
-# A fresh home with its XDG folders; sets and exports HOME and XDG_*.
+# A fresh home with its XDG folders and a fixed locale; sets and exports
+# HOME, XDG_*, LC_ALL and LANGUAGE.
 new_home() {
   home=$(mktemp -d)
   export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache
   export XDG_RUNTIME_DIR=$home/runtime QT_QPA_PLATFORM=xcb
+  # The program's own English, whatever the desktop's language.
+  export LC_ALL=C.UTF-8 LANGUAGE=
   mkdir -p "$XDG_RUNTIME_DIR"
   chmod 700 "$XDG_RUNTIME_DIR"
 }

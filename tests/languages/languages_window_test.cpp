@@ -130,6 +130,8 @@ TEST_F(LanguageWindow, TheSubmenuListsEveryLanguageWithTheOneInUseMarked)
     EXPECT_TRUE(Form->windowTitle().contains(QStringLiteral("Unbekannt")))
         << Form->windowTitle().toStdString();
     EXPECT_EQ(Objects.Settings.Get().gLanguage, "DEU");
+    // The readout's boxes are as wide as their new labels need.
+    EXPECT_GE(Form->Readout()->width(), Form->Readout()->sizeHint().width());
     Shot("language-german");
 
     // The marked one again: nothing happens.

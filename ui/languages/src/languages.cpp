@@ -197,6 +197,8 @@ bool TLanguageModules::ReloadForms()
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         }
         if (FRepairs) FRepairs();
+        // Layouts take the new texts' sizes now, before anything is painted.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     } catch (const std::exception& e) {
         qCWarning(lcLanguages) << "re-translating the windows failed:" << e.what();
         return false;
