@@ -210,6 +210,8 @@ TGeneralFrame::TGeneralFrame(const TClickHandler& onClick, QWidget* parent)
     FGameOptions->addLayout(packs);
     FGameOptions->addWidget(CK_AutoDeal);
     FGameOptions->addLayout(font);
+    CK_SolvableOnly = MakeCheck(FGameGroup, "CK_SolvableOnly", otSolvableOnly, 1004, onClick);
+    FGameOptions->addWidget(CK_SolvableOnly);
 
     FStartGroup = new QGroupBox(this);
     auto* start = new QVBoxLayout(FStartGroup);
@@ -238,6 +240,7 @@ void TGeneralFrame::ApplyTexts()
     ButtonFont->setText(Tr("F&ont"));
     ButtonColor->setText(Tr("Co&lour"));
     CK_ShowSplash->setText(Tr("S&how Splash Screen on Startup"));
+    CK_SolvableOnly->setText(Tr("Deal only sol&vable hands (practice, no hi-scores)"));
 }
 
 void TGeneralFrame::Load(const TSettings& s)
@@ -248,6 +251,7 @@ void TGeneralFrame::Load(const TSettings& s)
     CK_AutoDeal->setChecked(s.gAutoDeal);
     CK_Expression->setChecked(s.gExpressionHint);
     CK_ShowSplash->setChecked(s.gShowSplash);
+    CK_SolvableOnly->setChecked(s.gSolvableOnly);
     PB_Sample->SetExpressionFont(s.gExpressionFont);
 }
 
