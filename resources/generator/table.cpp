@@ -66,6 +66,20 @@ QImage boxBackgrounds(int scale) // 144: operator box 0..46, parenthesis box 47.
     return img;
 }
 
+// "(" and ")" as curved strokes in two 20-wide cells from Left, with the
+// painter's pen.
+void drawParens(QPainter& p, double left)
+{
+    for (int k = 0; k < 2; ++k) {
+        const double s = k == 0 ? 1 : -1;
+        const double cx = left + 20 * k + 10;
+        QPainterPath path;
+        path.moveTo(cx + s * 4, 9);
+        path.quadTo(cx - s * 9, 23.5, cx + s * 4, 38);
+        p.drawPath(path);
+    }
+}
+
 QImage glyphStrip(int scale) // 143: + - * / in 47-wide cells, then ( and ) 20 wide
 {
     const QImage argb = supersample(QSize(228, 47) * scale, 4, [scale](QPainter& p) {
@@ -92,14 +106,7 @@ QImage glyphStrip(int scale) // 143: + - * / in 47-wide cells, then ( and ) 20 w
         // parentheses: curved strokes as heavy as the signs
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(kInk, 4.6, Qt::SolidLine, Qt::RoundCap));
-        for (int k = 0; k < 2; ++k) {
-            const double s = k == 0 ? 1 : -1;
-            const double cx = 188 + 20 * k + 10;
-            QPainterPath path;
-            path.moveTo(cx + s * 4, 9);
-            path.quadTo(cx - s * 9, 23.5, cx + s * 4, 38);
-            p.drawPath(path);
-        }
+        drawParens(p, 188);
     });
     return keyedOnFace(argb);
 }
@@ -121,14 +128,7 @@ QImage boardMarks(int scale)
         p.drawText(QRectF(0, 0, 47, 47), Qt::AlignCenter, QStringLiteral("?"));
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(faint, 1.4, Qt::DashLine, Qt::RoundCap));
-        for (int k = 0; k < 2; ++k) {
-            const double s = k == 0 ? 1 : -1;
-            const double cx = 47 + 20 * k + 10;
-            QPainterPath path;
-            path.moveTo(cx + s * 4, 9);
-            path.quadTo(cx - s * 9, 23.5, cx + s * 4, 38);
-            p.drawPath(path);
-        }
+        drawParens(p, 47);
         p.setPen(QPen(QColor(230, 160, 20), 3));
         p.drawRoundedRect(QRectF(88.5, 1.5, 17, 44), 3, 3);
     });

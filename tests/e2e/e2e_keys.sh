@@ -49,19 +49,8 @@ sleep 0.3
 focus "$win"
 
 saved=$home/e2e-keys.vtx
-xdotool key ctrl+s
-wait_for '[ -n "$(xdotool search --onlyvisible --class zentorix 2>/dev/null | grep -vx "$win" | head -1)" ]'
-sleep 0.3
-xdotool type --delay 5 "$saved"
-xdotool key Return
-wait_for '[ -f "$saved" ]'
-sleep 0.3
-focus "$win"
-# File > Exit from the keyboard too: nothing runs and nothing is unsaved.
-xdotool key alt+f
-sleep 0.3
-xdotool key x
-wait_exit "File > Exit"
+save_as "$saved"
+exit_from_menu
 
 [ "$(stat -c %s "$saved")" -eq $((199 + 3 * 24)) ] || fail "the saved game is not one header and three hands"
 board() { dd if="$saved" bs=1 skip=$((199 + 24 * $1 + 4 + $2)) count=1 2>/dev/null; }

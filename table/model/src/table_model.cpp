@@ -460,14 +460,19 @@ bool TTableModel::UndoBoard()
     if (!BoardEditable() || FUndo.empty()) return false;
     const TBoardState was = FUndo.back();
     FUndo.pop_back();
-    FBoard.CardOrder = was.CardOrder;
-    FBoard.ParenOn = was.ParenOn;
-    FBoard.Operators = was.Operators;
+    RestoreBoard(was);
+    return true;
+}
+
+void TTableModel::RestoreBoard(const TBoardState& state)
+{
+    FBoard.CardOrder = state.CardOrder;
+    FBoard.ParenOn = state.ParenOn;
+    FBoard.Operators = state.Operators;
     FBoard.SelectedCard = -1;
     emit BoardChanged();
     // A board taken back to an earlier answer is not submitted again.
     RefreshExpression(false);
-    return true;
 }
 
 void TTableModel::ResetBoard()
@@ -478,12 +483,7 @@ void TTableModel::ResetBoard()
         && FBoard.Operators == clean.Operators)
         return;
     RememberBoard();
-    FBoard.CardOrder = clean.CardOrder;
-    FBoard.ParenOn = clean.ParenOn;
-    FBoard.Operators = clean.Operators;
-    FBoard.SelectedCard = -1;
-    emit BoardChanged();
-    RefreshExpression(false);
+    RestoreBoard(clean);
 }
 
 void TTableModel::SetParenPair(int pair, bool on)

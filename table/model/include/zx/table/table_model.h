@@ -198,6 +198,8 @@ private:
 
     bool BoardEditable() const { return FInputEnabled && FRunning && !FSwapping; }
     void RememberBoard();
+    struct TBoardState;
+    void RestoreBoard(const TBoardState& state);
     void SetParenPair(int pair, bool on);
     void SetOperator(int index, char sign);
     void SelectOrSwap(int tag);
