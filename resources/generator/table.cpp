@@ -24,6 +24,23 @@ const QColor kBoxFace(250, 245, 228);
 const QColor kInk(150, 28, 36);
 constexpr QRgb kTableMatte = 0xFF28402F;
 
+// Snaps the pixels within a hair of the box face to the face itself: the
+// face is the picture's transparent colour.
+QImage keyedOnFace(const QImage& argb)
+{
+    QImage out = argb.convertToFormat(QImage::Format_RGB32);
+    const QRgb face = kBoxFace.rgb();
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x) {
+            const QColor px = out.pixelColor(x, y);
+            if (std::abs(px.red() - kBoxFace.red()) + std::abs(px.green() - kBoxFace.green())
+                    + std::abs(px.blue() - kBoxFace.blue())
+                <= 3)
+                out.setPixel(x, y, face);
+        }
+    return out;
+}
+
 QImage boxBackgrounds(int scale) // 144: operator box 0..46, parenthesis box 47..66
 {
     QImage img(67 * scale, 47 * scale, QImage::Format_RGB32);
@@ -47,6 +64,20 @@ QImage boxBackgrounds(int scale) // 144: operator box 0..46, parenthesis box 47.
     box(QRect(0, 0, 47, 47));
     box(QRect(47, 0, 20, 47));
     return img;
+}
+
+// "(" and ")" as curved strokes in two 20-wide cells from Left, with the
+// painter's pen.
+void drawParens(QPainter& p, double left)
+{
+    for (int k = 0; k < 2; ++k) {
+        const double s = k == 0 ? 1 : -1;
+        const double cx = left + 20 * k + 10;
+        QPainterPath path;
+        path.moveTo(cx + s * 4, 9);
+        path.quadTo(cx - s * 9, 23.5, cx + s * 4, 38);
+        p.drawPath(path);
+    }
 }
 
 QImage glyphStrip(int scale) // 143: + - * / in 47-wide cells, then ( and ) 20 wide
@@ -75,27 +106,33 @@ QImage glyphStrip(int scale) // 143: + - * / in 47-wide cells, then ( and ) 20 w
         // parentheses: curved strokes as heavy as the signs
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(kInk, 4.6, Qt::SolidLine, Qt::RoundCap));
-        for (int k = 0; k < 2; ++k) {
-            const double s = k == 0 ? 1 : -1;
-            const double cx = 188 + 20 * k + 10;
-            QPainterPath path;
-            path.moveTo(cx + s * 4, 9);
-            path.quadTo(cx - s * 9, 23.5, cx + s * 4, 38);
-            p.drawPath(path);
-        }
+        drawParens(p, 188);
     });
-    QImage out = argb.convertToFormat(QImage::Format_RGB32);
-    // Background pixels must be exactly the face colour: that is the key.
-    const QRgb face = kBoxFace.rgb();
-    for (int y = 0; y < out.height(); ++y)
-        for (int x = 0; x < out.width(); ++x) {
-            const QColor px = out.pixelColor(x, y);
-            if (std::abs(px.red() - kBoxFace.red()) + std::abs(px.green() - kBoxFace.green())
-                    + std::abs(px.blue() - kBoxFace.blue())
-                <= 3)
-                out.setPixel(x, y, face);
-        }
-    return out;
+    return keyedOnFace(argb);
+}
+
+// 168: what an empty board shows, drawn over the box faces like the glyphs.
+// A faint "?" in a 47-wide cell for an unset operator, faint outlines of
+// "(" and ")" in 20-wide cells for a pair that is off, and a 20-wide rim
+// that lights the partner of the parenthesis box under the pointer or the
+// keyboard.
+QImage boardMarks(int scale)
+{
+    const QImage argb = supersample(QSize(107, 47) * scale, 4, [scale](QPainter& p) {
+        p.scale(scale, scale);
+        p.fillRect(QRectF(0, 0, 107, 47), kBoxFace);
+        const QColor faint(196, 170, 150);
+        QFont font = uiFont(26, QFont::Bold, false);
+        p.setFont(font);
+        p.setPen(faint);
+        p.drawText(QRectF(0, 0, 47, 47), Qt::AlignCenter, QStringLiteral("?"));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(faint, 1.4, Qt::DashLine, Qt::RoundCap));
+        drawParens(p, 47);
+        p.setPen(QPen(QColor(230, 160, 20), 3));
+        p.drawRoundedRect(QRectF(88.5, 1.5, 17, 44), 3, 3);
+    });
+    return keyedOnFace(argb);
 }
 
 // A plain lattice back for a face-down card: opaque, square-cornered.
@@ -522,7 +559,8 @@ int main(int argc, char** argv)
         {151, "frame", highlightFrame(1), tl}, {152, "win", winPicture(1), tl},
         {153, "lose", losePicture(1), tl}, {155, "about", aboutBack(1), none},
         {156, "about fan", aboutFan(args.rest[0], 1), tl}, {158, "pause top", pauseUpper(1), tl},
-        {159, "pause", pauseLower(1), tl}, {167, "shadow", shadow(), tl}};
+        {159, "pause", pauseLower(1), tl}, {167, "shadow", shadow(), tl},
+        {168, "board marks", boardMarks(1), tl}};
     // The table's pictures also at twice the size, for HiDPI screens; the
     // shoe's edges are one pixel per card, so they are doubled pixel for pixel.
     const struct {
@@ -531,7 +569,7 @@ int main(int argc, char** argv)
     } hiRes[] = {{143, glyphStrip(2)}, {144, boxBackgrounds(2)}, {145, faceDown(2)},
         {146, pixelDoubled(edgeR)}, {147, pixelDoubled(edgeB)}, {149, emptyShoe(2)}, {151, highlightFrame(2)},
         {152, winPicture(2)}, {153, losePicture(2)}, {155, aboutBack(2)}, {156, aboutFan(args.rest[0], 2)},
-        {158, pauseUpper(2)}, {159, pauseLower(2)}};
+        {158, pauseUpper(2)}, {159, pauseLower(2)}, {168, boardMarks(2)}};
     for (const auto& pic : hiRes) out.bitmap(pic.id, pic.img, 2);
     ContactSheet sheet(QStringLiteral("Table pictures (transparent colours applied)"), 5);
     for (const Pic& pic : pics) {

@@ -122,6 +122,11 @@ void TGameScoreMng::EndGame(std::int32_t netWinner, std::int64_t clock)
     if (FHeader.Puzzles == 0) return;
     ComputeStats();
     RewriteHeaderImage();
+    // Practice on solvable hands is no match for the tables' games.
+    if (IsSolvableOnly(FHeader)) {
+        FHiScoreRank = 0;
+        return;
+    }
     if (FHeader.GameType == gtOverall || clock == 0) {
         // A game played on after a stop, reopened from its file, or stopped
         // again after its entry could not be written replaces its entry.
@@ -161,6 +166,13 @@ void TGameScoreMng::UpdateClock(std::int64_t clock)
 void TGameScoreMng::StoreClock(std::int64_t clock)
 {
     FHeader.Clock = clock;
+    RewriteHeaderImage();
+}
+
+void TGameScoreMng::MarkSolvableOnly()
+{
+    if (IsSolvableOnly(FHeader)) return;
+    FHeader.Reserved[SolvableOnlyByte] = 1;
     RewriteHeaderImage();
 }
 

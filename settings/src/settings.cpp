@@ -130,6 +130,7 @@ TSettings TSettingsStore::Load()
     if (s.gDeckCount < 1 || s.gDeckCount > 5) s.gDeckCount = DefaultDeckCount;
     s.gLanguage = r.Text("Language", "");
     s.gTutorialOffer = r.Flag("Tutorial", true);
+    s.gSolvableOnly = r.Flag("Deal Only Solvable", false);
     FBaseline = s;
     return s;
 }
@@ -182,6 +183,7 @@ bool TSettingsStore::Save(TSettings& settings)
         dword("Font Color", font.Color, oldFont.Color);
         dword("Decks", now.gDeckCount, was.gDeckCount);
         text("Language", now.gLanguage, was.gLanguage);
+        flag("Deal Only Solvable", now.gSolvableOnly, was.gSolvableOnly);
         key->writeDword("Tutorial", 0);
     }
     if (!batch.commit()) return false;

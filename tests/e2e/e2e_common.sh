@@ -59,6 +59,27 @@ stop_into_hiscores() {
   sleep 0.5
 }
 
+# Ctrl+S on a game without a file: the file dialog takes the name $1.
+save_as() {
+  local file=$1
+  xdotool key ctrl+s
+  wait_for '[ -n "$(xdotool search --onlyvisible --class zentorix 2>/dev/null | grep -vx "$win" | head -1)" ]'
+  sleep 0.3
+  xdotool type --delay 5 "$file"
+  xdotool key Return
+  wait_for '[ -f "$file" ]'
+  sleep 0.3
+  focus "$win"
+}
+
+# File > Exit with nothing running and nothing unsaved: no question.
+exit_from_menu() {
+  xdotool key alt+f
+  sleep 0.3
+  xdotool key x
+  wait_exit "File > Exit"
+}
+
 # Waits for the program to end by itself and checks its exit status.
 wait_exit() {
   for _ in $(seq 1 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done

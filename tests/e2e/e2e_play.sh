@@ -40,20 +40,10 @@ focus "$win"
 
 # Save: the name is known now, so only the file dialog asks.
 saved=$home/e2e-game.vtx
-xdotool key ctrl+s
-wait_for '[ -n "$(xdotool search --onlyvisible --class zentorix 2>/dev/null | grep -vx "$win" | head -1)" ]'
-sleep 0.3
-xdotool type --delay 5 "$saved"
-xdotool key Return
-wait_for '[ -f "$saved" ]'
-sleep 0.3
-focus "$win"
+save_as "$saved"
 
 # File > Exit: nothing runs and nothing is unsaved, so no question.
-xdotool key alt+f
-sleep 0.3
-xdotool key x
-wait_exit "File > Exit"
+exit_from_menu
 
 # What the run left: settings, the hi-score file and the saved game.
 reg=$XDG_CONFIG_HOME/zentorix/registry.reg

@@ -91,7 +91,7 @@ std::vector<Case> HiResPictures()
     const Case table[] = {{"BITMAP", 143, 1}, {"BITMAP", 144, 0}, {"BITMAP", 145, 0}, {"BITMAP", 146, 2},
         {"BITMAP", 147, 3}, {"BITMAP", 149, 0}, {"BITMAP", 151, 1}, {"BITMAP", 152, 1}, {"BITMAP", 153, 1},
         {"BITMAP", 155, 0}, {"BITMAP", 156, 1}, {"BITMAP", 158, 1}, {"BITMAP", 159, 1}, {"BITMAP", 160, 1},
-        {"BITMAP", 161, 1}, {"BITMAP", 165, 1}, {"BITMAP", 166, 1}};
+        {"BITMAP", 161, 1}, {"BITMAP", 165, 1}, {"BITMAP", 166, 1}, {"BITMAP", 168, 1}};
     cases.insert(cases.end(), std::begin(table), std::end(table));
     return cases;
 }

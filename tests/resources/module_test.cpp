@@ -83,6 +83,7 @@ const Expect kExpected[] = {
     {"BITMAP", 160, 161, 16, 16}, // won / lost marks
     {"BITMAP", 165, 166, 0, 16}, // small image strips
     {"BITMAP", 167, 167, 0, 0},
+    {"BITMAP", 168, 168, 107, 47}, // board marks: "?" 47, "(" and ")" outlines 20, partner rim 20
     {"ICON", 101, 105, 16, 16}, // preferences tree
     {"ICON", 107, 108, 48, 48}, // play button, hi-score ribbon
     {"ICON", 109, 109, 16, 16},
@@ -107,7 +108,7 @@ TEST_F(resources_module, EveryPictureExistsWithItsTypeAndSize)
             }
             ++count;
         }
-    EXPECT_EQ(count, 12 + 6 + 35 + 6 + 14 + 4 + 16);
+    EXPECT_EQ(count, 12 + 6 + 35 + 6 + 15 + 4 + 16);
 }
 
 TEST_F(resources_module, StoredFormsMatchTheirLoaders)

@@ -308,3 +308,30 @@ TEST_F(ScoresManager, AGameEndedAgainKeepsOneEntry)
     file.SetGameType(gt15Min);
     EXPECT_EQ(file.Count(), 1);
 }
+
+TEST_F(ScoresManager, ASolvableOnlyGameIsMarkedAndKeptOutOfTheTables)
+{
+    for (std::uint8_t type : {std::uint8_t(gtOverall), std::uint8_t(gt15Min)}) {
+        NewGame(type);
+        EXPECT_FALSE(IsSolvableOnly(Mng->Header()));
+        Mng->MarkSolvableOnly();
+        Play({WonAnswer, WonAnswer});
+        Mng->EndGame(0, 0);
+        EXPECT_EQ(Mng->HiScoreRank(), 0) << int(type);
+        EXPECT_EQ(Mng->GetHiScore(type, 0).InUse, 0) << int(type);
+        // Scored as any game; the mark is one byte of the stored header.
+        EXPECT_EQ(Mng->Header().Score, 20);
+        EXPECT_EQ(Mng->GameStream()[182], 1);
+        EXPECT_EQ(Mng->GameStream().size(), HeaderSize + 2 * PuzzleRecordSize);
+    }
+    // The mark survives a saved game's round trip; a new game starts clean.
+    const std::string file = (Dir() / "practice.vtx").string();
+    Mng->SaveToFile(file, "Ann");
+    NewGame(gtOverall);
+    EXPECT_FALSE(IsSolvableOnly(Mng->Header()));
+    Mng->LoadFromFile(file);
+    EXPECT_TRUE(IsSolvableOnly(Mng->Header()));
+    Mng->StartGame();
+    Mng->EndGame(0, 0);
+    EXPECT_EQ(Mng->GetHiScore(gt15Min, 0).InUse, 0);
+}

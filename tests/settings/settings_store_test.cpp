@@ -44,6 +44,7 @@ void ExpectFreshInstallation(const TSettings& s)
     EXPECT_EQ(s.gDeckCount, 1);
     EXPECT_EQ(s.gLanguage, "");
     EXPECT_TRUE(s.gTutorialOffer);
+    EXPECT_FALSE(s.gSolvableOnly);
 }
 
 } // namespace
@@ -161,6 +162,7 @@ TEST_F(SettingsStore, ValuesOfAnotherTypeTakeTheirDefault)
     Store->setBinary(Key, "Total puzzles", {1, 2, 3, 4}); // not 8 bytes
     Store->setString(Key, "Tutorial", "0");
     Store->setBinary(Key, "Language", {'D', 'E', 'U'});
+    Store->setString(Key, "Deal Only Solvable", "1");
     ExpectFreshInstallation(TSettingsStore(Store).Load());
 
     for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
@@ -192,6 +194,7 @@ TEST_F(SettingsStore, SaveWritesTheChangedValuesWithTheirTypesAndTutorialAsZero)
     s.gExpressionFont = {"DejaVu Sans", 16, 0, fsBold | fsStrikeOut, 0x00FF00};
     s.gDeckCount = 3;
     s.gLanguage = "ENU";
+    s.gSolvableOnly = true;
     ASSERT_TRUE(file.Save(s));
 
     auto next = Reopen();
@@ -205,7 +208,8 @@ TEST_F(SettingsStore, SaveWritesTheChangedValuesWithTheirTypesAndTutorialAsZero)
     EXPECT_EQ(next->getDword(Key, "Font Style"), 9u);
     EXPECT_EQ(next->getString(Key, "Language"), "ENU");
     EXPECT_EQ(next->getDword(Key, "Tutorial"), 0u);
-    EXPECT_EQ(next->valueNames(Key).size(), 23u);
+    EXPECT_EQ(next->getDword(Key, "Deal Only Solvable"), 1u);
+    EXPECT_EQ(next->valueNames(Key).size(), 24u);
 
     TSettings expected = s;
     expected.gTutorialOffer = false; // offered on the first run only

@@ -64,6 +64,10 @@ TEST(UiGameInfo, LinesOfAGameAndTheTotals)
         EXPECT_EQ(Lines(info), k.Expected) << k.What;
         EXPECT_TRUE(info.ShowTotals);
     }
+    // A game dealt only solvable hands says so on the free line.
+    TGameHeader practice = Header(0, "Zoe", 60, 2, 2, 20, 100, 2);
+    practice.Reserved[zx::scores::SolvableOnlyByte] = 1;
+    EXPECT_EQ(InfoLines(practice, 0, 0, en).Lines[8], QStringLiteral("Practice: solvable hands only"));
     // The user's decimal separator.
     const TInfoLines de
         = InfoLines(Header(0, "x", 0, 3, 1, 0, 33.333f, 1.5f), 0, 0, QLocale(QLocale::German));

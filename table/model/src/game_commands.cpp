@@ -108,6 +108,7 @@ std::intptr_t TTableModel::StartGame(std::intptr_t arg)
     SetReviewMode(false);
     Play(seShuffle, true);
     cards.ShuffleDeck();
+    FSolvableShoe.Clear();
     SetRunning(true);
     ShowBoard(true);
     FView->RepaintShoe();

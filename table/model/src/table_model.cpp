@@ -209,18 +209,35 @@ std::intptr_t TTableModel::Deal()
             FDealing = false;
         });
         ICardService& cards = *FServices.Cards;
-        if (!TutorialRunning() && cards.Count() < 4) {
+        auto newPack = [&] {
             if (FServices.Settings->Get().gRandomDecks && FServices.Theme && FServices.Theme->ApplyDecks())
                 Send(gcDeckChanged);
             cards.ResetDealer();
             cards.InitDeck();
             cards.ShuffleDeck();
+            FSolvableShoe.Clear();
             Play(seShuffle, true);
             FShoeCount = std::min(cards.Count() + 4, 104);
             FView->RepaintShoe();
+        };
+        const bool solvableOnly = FServices.Settings->Get().gSolvableOnly && !TutorialRunning();
+        if (!solvableOnly) FSolvableShoe.Clear();
+        if (!TutorialRunning() && !solvableOnly && cards.Count() < 4) newPack();
+        std::array<int, 4> codes = TutorialHand;
+        if (solvableOnly) {
+            FServices.Scores->MarkSolvableOnly();
+            auto hand = FSolvableShoe.Next(cards, *FServices.Solver);
+            // What is left of the pack cannot make a hand with a solution.
+            if (!hand) {
+                newPack();
+                hand = FSolvableShoe.Next(cards, *FServices.Solver);
+            }
+            if (!hand) throw ETableError("No hand with a solution can be dealt.");
+            codes = *hand;
+        } else if (!TutorialRunning()) {
+            codes = cards.Deal4();
         }
-        const std::array<int, 4> codes = TutorialRunning() ? TutorialHand : cards.Deal4();
-        FShoeCount = std::min(cards.Count() + 4, 104);
+        FShoeCount = std::min(cards.Count() + FSolvableShoe.Kept() + 4, 104);
         for (int i = 0; i < SlotCount; ++i) {
             FBoard.CardOrder[i] = i;
             FBoard.CardCodes[i] = codes[i];
@@ -229,6 +246,7 @@ std::intptr_t TTableModel::Deal()
             FView->RenderFace(i, codes[i]);
         }
         ++FDealSerial;
+        FUndo.clear();
         std::array<int, 4> values {};
         std::copy(FBoard.CardValues.begin(), FBoard.CardValues.end(), values.begin());
         FSolutionSetId = static_cast<std::uint16_t>(FServices.Solver->GetSetId(values) & 0xFFFF);
@@ -354,6 +372,7 @@ std::intptr_t TTableModel::ApplyOptions()
     cards.SetDecks(FServices.Settings->Get().gDeckCount);
     cards.InitDeck();
     cards.ShuffleDeck();
+    FSolvableShoe.Clear();
     FView->LayoutShoe();
     return 1;
 }
@@ -418,9 +437,55 @@ void TTableModel::ClickCloseParen(int pair)
     SetParenPair(pair, !FBoard.ParenOn[pair]);
 }
 
+void TTableModel::SetOperatorSign(int index, char sign)
+{
+    if (index < 0 || index >= OperatorCount || !BoardEditable()) return;
+    if (sign != '?' && NextOperator(sign) == sign) return;
+    SetOperator(index, sign);
+    AutoAdvance();
+}
+
+void TTableModel::RememberBoard()
+{
+    if (FUndo.size() == UndoLimit) FUndo.erase(FUndo.begin());
+    FUndo.push_back({FBoard.CardOrder, FBoard.ParenOn, FBoard.Operators});
+}
+
+bool TTableModel::UndoBoard()
+{
+    if (!BoardEditable() || FUndo.empty()) return false;
+    const TBoardState was = FUndo.back();
+    FUndo.pop_back();
+    RestoreBoard(was);
+    return true;
+}
+
+void TTableModel::RestoreBoard(const TBoardState& state)
+{
+    FBoard.CardOrder = state.CardOrder;
+    FBoard.ParenOn = state.ParenOn;
+    FBoard.Operators = state.Operators;
+    FBoard.SelectedCard = -1;
+    emit BoardChanged();
+    // A board taken back to an earlier answer is not submitted again.
+    RefreshExpression(false);
+}
+
+void TTableModel::ResetBoard()
+{
+    if (!BoardEditable()) return;
+    const TBoardState clean {{0, 1, 2, 3}, {}, {'?', '?', '?'}};
+    if (FBoard.CardOrder == clean.CardOrder && FBoard.ParenOn == clean.ParenOn
+        && FBoard.Operators == clean.Operators)
+        return;
+    RememberBoard();
+    RestoreBoard(clean);
+}
+
 void TTableModel::SetParenPair(int pair, bool on)
 {
     if (FBoard.ParenOn[pair] == on) return;
+    RememberBoard();
     FBoard.ParenOn[pair] = on;
     emit BoardChanged();
     RefreshExpression(FServices.Settings->Get().gAutoDeal);
@@ -429,6 +494,7 @@ void TTableModel::SetParenPair(int pair, bool on)
 void TTableModel::SetOperator(int index, char sign)
 {
     if (FBoard.Operators[index] == sign) return;
+    RememberBoard();
     FBoard.Operators[index] = sign;
     emit BoardChanged();
     RefreshExpression(FServices.Settings->Get().gAutoDeal);
@@ -459,6 +525,7 @@ void TTableModel::SelectOrSwap(int tag)
     // The flights processed events; a hand dealt or a game ended meanwhile
     // is not the one the player swapped on.
     if (serial != FDealSerial || !FRunning) return;
+    RememberBoard();
     std::swap(FBoard.CardOrder[i], FBoard.CardOrder[j]);
     FBoard.SelectedCard = -1;
     emit BoardChanged();

@@ -4,6 +4,7 @@
 
 #include "table_widgets.h"
 
+#include "zx/table/board_keys.h"
 #include "zx/table/flight.h"
 
 #include <zx/control/web_links.h>
@@ -54,6 +55,20 @@ void TFormMain::CreateBoardControls()
         FParenBoxes[5 + i] = new TBoxWidget(*this, FTable, TBoxKind::CloseParen, ClosingBoxPair[i]);
         FParenBoxes[5 + i]->setObjectName(QStringLiteral("ParenBox%1").arg(5 + i));
     }
+    // The boxes in the template's order: the keyboard walks them so.
+    std::array<TBoxWidget*, TemplateLength> places {};
+    for (int place = 0, slot = 0, op = 0, open = 0, close = 5; place < TemplateLength; ++place) {
+        const char c = BaseTemplate[place];
+        places[place] = c >= 'A' && c <= 'D' ? FCardBoxes[slot++]
+            : c == '+'                       ? FOperatorBoxes[op++]
+            : c == '('                       ? FParenBoxes[open++]
+                                             : FParenBoxes[close++];
+    }
+    FKeys = new TBoardKeys(*this, places);
+    connect(FModel.get(), &TTableModel::BoardChanged, FKeys, &TBoardKeys::UpdateNames);
+    connect(FModel.get(), &TTableModel::ActionsChanged, FKeys, &TBoardKeys::TakeFocusForHand);
+    FKeys->UpdateNames();
+
     FShoeBox = new TBoxWidget(*this, FTable, TBoxKind::Shoe, 0);
     FShoeBox->setObjectName(QStringLiteral("PB_Cards"));
     FMoveBox = new TBoxWidget(*this, FTable, TBoxKind::Move, 0);
@@ -90,6 +105,8 @@ void TFormMain::CreateBoardControls()
         button->setFocusPolicy(Qt::NoFocus);
         QAction* action = FActions.Answer(i);
         connect(button, &QPushButton::clicked, action, &QAction::trigger);
+        // Its key, for the tooltip and a screen reader.
+        button->setAccessibleDescription(action->shortcut().toString(QKeySequence::NativeText));
         connect(
             action, &QAction::changed, button, [button, action] { button->setEnabled(action->isEnabled()); });
         button->setEnabled(action->isEnabled());
@@ -272,15 +289,23 @@ void TFormMain::PaintBox(TBoxWidget& box, QPainter& painter)
     case TBoxKind::Operator: {
         painter.drawPixmap(0, 0, pics.Pixmap(picBoxes));
         const int cell = QByteArrayView("+-*/").indexOf(board.Operators[box.Tag()]);
-        if (cell >= 0) painter.drawPixmap(-47 * cell, 0, pics.Pixmap(picGlyphs));
+        if (cell >= 0)
+            painter.drawPixmap(-47 * cell, 0, pics.Pixmap(picGlyphs));
+        else
+            painter.drawPixmap(0, 0, pics.Pixmap(picBoardMarks)); // the faint "?"
         break;
     }
     case TBoxKind::OpenParen:
-    case TBoxKind::CloseParen:
+    case TBoxKind::CloseParen: {
+        const bool open = box.Kind() == TBoxKind::OpenParen;
         painter.drawPixmap(-47, 0, pics.Pixmap(picBoxes));
         if (board.ParenOn[box.Tag()])
-            painter.drawPixmap(box.Kind() == TBoxKind::OpenParen ? -188 : -208, 0, pics.Pixmap(picGlyphs));
+            painter.drawPixmap(open ? -188 : -208, 0, pics.Pixmap(picGlyphs));
+        else
+            painter.drawPixmap(open ? -47 : -67, 0, pics.Pixmap(picBoardMarks)); // the bracket's outline
+        if (FKeys && FKeys->LitAsPartner(box)) painter.drawPixmap(-87, 0, pics.Pixmap(picBoardMarks));
         break;
+    }
     case TBoxKind::Shoe: {
         if (model.Paused()) {
             painter.drawPixmap(0, 0, pics.Pixmap(picPauseUpper));
@@ -313,6 +338,16 @@ void TFormMain::PaintBox(TBoxWidget& box, QPainter& painter)
                 QRectF(QPointF(FMoveSource.topLeft()) * ratio, QSizeF(FMoveSource.size()) * ratio));
         }
         break;
+    }
+    if (box.hasFocus()) {
+        // The keyboard's ring: two contrasting lines, seen on a card and on a box.
+        const QRectF ring = QRectF(box.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(255, 255, 255), 3));
+        painter.drawRoundedRect(ring, 4, 4);
+        painter.setPen(QPen(QColor(0, 90, 200), 1.5, Qt::DashLine));
+        painter.drawRoundedRect(ring, 4, 4);
     }
 }
 

@@ -310,7 +310,13 @@ void TFormMain::ApplyTexts()
     }
     FActions.FileNew1->setToolTip(FActions.GameType(FModel->CheckedGameType())->toolTip());
     for (int i = 0; i < 4; ++i)
-        if (FAnswerButtons[i]) FAnswerButtons[i]->setText(FActions.Answer(i)->text());
+        if (QPushButton* button = FAnswerButtons[i]) {
+            button->setText(FActions.Answer(i)->text());
+            QString tip = FActions.Answer(i)->text();
+            tip.remove(QLatin1Char('&'));
+            button->setToolTip(QStringLiteral("%1 (%2)").arg(
+                tip, FActions.Answer(i)->shortcut().toString(QKeySequence::NativeText)));
+        }
     FModel->SetSignTexts(
         {ShownSign(ui::LoadStr(ui::sid::SignPlus)), ShownSign(ui::LoadStr(ui::sid::SignPlus + 1)),
             ShownSign(ui::LoadStr(ui::sid::SignPlus + 2)), ShownSign(ui::LoadStr(ui::sid::SignPlus + 3))});
@@ -422,7 +428,9 @@ void TFormMain::SaveHistory()
 
 void TFormMain::ShowReadout()
 {
-    if (FReadout) FReadout->SetTexts(FModel->TimeText(), FModel->WinLoseText());
+    if (FReadout)
+        FReadout->SetTexts(
+            FModel->TimeText(), FModel->WinLoseText(), QStringLiteral(" %1").arg(FModel->Score()));
 }
 
 void TFormMain::ApplyActionStates()

@@ -46,7 +46,15 @@ void LoadStartupPictures(const ui::TResourceModule& module, TPictureTable& pictu
         ui::TPicture picture;
         ui::LoadPicture(module, picture, e.id, e.corner);
         pictures.Set(e.slot, std::move(picture));
+    } // The board's faint marks only help reading it: a module without them
+    // shows a plain board.
+    ui::TPicture marks;
+    try {
+        ui::LoadPicture(module, marks, 168, 1);
+    } catch (const ui::EResourceError&) {
+        marks = {};
     }
+    pictures.Set(picBoardMarks, std::move(marks));
 }
 
 QImage CardFaceImage(const TPictureTable& pictures, int design, int point)

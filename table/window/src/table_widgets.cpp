@@ -5,6 +5,7 @@
 #include <zx/ui/players.h>
 #include <zx/ui/strings.h>
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -100,14 +101,18 @@ TReadoutWidget::TReadoutWidget(QWidget* parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 }
 
-void TReadoutWidget::SetTexts(const QString& time, const QString& winLose)
+void TReadoutWidget::SetTexts(const QString& time, const QString& winLose, const QString& score)
 {
-    if (time == FTime && winLose == FWinLose) return;
-    const bool wider = time.size() != FTime.size();
+    if (time == FTime && winLose == FWinLose && score == FScore) return;
+    const bool wider = time.size() != FTime.size() || score.size() != FScore.size();
     FTime = time;
     FWinLose = winLose;
-    // The texts are painted: a screen reader (and a test) reads them here.
-    setAccessibleName(time.trimmed() + QLatin1Char(' ') + winLose.trimmed());
+    FScore = score;
+    // The texts are painted: a screen reader (and a test) reads them here;
+    // the change of the name is announced.
+    QString name = time.trimmed() + QLatin1Char(' ') + winLose.trimmed();
+    if (!score.isEmpty()) name += QLatin1Char(' ') + score.trimmed();
+    setAccessibleName(name);
     if (wider) updateGeometry();
     update();
 }
@@ -116,10 +121,15 @@ namespace {
 
 struct TReadoutMetrics {
     QFont Bold, Regular;
-    int wT, wW, h, vT, vW;
+    int wT, wW, h, vT, vW, wS = 0, vS = 0;
 };
 
-TReadoutMetrics Measure(const QFont& base, const QString& time, const QString& winLose)
+QString ScoreLabel()
+{
+    return QCoreApplication::translate("TReadoutWidget", "Score:");
+}
+
+TReadoutMetrics Measure(const QFont& base, const QString& time, const QString& winLose, const QString& score)
 {
     TReadoutMetrics m;
     m.Bold = base;
@@ -133,6 +143,10 @@ TReadoutMetrics Measure(const QFont& base, const QString& time, const QString& w
     m.vT = regular.horizontalAdvance(time);
     // Never narrower than " 99/99", so the box does not jump.
     m.vW = std::max(regular.horizontalAdvance(winLose), regular.horizontalAdvance(QStringLiteral(" 99/99")));
+    if (!score.isEmpty()) {
+        m.wS = bold.horizontalAdvance(ScoreLabel());
+        m.vS = std::max(regular.horizontalAdvance(score), regular.horizontalAdvance(QStringLiteral(" -999")));
+    }
     return m;
 }
 
@@ -140,21 +154,25 @@ TReadoutMetrics Measure(const QFont& base, const QString& time, const QString& w
 
 QSize TReadoutWidget::sizeHint() const
 {
-    const auto m = Measure(font(), FTime.isEmpty() ? QStringLiteral(" 00:00:00") : FTime, FWinLose);
-    return QSize(m.wT + m.vT + 10 + 8 + m.wW + m.vW + 10 + 8, m.h + 4);
+    const auto m = Measure(font(), FTime.isEmpty() ? QStringLiteral(" 00:00:00") : FTime, FWinLose, FScore);
+    const int score = FScore.isEmpty() ? 0 : m.wS + m.vS + 10 + 8;
+    return QSize(m.wT + m.vT + 10 + 8 + m.wW + m.vW + 10 + 8 + score, m.h + 4);
 }
 
 void TReadoutWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const auto m = Measure(font(), FTime, FWinLose);
+    const auto m = Measure(font(), FTime, FWinLose, FScore);
     QRect boxT(0, 0, m.wT + m.vT + 10, m.h + 4);
     QRect boxW(0, 0, m.wW + m.vW + 10, m.h + 4);
+    QRect boxS(0, 0, FScore.isEmpty() ? 0 : m.wS + m.vS + 10, m.h + 4);
     const int yo = (height() - (m.h + 4)) / 2;
-    boxW.moveTo(width() - boxW.width() - 8, yo);
+    boxS.moveTo(width() - boxS.width() - (FScore.isEmpty() ? 0 : 8), yo);
+    boxW.moveTo(boxS.left() - boxW.width() - 8, yo);
     boxT.moveTo(boxW.left() - boxT.width() - 8, yo);
     const QPalette& pal = palette();
-    for (QRect box : {boxT, boxW}) {
+    for (QRect box : {boxT, boxW, boxS}) {
+        if (box.width() == 0) continue;
         // A sunken frame one pixel wide.
         painter.setPen(pal.color(QPalette::Dark));
         painter.drawLine(box.topLeft(), box.topRight());
@@ -165,6 +183,7 @@ void TReadoutWidget::paintEvent(QPaintEvent*)
     }
     boxT.adjust(1, 1, -1, -1);
     boxW.adjust(1, 1, -1, -1);
+    boxS.adjust(1, 1, -1, -1);
     const int ty = (boxT.top() + boxT.bottom() + 1 - m.h) / 2 - 1;
     painter.setPen(pal.color(QPalette::WindowText));
     const QFontMetrics bold(m.Bold);
@@ -175,6 +194,12 @@ void TReadoutWidget::paintEvent(QPaintEvent*)
     const QFontMetrics regular(m.Regular);
     painter.drawText(boxT.left() + m.wT + 5, ty + regular.ascent(), FTime);
     painter.drawText(boxW.left() + m.wW + 5, ty + regular.ascent(), FWinLose);
+    if (!FScore.isEmpty()) {
+        painter.setFont(m.Bold);
+        painter.drawText(boxS.left() + 5, ty + bold.ascent(), ScoreLabel());
+        painter.setFont(m.Regular);
+        painter.drawText(boxS.left() + m.wS + 5, ty + regular.ascent(), FScore);
+    }
 }
 
 TQtTimerSource::TQtTimerSource(std::function<void()> onTimer)

@@ -62,14 +62,16 @@ private:
     bool FPressed = false;
 };
 
-// The clock and win/lose boxes at the right end of the main toolbar.
+// The clock, win/lose and score boxes at the right end of the main toolbar.
 class TReadoutWidget : public QWidget {
     Q_OBJECT
 public:
     explicit TReadoutWidget(QWidget* parent);
-    void SetTexts(const QString& time, const QString& winLose);
+    // The score runs beside Win/Lose; empty hides its box.
+    void SetTexts(const QString& time, const QString& winLose, const QString& score = {});
     const QString& TimeText() const { return FTime; }
     const QString& WinLoseText() const { return FWinLose; }
+    const QString& ScoreText() const { return FScore; }
     QSize sizeHint() const override;
 
 protected:
@@ -78,6 +80,7 @@ protected:
 private:
     QString FTime;
     QString FWinLose;
+    QString FScore;
 };
 
 // The clock's 100 ms timer.

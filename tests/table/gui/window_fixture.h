@@ -106,10 +106,15 @@ protected:
 
     TTableModel& Model() { return Form->Model(); }
     const TMainActions& Acts() const { return Form->Actions(); }
-    // The readout as the player reads it: the time ("00:12:34") and the
-    // wins/losses ("3/1").
+    // The readout as the player reads it: the time ("00:12:34"), the
+    // wins/losses ("3/1") and the score ("20").
     QString ReadoutTime() const { return Form->Readout()->accessibleName().section(QLatin1Char(' '), 0, 0); }
-    QString ReadoutWinLose() const { return Form->Readout()->accessibleName().section(QLatin1Char(' '), 1); }
+    QString ReadoutWinLose() const
+    {
+        return Form->Readout()->accessibleName().section(QLatin1Char(' '), 1, 1);
+    }
+    // The running score beside them.
+    QString ReadoutScore() const { return Form->Readout()->accessibleName().section(QLatin1Char(' '), 2, 2); }
     int ReadoutSeconds() const
     {
         return QTime::fromString(ReadoutTime(), QStringLiteral("hh:mm:ss")).msecsSinceStartOfDay() / 1000;

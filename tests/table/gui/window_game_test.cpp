@@ -26,6 +26,7 @@ TEST_F(WindowGame, StartsWithAnEmptyOverallGame)
     EXPECT_TRUE(Form->Readout()->isVisible());
     EXPECT_EQ(ReadoutTime(), QStringLiteral("00:00:00"));
     EXPECT_EQ(ReadoutWinLose(), QStringLiteral("0/0"));
+    EXPECT_EQ(ReadoutScore(), QStringLiteral("0"));
     Shot("new-game");
 }
 
@@ -65,6 +66,7 @@ TEST_F(WindowGame, WholeOverallGame)
     // Give up dealt the next hand at once: it is open; Stop ends the game.
     EXPECT_EQ(Model().Score(), 10 * wins - 10 * (hands - wins));
     EXPECT_EQ(ReadoutWinLose(), QStringLiteral("%1/%2").arg(wins).arg(hands - wins));
+    EXPECT_EQ(ReadoutScore(), QString::number(10 * wins - 10 * (hands - wins)));
     AnswerName(QStringLiteral("Tester"));
     AnswerClose(); // the hi-score table
     Trigger(Acts().ActionGameEnd);

@@ -211,6 +211,7 @@ TEST_F(WindowPreferences, OkAppliesEveryPageAndTheTableShowsIt)
     Seam.AnswerDialog([this](QDialog& shown) {
         auto& dialog = static_cast<TFormOptions&>(shown);
         Tick(Control<QCheckBox>(dialog, "CK_AutoDeal"));
+        Tick(Control<QCheckBox>(dialog, "CK_SolvableOnly"));
         Control<QSpinBox>(dialog, "UpDownDecks")->setValue(3);
         Click(Control<QPushButton>(dialog, "ButtonFont"));
         Choose(dialog, {"Backgrounds", "Nature", "Water"});
@@ -233,6 +234,7 @@ TEST_F(WindowPreferences, OkAppliesEveryPageAndTheTableShowsIt)
     EXPECT_EQ(s.gCardsId, 109);
     EXPECT_EQ(s.gDecksId, 123);
     EXPECT_TRUE(s.gAutoDeal);
+    EXPECT_TRUE(s.gSolvableOnly);
     EXPECT_EQ(s.gDeckCount, 3);
     EXPECT_FALSE(SoundFlags.Enabled[seWin]);
     // What the player sees: the table's top-left corner is the water tile.

@@ -6,6 +6,7 @@
 #include "zx/ui/dialogseam.h"
 #include "zx/ui/strings.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 
@@ -51,6 +52,9 @@ TInfoLines InfoLines(const TGameHeader& h, double totalPuzzles, double totalWins
         l[5] = FmtLoadStr(sid::InfoWinRate, {h.WinRate}, loc);
         l[6] = FmtLoadStr(sid::InfoPerMinute, {h.PuzzlesPerMinute}, loc);
         l[7] = FmtLoadStr(sid::InfoScore, {h.Score}, loc);
+        // The free line between the game and the totals.
+        if (zx::scores::IsSolvableOnly(h))
+            l[8] = QCoreApplication::translate("TFormInfo", "Practice: solvable hands only");
         const double average
             = totalPuzzles != 0 && std::isfinite(totalPuzzles) ? totalWins * 100 / totalPuzzles : 0;
         l[9] = FmtLoadStr(sid::InfoTotalPuzzles, {RoundTotal(totalPuzzles)}, loc);

@@ -366,6 +366,9 @@ void TFormOptions::OnClick(int tag)
     case otShowSplash:
         s.gShowSplash = checked(FGeneral, tag);
         break;
+    case otSolvableOnly:
+        s.gSolvableOnly = checked(FGeneral, tag);
+        break;
     case otFont:
         ChooseFont();
         break;
@@ -464,6 +467,7 @@ void TFormOptions::ApplyPage(TOptionsPage page)
             s.gToolbarHints = p.gToolbarHints;
             s.gFlatButtons = p.gFlatButtons;
             s.gShowSplash = p.gShowSplash;
+            s.gSolvableOnly = p.gSolvableOnly;
             s.gDeckCount = FGeneral->Packs();
             s.gExpressionFont = p.gExpressionFont;
         });

@@ -203,6 +203,8 @@ TGeneralFrame::TGeneralFrame(const TClickHandler& onClick, QWidget* parent)
     FGameOptions->addLayout(packs);
     FGameOptions->addWidget(CK_AutoDeal);
     FGameOptions->addLayout(font);
+    CK_SolvableOnly = MakeCheck(FGameGroup, "CK_SolvableOnly", otSolvableOnly, 1004, onClick);
+    FGameOptions->addWidget(CK_SolvableOnly);
 
     FStartGroup = new QGroupBox(this);
     auto* start = new QVBoxLayout(FStartGroup);
@@ -231,6 +233,8 @@ void TGeneralFrame::ApplyTexts()
     ButtonFont->setText(QCoreApplication::translate("TFormOptions", "F&ont"));
     ButtonColor->setText(QCoreApplication::translate("TFormOptions", "Co&lour"));
     CK_ShowSplash->setText(QCoreApplication::translate("TFormOptions", "S&how Splash Screen on Startup"));
+    CK_SolvableOnly->setText(
+        QCoreApplication::translate("TFormOptions", "Deal only sol&vable hands (practice, no hi-scores)"));
 }
 
 void TGeneralFrame::Load(const TSettings& s)
@@ -241,6 +245,7 @@ void TGeneralFrame::Load(const TSettings& s)
     CK_AutoDeal->setChecked(s.gAutoDeal);
     CK_Expression->setChecked(s.gExpressionHint);
     CK_ShowSplash->setChecked(s.gShowSplash);
+    CK_SolvableOnly->setChecked(s.gSolvableOnly);
     PB_Sample->SetExpressionFont(s.gExpressionFont);
 }
 

@@ -36,6 +36,7 @@ enum TOptionTag : int {
     otDisableAll = 12,
     otPlay = 13,
     otFontColor = 14, // the expression's colour, which Qt's font dialog does not offer
+    otSolvableOnly = 15,
 };
 
 using TClickHandler = std::function<void(int tag)>;
@@ -120,6 +121,7 @@ public:
     QPushButton* ButtonFont;
     QPushButton* ButtonColor;
     QCheckBox* CK_ShowSplash;
+    QCheckBox* CK_SolvableOnly;
     TSampleBox* PB_Sample;
 
 private:

@@ -38,6 +38,11 @@ inline constexpr std::array<std::int64_t, GameTypeCount> ChallengeSeconds {0, 90
 inline constexpr std::uint8_t NoSolutionMark = 0;
 inline constexpr std::uint8_t GiveUpMark = 1;
 
+// A practice game, dealt only hands that have a solution, carries 1 in the
+// first reserved byte of its header (0 in every other game, so older files
+// read as normal games). Such a game never enters a hi-score table.
+inline constexpr std::size_t SolvableOnlyByte = 0;
+
 inline constexpr std::array<char, 8> GameSignature {'V', 'o', 'r', 'l', 'a', 't', 'e', 'x'};
 
 struct TPuzzleRecord {
@@ -118,5 +123,10 @@ std::size_t Utf8PrefixLength(std::string_view text, std::size_t maxBytes);
 double OleDateNow();
 
 bool IsChallenge(std::uint8_t gameType);
+
+inline bool IsSolvableOnly(const TGameHeader& header)
+{
+    return header.Reserved[SolvableOnlyByte] != 0;
+}
 
 } // namespace zx::scores

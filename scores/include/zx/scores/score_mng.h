@@ -54,6 +54,8 @@ public:
     // Stores the clock whatever the type, before the game is written to a
     // file: the file then carries the time left or played.
     void StoreClock(std::int64_t clock);
+    // Marks the game as dealt only solvable hands; it stays marked.
+    void MarkSolvableOnly();
 
     TPuzzleRecord GetPuzzle(std::int32_t index) const;
     std::string PuzzleCardsText(std::int32_t index) const;

@@ -70,6 +70,7 @@ struct TSettings {
     std::int32_t gDeckCount = DefaultDeckCount; // "Decks": packs shuffled together, 1..5
     std::string gLanguage; // "Language": language module code; empty = choose at start-up
     bool gTutorialOffer = true; // "Tutorial": offer the tutorial when the splash closes
+    bool gSolvableOnly = false; // "Deal Only Solvable": hands without a solution are never dealt
 
     bool operator==(const TSettings&) const = default;
 };

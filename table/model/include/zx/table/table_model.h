@@ -13,6 +13,7 @@
 #include "zx/table/game_clock.h"
 #include "zx/table/game_cmd.h"
 #include "zx/table/services.h"
+#include "zx/table/solvable_shoe.h"
 #include "zx/table/table_view.h"
 
 #include <zx/scores/game_record.h>
@@ -27,6 +28,7 @@
 #include <cstdint>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace zx::table {
 
@@ -68,6 +70,15 @@ public:
     void ClickOperator(int index);
     void ClickOpenParen(int pair);
     void ClickCloseParen(int pair);
+    // The keyboard's own moves, under the same conditions as the clicks.
+    // Sets an operator box to '+', '-', '*', '/', or back to '?'.
+    void SetOperatorSign(int index, char sign);
+    // Takes back the last change of the board in this hand; false when
+    // there is none (each deal starts a new history).
+    bool UndoBoard();
+    // Pairs off, operators unset, the cards in dealt order; undone as one.
+    void ResetBoard();
+    int UndoDepth() const { return static_cast<int>(FUndo.size()); }
     // A click on the table, the shoe or the pause picture; true when it
     // resumed a paused game (the click then does nothing else).
     bool ResumeIfPaused();
@@ -185,6 +196,10 @@ private:
     std::intptr_t Pause(std::intptr_t arg);
     std::intptr_t Resume(std::intptr_t arg);
 
+    bool BoardEditable() const { return FInputEnabled && FRunning && !FSwapping; }
+    void RememberBoard();
+    struct TBoardState;
+    void RestoreBoard(const TBoardState& state);
     void SetParenPair(int pair, bool on);
     void SetOperator(int index, char sign);
     void SelectOrSwap(int tag);
@@ -236,6 +251,15 @@ private:
         std::int32_t Wins = 0;
     };
     std::map<std::pair<std::uint64_t, std::uint8_t>, TCounted> FCountedHands;
+    // The board as it was before each change of this hand, oldest first.
+    struct TBoardState {
+        std::array<int, SlotCount> CardOrder;
+        std::array<bool, PairCount> ParenOn;
+        std::array<char, OperatorCount> Operators;
+    };
+    static constexpr std::size_t UndoLimit = 64;
+    std::vector<TBoardState> FUndo;
+    TSolvableShoe FSolvableShoe;
 };
 
 } // namespace zx::table

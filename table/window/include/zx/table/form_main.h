@@ -34,6 +34,7 @@ class THistMenu;
 
 namespace zx::table {
 
+class TBoardKeys;
 class TBoxWidget;
 class TReadoutWidget;
 class TTableWidget;
@@ -187,6 +188,7 @@ private:
     QLabel* FSiteLabel = nullptr; // LabelMySite
     std::array<QPushButton*, 4> FAnswerButtons {}; // Btn_Deal, Btn_Calculate, Btn_NoAnswer, Btn_GiveUp
     TReadoutWidget* FReadout = nullptr;
+    TBoardKeys* FKeys = nullptr; // the keyboard and the accessible names of the board
     QToolBar* FToolBar = nullptr;
     QMenu* FFileMenu = nullptr;
     QMenu* FGameTypeMenu = nullptr; // PopupMenuGameType

@@ -28,6 +28,7 @@ enum TPictureSlot : int {
     picWin = 10,
     picLose = 11,
     pic151 = 12,
+    picBoardMarks = 13, // faint "?", bracket outlines, partner rim (optional)
     picPauseUpper = 14,
     picPauseLower = 15,
     picGlyphs = 16,

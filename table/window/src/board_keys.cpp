@@ -1,0 +1,311 @@
+#include "zx/table/board_keys.h"
+
+#include "table_widgets.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace zx::table {
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("TBoardKeys", text);
+}
+
+// First and last card (1-based) each pair encloses.
+constexpr std::array<std::pair<int, int>, PairCount> PairCards {{{1, 3}, {1, 2}, {2, 4}, {2, 3}, {3, 4}}};
+
+char SignOfText(const QString& text)
+{
+    if (text.size() != 1) return 0;
+    switch (text[0].unicode()) {
+    case '+':
+        return '+';
+    case '-':
+    case 0x2212: // minus sign
+        return '-';
+    case '*':
+    case 'x':
+    case 'X':
+    case 0x00D7: // multiplication sign
+        return '*';
+    case '/':
+    case 0x00F7: // division sign
+        return '/';
+    case '?':
+        return '?';
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+TBoardKeys::TBoardKeys(TFormMain& form, const std::array<TBoxWidget*, TemplateLength>& boxes)
+    : QObject(&form)
+    , FForm(form)
+    , FBoxes(boxes)
+{
+    for (TBoxWidget* box : FBoxes) {
+        // Tab and the arrows reach the boxes; a mouse click leaves the focus.
+        box->setFocusPolicy(Qt::TabFocus);
+        box->installEventFilter(this);
+    }
+}
+
+QString TBoardKeys::CardName(int point, int design)
+{
+    static constexpr const char* Ranks[13] = {QT_TRANSLATE_NOOP("TBoardKeys", "ace"),
+        QT_TRANSLATE_NOOP("TBoardKeys", "two"), QT_TRANSLATE_NOOP("TBoardKeys", "three"),
+        QT_TRANSLATE_NOOP("TBoardKeys", "four"), QT_TRANSLATE_NOOP("TBoardKeys", "five"),
+        QT_TRANSLATE_NOOP("TBoardKeys", "six"), QT_TRANSLATE_NOOP("TBoardKeys", "seven"),
+        QT_TRANSLATE_NOOP("TBoardKeys", "eight"), QT_TRANSLATE_NOOP("TBoardKeys", "nine"),
+        QT_TRANSLATE_NOOP("TBoardKeys", "ten"), QT_TRANSLATE_NOOP("TBoardKeys", "jack"),
+        QT_TRANSLATE_NOOP("TBoardKeys", "queen"), QT_TRANSLATE_NOOP("TBoardKeys", "king")};
+    static constexpr const char* Suits[4]
+        = {QT_TRANSLATE_NOOP("TBoardKeys", "%1 of clubs"), QT_TRANSLATE_NOOP("TBoardKeys", "%1 of diamonds"),
+            QT_TRANSLATE_NOOP("TBoardKeys", "%1 of hearts"), QT_TRANSLATE_NOOP("TBoardKeys", "%1 of spades")};
+    if (point < 1 || point > 13)
+        return QCoreApplication::translate("TBoardKeys", "card of value %1").arg(point);
+    const QString rank = Tr(Ranks[point - 1]);
+    return design >= 0 && design < 4 ? Tr(Suits[design]).arg(rank) : rank;
+}
+
+int TBoardKeys::PlaceOf(const TBoxWidget& box) const
+{
+    for (int i = 0; i < TemplateLength; ++i)
+        if (FBoxes[i] == &box) return i;
+    return -1;
+}
+
+QString TBoardKeys::NameOf(const TBoxWidget& box) const
+{
+    const TTableModel& model = FForm.Model();
+    const TExpressionBoard& board = model.Board();
+    switch (box.Kind()) {
+    case TBoxKind::Card: {
+        const int slot = box.Tag() - FirstCardTag;
+        const int code = board.CardCodes[board.CardOrder[slot]];
+        QString what = QCoreApplication::translate("TBoardKeys", "empty");
+        if (code < 0) {
+            what = QCoreApplication::translate("TBoardKeys", "face down");
+        } else if (code > 0) {
+            ICardService& cards = *model.Services().Cards;
+            what = CardName(cards.PointOf(code), cards.DesignOf(code));
+            if (box.Tag() == board.SelectedCard)
+                what = QCoreApplication::translate("TBoardKeys", "%1, selected").arg(what);
+        }
+        return QCoreApplication::translate("TBoardKeys", "Card %1: %2").arg(slot + 1).arg(what);
+    }
+    case TBoxKind::Operator: {
+        static constexpr const char* Signs[4]
+            = {QT_TRANSLATE_NOOP("TBoardKeys", "plus"), QT_TRANSLATE_NOOP("TBoardKeys", "minus"),
+                QT_TRANSLATE_NOOP("TBoardKeys", "times"), QT_TRANSLATE_NOOP("TBoardKeys", "divided by")};
+        const int cell = QByteArrayView("+-*/").indexOf(board.Operators[box.Tag()]);
+        return QCoreApplication::translate("TBoardKeys", "Operator %1: %2")
+            .arg(box.Tag() + 1)
+            .arg(cell >= 0 ? Tr(Signs[cell]) : QCoreApplication::translate("TBoardKeys", "not set"));
+    }
+    default: {
+        const auto [first, last] = PairCards[box.Tag()];
+        return QCoreApplication::translate("TBoardKeys", "Parentheses around cards %1 to %2: %3")
+            .arg(first)
+            .arg(last)
+            .arg(board.ParenOn[box.Tag()] ? QCoreApplication::translate("TBoardKeys", "on")
+                                          : QCoreApplication::translate("TBoardKeys", "off"));
+    }
+    }
+}
+
+void TBoardKeys::UpdateNames()
+{
+    const QString move = QCoreApplication::translate(
+        "TBoardKeys", "Left, Right or Tab: next box; Backspace: undo; Ctrl+Backspace: clear the board");
+    for (TBoxWidget* box : FBoxes) {
+        QString keys;
+        switch (box->Kind()) {
+        case TBoxKind::Card:
+            keys
+                = QCoreApplication::translate("TBoardKeys", "Click, Space or %1: select; a second card swaps")
+                      .arg(box->Tag() - FirstCardTag + 1);
+            break;
+        case TBoxKind::Operator:
+            keys = QCoreApplication::translate(
+                "TBoardKeys", "Click or Space: next sign; + - * / (or x): set the sign; ? or Delete: clear");
+            break;
+        default:
+            keys = QCoreApplication::translate("TBoardKeys", "Click, Space, ( or ): switch the pair");
+            break;
+        }
+        // Set only when changed: every change is announced to a screen reader.
+        const QString name = NameOf(*box);
+        if (box->accessibleName() != name) box->setAccessibleName(name);
+        const QString tip = keys + QLatin1Char('\n') + move;
+        if (box->toolTip() != tip) {
+            box->setToolTip(tip);
+            box->setAccessibleDescription(tip);
+        }
+    }
+}
+
+void TBoardKeys::TakeFocusForHand()
+{
+    const TTableModel& model = FForm.Model();
+    if (!model.HandOpen() || model.ReviewMode() || QApplication::activeModalWidget()) return;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != FForm.Table() && !FForm.Table()->isAncestorOf(focus)) {
+        // Another control of the window (a tutorial or review panel) keeps it.
+        if (focus->window() == &FForm && focus->isVisible()) return;
+    }
+    for (int step = 0; step < TemplateLength; ++step) {
+        TBoxWidget* box = FBoxes[(FLastPlace + step) % TemplateLength];
+        if (box->hasFocus()) return;
+        if (box->isVisible()) {
+            box->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void TBoardKeys::Move(const TBoxWidget& from, int step)
+{
+    // Hidden boxes are skipped; the ring wraps round at the ends.
+    const int start = PlaceOf(from);
+    for (int k = 1; k <= TemplateLength; ++k) {
+        TBoxWidget* box = FBoxes[((start + step * k) % TemplateLength + TemplateLength) % TemplateLength];
+        if (box->isVisible()) {
+            box->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+bool TBoardKeys::Handles(const QKeyEvent& key, const TBoxWidget&) const
+{
+    const auto mods = key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (key.key() == Qt::Key_Backspace) return mods == Qt::NoModifier || mods == Qt::ControlModifier;
+    if (mods != Qt::NoModifier) return false;
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Delete:
+        return true;
+    default:
+        break;
+    }
+    const QString text = key.text();
+    return SignOfText(text) != 0 || text == QLatin1String("(") || text == QLatin1String(")")
+        || (text.size() == 1 && text[0] >= QLatin1Char('1') && text[0] <= QLatin1Char('4'));
+}
+
+void TBoardKeys::Press(const QKeyEvent& key, TBoxWidget& box)
+{
+    TTableModel& model = FForm.Model();
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Backtab:
+        Move(box, -1);
+        return;
+    case Qt::Key_Right:
+    case Qt::Key_Tab:
+        Move(box, (key.modifiers() & Qt::ShiftModifier) ? -1 : 1);
+        return;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Exactly what a click does; Return is never the OK answer.
+        FForm.ClickBox(box);
+        return;
+    case Qt::Key_Backspace:
+        if (key.modifiers() & Qt::ControlModifier)
+            model.ResetBoard();
+        else
+            model.UndoBoard();
+        return;
+    case Qt::Key_Delete:
+        if (box.Kind() == TBoxKind::Operator) model.SetOperatorSign(box.Tag(), '?');
+        return;
+    default:
+        break;
+    }
+    const QString text = key.text();
+    if (text.size() == 1 && text[0] >= QLatin1Char('1') && text[0] <= QLatin1Char('4')) {
+        const int slot = text[0].unicode() - '1';
+        TBoxWidget* card = FBoxes[CardPosition[slot]];
+        if (card->isVisible()) card->setFocus(Qt::OtherFocusReason);
+        model.ClickCard(FirstCardTag + slot);
+        return;
+    }
+    if (text == QLatin1String("(") || text == QLatin1String(")")) {
+        if (box.Kind() == TBoxKind::OpenParen || box.Kind() == TBoxKind::CloseParen) FForm.ClickBox(box);
+        return;
+    }
+    if (const char sign = SignOfText(text); sign && box.Kind() == TBoxKind::Operator)
+        model.SetOperatorSign(box.Tag(), sign);
+}
+
+bool TBoardKeys::LitAsPartner(const TBoxWidget& box) const
+{
+    auto partnerOf = [&box](const TBoxWidget* other) {
+        return other && other != &box && other->Tag() == box.Tag()
+            && (other->Kind() == TBoxKind::OpenParen || other->Kind() == TBoxKind::CloseParen);
+    };
+    return partnerOf(FHovered) || partnerOf(dynamic_cast<const TBoxWidget*>(QApplication::focusWidget()));
+}
+
+void TBoardKeys::RepaintParens()
+{
+    for (TBoxWidget* box : FBoxes)
+        if (box->Kind() == TBoxKind::OpenParen || box->Kind() == TBoxKind::CloseParen) box->update();
+}
+
+bool TBoardKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* box = static_cast<TBoxWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+        // The board's keys are the board's; F5 to F8 and the menus' keys pass.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (Handles(*key, *box)) {
+            key->accept();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!Handles(*key, *box)) return false;
+        Press(*key, *box);
+        return true;
+    }
+    case QEvent::FocusIn:
+        FLastPlace = PlaceOf(*box);
+        box->update();
+        RepaintParens();
+        return false;
+    case QEvent::FocusOut:
+        box->update();
+        RepaintParens();
+        return false;
+    case QEvent::Enter:
+        FHovered = box;
+        RepaintParens();
+        return false;
+    case QEvent::Leave:
+        if (FHovered == box) FHovered = nullptr;
+        RepaintParens();
+        return false;
+    default:
+        return false;
+    }
+}
+
+} // namespace zx::table

@@ -1,0 +1,67 @@
+// Dealing only hands with a solution from the banker's unchanged deal.
+#include "table_fakes.h"
+
+#include "zx/table/solvable_shoe.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace zx::table::test {
+namespace {
+
+TEST(SolvableShoe, AnUnsolvableHandGoesBackAndComesOutWithTheNextCards)
+{
+    TFakeCards cards;
+    cards.InitDeck(); // 1..52 in order
+    TFakeSolver solver;
+    solver.Unsolvable = {{1, 2, 3, 4}, {5, 6, 7, 8}};
+    TSolvableShoe shoe;
+    const auto first = shoe.Next(cards, solver);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(*first, (std::array<int, 4> {1, 2, 3, 5}));
+    EXPECT_EQ(shoe.Kept(), 4); // 4, 6, 7, 8 are still in the shoe
+    EXPECT_EQ(cards.Count() + shoe.Kept(), 52 - 4);
+    EXPECT_EQ(shoe.Next(cards, solver), (std::array<int, 4> {4, 6, 7, 8}));
+    EXPECT_EQ(shoe.Kept(), 0);
+    EXPECT_EQ(shoe.Next(cards, solver), (std::array<int, 4> {9, 10, 11, 12}));
+}
+
+TEST(SolvableShoe, AWholePackDealsEveryCardAtMostOnceAndOnlySolvableHands)
+{
+    TFakeCards cards;
+    cards.InitDeck();
+    TFakeSolver solver;
+    // Every hand made only of tens and court cards has no solution here.
+    solver.Unsolvable.clear();
+    for (int a = 10; a <= 13; ++a)
+        for (int b = a; b <= 13; ++b)
+            for (int c = b; c <= 13; ++c)
+                for (int d = c; d <= 13; ++d) solver.Unsolvable.insert({a, b, c, d});
+    // Dealt in blocks of four: 10 J Q K of each suit come together.
+    std::vector<int> order;
+    for (int suit = 0; suit < 4; ++suit)
+        for (int p : {10, 11, 12, 13}) order.push_back(suit * 13 + p);
+    for (int suit = 0; suit < 4; ++suit)
+        for (int p = 1; p <= 9; ++p) order.push_back(suit * 13 + p);
+    cards.Shoe = order;
+    TSolvableShoe shoe;
+    std::set<int> seen;
+    int hands = 0;
+    while (auto hand = shoe.Next(cards, solver)) {
+        EXPECT_GT(solver.SolutionCount(static_cast<std::uint16_t>(solver.GetSetId({cards.PointOf((*hand)[0]),
+                      cards.PointOf((*hand)[1]), cards.PointOf((*hand)[2]), cards.PointOf((*hand)[3])}))),
+            0);
+        for (int c : *hand) EXPECT_TRUE(seen.insert(c).second) << c;
+        ++hands;
+        EXPECT_EQ(cards.Count() + shoe.Kept() + 4 * hands, 52);
+    }
+    // Every card was dealt: the court cards went out with the low ones.
+    EXPECT_EQ(hands, 13);
+    EXPECT_EQ(shoe.Kept(), 0);
+    shoe.Clear();
+    EXPECT_EQ(shoe.Kept(), 0);
+}
+
+} // namespace
+} // namespace zx::table::test
