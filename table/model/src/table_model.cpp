@@ -17,11 +17,6 @@ namespace zx::table {
 
 namespace {
 
-QString FormText(const char* text)
-{
-    return QCoreApplication::translate("TFormMain", text);
-}
-
 // The fixed hand the tutorial deals: heart A, club 2, diamond 3, spade 6.
 constexpr std::array<int, 4> TutorialHand {27, 2, 16, 45};
 
@@ -367,8 +362,9 @@ std::intptr_t TTableModel::FirstRunPrompt()
 {
     FView->CloseSplash();
     if (FServices.Settings->Get().gTutorialOffer
-        && FServices.Dialogs->Confirm(FormText("It seemed that this is the first time to run Zentorix; "
-                                               "do you want to start the tutorial?"))
+        && FServices.Dialogs->Confirm(QCoreApplication::translate("TFormMain",
+            "It seemed that this is the first time to run Zentorix; "
+            "do you want to start the tutorial?"))
         && FServices.Tutorial)
         FServices.Tutorial->Start(true);
     return 0;
@@ -489,14 +485,15 @@ QString TTableModel::ApplyTemplate(const TTemplate& stored, bool indexed, int sh
     if (static_cast<unsigned char>(stored[0]) < 2) {
         FBoard.ParenOn.fill(false);
         FBoard.Operators.fill('?');
-        text = stored[0] == 0 ? FormText("No solution.") : FormText("Give up.");
+        text = stored[0] == 0 ? QCoreApplication::translate("TFormMain", "No solution.")
+                              : QCoreApplication::translate("TFormMain", "Give up.");
     } else {
         FBoard.LoadTemplate(stored);
         const TBoardTexts texts = FBoard.BuildExpression(*FServices.Evaluator, FSigns);
         text = texts.Display + QStringLiteral(" = ") + QString::fromStdString(texts.Value);
     }
     FHintText = indexed ? QStringLiteral("%1: %2").arg(shownSolution + 1).arg(text)
-                        : FormText("Your answer is: %1").arg(text);
+                        : QCoreApplication::translate("TFormMain", "Your answer is: %1").arg(text);
     FView->SetHintText(FHintText);
     emit BoardChanged();
     return FHintText;

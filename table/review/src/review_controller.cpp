@@ -15,11 +15,6 @@ namespace zx::table {
 
 namespace {
 
-QString FormText(const char* text)
-{
-    return QCoreApplication::translate("TFormMain", text);
-}
-
 // The board's template of a solver pattern: bits 0..4 the pairs, then two
 // bits per operator.
 TTemplate PatternTemplate(std::uint16_t pattern)
@@ -192,9 +187,12 @@ void TReviewController::SetLearnEnabled(bool first, bool next)
 
 void TReviewController::SetResult(int solutions, int grade)
 {
-    FResultText = solutions == 0 ? FormText("No solution for these 4 cards!")
-                                 : FormText("%1 solution(s) for these 4 cards!").arg(solutions);
-    if (grade > 0) FResultText += QStringLiteral("  ") + FormText("Difficulty: %1 of 5").arg(grade);
+    FResultText = solutions == 0
+        ? QCoreApplication::translate("TFormMain", "No solution for these 4 cards!")
+        : QCoreApplication::translate("TFormMain", "%1 solution(s) for these 4 cards!").arg(solutions);
+    if (grade > 0)
+        FResultText += QStringLiteral("  ")
+            + QCoreApplication::translate("TFormMain", "Difficulty: %1 of 5").arg(grade);
 }
 
 void TReviewController::HandDecided()
@@ -258,7 +256,8 @@ int TReviewController::GradeOf(const std::array<int, 4>& cards)
 void TReviewController::Fail(const char* what)
 {
     const QString text
-        = FormText("The solutions of this hand cannot be shown.\n%1").arg(QString::fromUtf8(what));
+        = QCoreApplication::translate("TFormMain", "The solutions of this hand cannot be shown.\n%1")
+              .arg(QString::fromUtf8(what));
     emit SolverFailed(text);
     if (IGameDialogs* dialogs = FModel.Services().Dialogs) dialogs->ShowError(text);
 }

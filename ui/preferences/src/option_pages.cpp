@@ -17,13 +17,6 @@
 namespace zx::ui {
 namespace {
 
-constexpr const char* Context = "TFormOptions";
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate(Context, text);
-}
-
 // Where the sample takes its part of the background from.
 constexpr QPoint SampleOrigin {50, 280};
 
@@ -227,17 +220,17 @@ TGeneralFrame::TGeneralFrame(const TClickHandler& onClick, QWidget* parent)
 
 void TGeneralFrame::ApplyTexts()
 {
-    FToolbarGroup->setTitle(Tr("Toolbar"));
-    FGameGroup->setTitle(Tr("Game"));
-    FStartGroup->setTitle(Tr("Start-up"));
-    CK_ToolbarHint->setText(Tr("&Show Hint on Toolbar"));
-    CK_FlatButton->setText(Tr("&Flat Button"));
-    LE_Decks->setText(Tr("&Decks:"));
-    CK_AutoDeal->setText(Tr("Deal &Cards automatically"));
-    CK_Expression->setText(Tr("Display &Expression"));
-    ButtonFont->setText(Tr("F&ont"));
-    ButtonColor->setText(Tr("Co&lour"));
-    CK_ShowSplash->setText(Tr("S&how Splash Screen on Startup"));
+    FToolbarGroup->setTitle(QCoreApplication::translate("TFormOptions", "Toolbar"));
+    FGameGroup->setTitle(QCoreApplication::translate("TFormOptions", "Game"));
+    FStartGroup->setTitle(QCoreApplication::translate("TFormOptions", "Start-up"));
+    CK_ToolbarHint->setText(QCoreApplication::translate("TFormOptions", "&Show Hint on Toolbar"));
+    CK_FlatButton->setText(QCoreApplication::translate("TFormOptions", "&Flat Button"));
+    LE_Decks->setText(QCoreApplication::translate("TFormOptions", "&Decks:"));
+    CK_AutoDeal->setText(QCoreApplication::translate("TFormOptions", "Deal &Cards automatically"));
+    CK_Expression->setText(QCoreApplication::translate("TFormOptions", "Display &Expression"));
+    ButtonFont->setText(QCoreApplication::translate("TFormOptions", "F&ont"));
+    ButtonColor->setText(QCoreApplication::translate("TFormOptions", "Co&lour"));
+    CK_ShowSplash->setText(QCoreApplication::translate("TFormOptions", "S&how Splash Screen on Startup"));
 }
 
 void TGeneralFrame::Load(const TSettings& s)
@@ -306,11 +299,11 @@ void TSoundFrame::SetPlayIcon(const QIcon& icon)
 
 void TSoundFrame::ApplyTexts()
 {
-    CK_DisableOne->setText(Tr("&Disable this sound"));
-    CK_DisableAll->setText(Tr("Disable &all sounds"));
-    ToolButton1->setToolTip(Tr("Click to play the sound"));
-    ToolButton1->setText(Tr("&Play"));
-    FPlayLabel->setText(Tr("Click to play the sound"));
+    CK_DisableOne->setText(QCoreApplication::translate("TFormOptions", "&Disable this sound"));
+    CK_DisableAll->setText(QCoreApplication::translate("TFormOptions", "Disable &all sounds"));
+    ToolButton1->setToolTip(QCoreApplication::translate("TFormOptions", "Click to play the sound"));
+    ToolButton1->setText(QCoreApplication::translate("TFormOptions", "&Play"));
+    FPlayLabel->setText(QCoreApplication::translate("TFormOptions", "Click to play the sound"));
 }
 
 } // namespace zx::ui
