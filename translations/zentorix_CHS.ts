@@ -786,7 +786,7 @@ This tutorial will show you how to play the game...</source>
     <message>
         <source>Start a new %s</source>
         <comment>65217</comment>
-        <translation>开始新的%s</translation>
+        <translation>开始新游戏：%s</translation>
     </message>
     <message>
         <source>%d puzzle(s)</source>
@@ -816,7 +816,7 @@ This tutorial will show you how to play the game...</source>
     <message>
         <source>Times:</source>
         <comment>65229</comment>
-        <translation>局数：</translation>
+        <translation>时间：</translation>
     </message>
     <message>
         <source>Win/Lose:</source>

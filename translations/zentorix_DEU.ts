@@ -816,7 +816,7 @@ Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
     <message>
         <source>Times:</source>
         <comment>65229</comment>
-        <translation>Spiele:</translation>
+        <translation>Zeit:</translation>
     </message>
     <message>
         <source>Win/Lose:</source>

@@ -281,7 +281,7 @@ Ce didacticiel vous montre comment jouer…</translation>
     <message>
         <source>Space walker</source>
         <comment>65109</comment>
-        <translation>Marcheur de l&apos;espace</translation>
+        <translation>Astronaute</translation>
     </message>
     <message>
         <source>Horse</source>
@@ -816,7 +816,7 @@ Ce didacticiel vous montre comment jouer…</translation>
     <message>
         <source>Times:</source>
         <comment>65229</comment>
-        <translation>Parties&#xa0;:</translation>
+        <translation>Temps&#xa0;:</translation>
     </message>
     <message>
         <source>Win/Lose:</source>
