@@ -179,7 +179,7 @@ Das 1. und das 8. ...</translation>
     <message>
         <source>Enter Hi-Scores</source>
         <comment>65089</comment>
-        <translation>Eintrag in die Bestenliste</translation>
+        <translation>Neuer Rekord</translation>
     </message>
     <message>
         <source>Count down</source>
@@ -406,7 +406,7 @@ Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
     <message>
         <source>Red moon desert</source>
         <comment>65134</comment>
-        <translation>Wüste im roten Mond</translation>
+        <translation>Roter Mond</translation>
     </message>
     <message>
         <source>Beach</source>
@@ -706,12 +706,12 @@ Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
     <message>
         <source>Win</source>
         <comment>65198</comment>
-        <translation>Gewonnen</translation>
+        <translation>Gew.</translation>
     </message>
     <message>
         <source>Lose</source>
         <comment>65199</comment>
-        <translation>Verloren</translation>
+        <translation>Verl.</translation>
     </message>
     <message>
         <source>Copyright _ 2025 %s</source>
@@ -776,7 +776,7 @@ Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
     <message>
         <source>Average win rate: %5.2f%%</source>
         <comment>65215</comment>
-        <translation>Durchschnittliche Gewinnquote: %5.2f %%</translation>
+        <translation>Gewinnquote insgesamt: %5.2f %%</translation>
     </message>
     <message>
         <source>Congratulation!</source>
@@ -959,7 +959,7 @@ Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
     </message>
     <message>
         <source>S&amp;how Splash Screen on Startup</source>
-        <translation>Start&amp;bild beim Programmstart zeigen</translation>
+        <translation>Start&amp;bildschirm anzeigen</translation>
     </message>
     <message>
         <source>&amp;Disable this sound</source>
@@ -1000,7 +1000,7 @@ Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
     </message>
     <message>
         <source>C&amp;redits...</source>
-        <translation>&amp;Mitwirkende...</translation>
+        <translation>&amp;Credits...</translation>
     </message>
 </context>
 <context>

@@ -406,7 +406,7 @@ Ce didacticiel vous montre comment jouer…</translation>
     <message>
         <source>Red moon desert</source>
         <comment>65134</comment>
-        <translation>Désert sous la lune rouge</translation>
+        <translation>Lune rouge</translation>
     </message>
     <message>
         <source>Beach</source>
