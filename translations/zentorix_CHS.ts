@@ -691,7 +691,7 @@ This tutorial will show you how to play the game...</source>
     <message>
         <source>No.</source>
         <comment>65195</comment>
-        <translation>名次</translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Player</source>

@@ -50,7 +50,7 @@ Essayez de former cette expression…</translation>
     <message>
         <source>Sometimes there is probably no solution for a hand of cards. If so, the correct action is to click &quot;No solution&quot; button.</source>
         <comment>65062</comment>
-        <translation>Il arrive qu&apos;une main n&apos;ait aucune solution. Dans ce cas, la bonne réponse est de cliquer sur «&#xa0;Pas de solution&#xa0;».</translation>
+        <translation>Il arrive qu&apos;une main n&apos;ait aucune solution. Dans ce cas, la bonne réponse est de cliquer sur «&#xa0;Sans solution&#xa0;».</translation>
     </message>
     <message>
         <source>Let&apos;s go...</source>
@@ -179,7 +179,7 @@ la 1re et la 8e…</translation>
     <message>
         <source>Enter Hi-Scores</source>
         <comment>65089</comment>
-        <translation>Nouveau meilleur score</translation>
+        <translation>Nouveau record</translation>
     </message>
     <message>
         <source>Count down</source>
@@ -301,12 +301,12 @@ Ce didacticiel vous montre comment jouer…</translation>
     <message>
         <source>Tropical fish 01</source>
         <comment>65113</comment>
-        <translation>Poissons tropicaux 01</translation>
+        <translation>Poissons 01</translation>
     </message>
     <message>
         <source>Tropical fish 02</source>
         <comment>65114</comment>
-        <translation>Poissons tropicaux 02</translation>
+        <translation>Poissons 02</translation>
     </message>
     <message>
         <source>Shuffle</source>
@@ -341,7 +341,7 @@ Ce didacticiel vous montre comment jouer…</translation>
     <message>
         <source>Snowman</source>
         <comment>65121</comment>
-        <translation>Bonhomme de neige</translation>
+        <translation>Bonhomme</translation>
     </message>
     <message>
         <source>Dragon</source>
@@ -456,17 +456,17 @@ Ce didacticiel vous montre comment jouer…</translation>
     <message>
         <source>Classic blue</source>
         <comment>65144</comment>
-        <translation>Classique bleu</translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Classic red</source>
         <comment>65145</comment>
-        <translation>Classique rouge</translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Classic orange</source>
         <comment>65146</comment>
-        <translation>Classique orange</translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Sun</source>
@@ -706,12 +706,12 @@ Ce didacticiel vous montre comment jouer…</translation>
     <message>
         <source>Win</source>
         <comment>65198</comment>
-        <translation>Gagnées</translation>
+        <translation>Vict.</translation>
     </message>
     <message>
         <source>Lose</source>
         <comment>65199</comment>
-        <translation>Perdues</translation>
+        <translation>Déf.</translation>
     </message>
     <message>
         <source>Copyright _ 2025 %s</source>
@@ -876,7 +876,7 @@ Ce didacticiel vous montre comment jouer…</translation>
     </message>
     <message>
         <source>No solution.</source>
-        <translation>Pas de solution.</translation>
+        <translation>Sans solution.</translation>
     </message>
     <message>
         <source>Give up.</source>
@@ -1241,7 +1241,7 @@ Voulez-vous l&apos;ouvrir maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;No Solution</source>
-        <translation>&amp;Pas de solution</translation>
+        <translation>&amp;Sans solution</translation>
     </message>
     <message>
         <source>&amp;Give up</source>
