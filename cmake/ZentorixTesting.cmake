@@ -1,7 +1,8 @@
 # Helpers for tests, benchmarks and fuzz targets. Every test runs with a
 # private home under the build tree, so no test touches the user's files:
 # HOME, XDG_CONFIG_HOME, XDG_DATA_HOME and XDG_CACHE_HOME point there, and
-# Qt runs headless.
+# Qt runs headless. The locale is fixed, so the desktop's language never picks
+# the interface's language of a test.
 set(ZX_TEST_HOME ${CMAKE_BINARY_DIR}/test-home)
 set(ZX_TEST_BIN ${CMAKE_BINARY_DIR}/tests-bin)
 set(ZX_TEST_ENV
@@ -11,6 +12,8 @@ set(ZX_TEST_ENV
   "XDG_CACHE_HOME=${ZX_TEST_HOME}/cache"
   "XDG_RUNTIME_DIR=${ZX_TEST_HOME}/runtime"
   "QT_QPA_PLATFORM=offscreen"
+  "LC_ALL=C.UTF-8"
+  "LANGUAGE="
   "ZX_STAGE_DIR=${ZX_STAGE_DIR}"
   "ZX_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 

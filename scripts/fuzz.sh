@@ -4,7 +4,7 @@
 # keeps the log and any crash files beside that copy.
 # Usage: scripts/fuzz.sh TARGET [SECONDS] [RUNS] [libFuzzer options...]
 #   TARGET   expr_fuzz, platform_registry_fuzz, scores_fuzz_saved_game,
-#            scores_fuzz_score_file or ui_fuzz_version_block
+#            scores_fuzz_score_file, ui_fuzz_version_block or ui_fuzz_language_module
 #   SECONDS  time limit (default 1800); RUNS  execution limit (default 10000000);
 #            whichever comes first ends the run
 # Environment: ZX_FUZZ_BUILD (default build/fuzz), ZX_FUZZ_WORK (default /tmp/zx-fuzz)

@@ -95,6 +95,20 @@ void TReviewController::ShowRow(int row)
     if (row >= 0) FModel.Send(gcShowPlayed, row);
 }
 
+void TReviewController::Retranslate()
+{
+    if (FModel.ReviewMode() && FShownRecord >= 0) {
+        const int record = FShownRecord;
+        const int solution = FShownSolution;
+        FShownRecord = -1;
+        ShowPlayed(record);
+        if (solution >= 0) ShowSolution(solution);
+    } else if (!FResultText.isEmpty()) {
+        SetResult(FResultSolutions, FResultGrade);
+        emit StateChanged();
+    }
+}
+
 std::intptr_t TReviewController::ShowPlayed(std::intptr_t index)
 {
     if (!FModel.ReviewMode() || index == FShownRecord) return 0;
@@ -187,6 +201,8 @@ void TReviewController::SetLearnEnabled(bool first, bool next)
 
 void TReviewController::SetResult(int solutions, int grade)
 {
+    FResultSolutions = solutions;
+    FResultGrade = grade;
     FResultText = solutions == 0
         ? QCoreApplication::translate("TFormMain", "No solution for these 4 cards!")
         : QCoreApplication::translate("TFormMain", "%1 solution(s) for these 4 cards!").arg(solutions);

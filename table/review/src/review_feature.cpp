@@ -174,6 +174,14 @@ void TReviewFeature::Execute(QAction& action, int tag)
         FController->Navigate(tag);
 }
 
+void TReviewFeature::LanguageChanged()
+{
+    // The rows' tooltips and the result label come back in the new language.
+    FRows->Reset();
+    FController->Retranslate();
+    ApplyState();
+}
+
 void TReviewFeature::ApplyState()
 {
     const bool review = FController->ReviewMode();

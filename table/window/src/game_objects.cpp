@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcStartUp, "zx.table.startup")
@@ -61,6 +62,13 @@ std::unique_ptr<ISolverService> CreateSolverServiceRegistering(const QString& li
 void TGameObjects::StartUp(std::function<QSize()> clientSize)
 {
     Settings.Commit(SettingsFile.Load());
+    // The language before anything that may show a text.
+    Languages = std::make_unique<ui::TLanguageModules>(LanguageDirs);
+    // The desktop's language for messages (LANGUAGE, LC_MESSAGES), which
+    // may differ from the one for numbers.
+    const QLocale desktop(QLocale::system().uiLanguages().value(0, QLocale::system().name()));
+    const QString language = Languages->StartUp(QString::fromStdString(Settings.Get().gLanguage), desktop);
+    Settings.Change([&language](TSettings& s) { s.gLanguage = language.toStdString(); });
     // The score manager's texts come from the string table (and so follow
     // the language).
     scores::SetTextSource([](int id, std::string_view) { return ui::LoadStr(id).toStdString(); });
@@ -112,6 +120,7 @@ void TGameObjects::ShutDown()
     Cards.reset();
     Parser.reset();
     Module.reset();
+    Languages.reset();
 }
 
 } // namespace zx::table

@@ -98,6 +98,9 @@ static QLabel* LabelAt(Ui::TFormInfo& ui, int index)
 
 void TFormInfo::FillInfo(const TGameHeader& header, double totalPuzzles, double totalWins)
 {
+    if (FHeader.get() != &header) FHeader = std::make_unique<TGameHeader>(header);
+    FTotalPuzzles = totalPuzzles;
+    FTotalWins = totalWins;
     const TInfoLines lines = InfoLines(header, totalPuzzles, totalWins);
     for (int i = 0; i < 12; ++i) {
         QLabel* label = LabelAt(*FUi, i);
@@ -112,6 +115,16 @@ void TFormInfo::FillInfo(const TGameHeader& header, double totalPuzzles, double 
         const int d = FUi->Panel2->height() - (FUi->Label10->y() + FUi->Label10->height());
         setFixedSize(width(), height() - d);
     }
+}
+
+void TFormInfo::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && FUi) {
+        FUi->retranslateUi(this);
+        FUi->Button1->setText(PlatformButtonText(QDialogButtonBox::Ok));
+        if (FHeader) FillInfo(*FHeader, FTotalPuzzles, FTotalWins);
+    }
+    QDialog::changeEvent(event);
 }
 
 QString TFormInfo::LineText(int index) const

@@ -111,8 +111,6 @@ TFormPlayer::TFormPlayer(const QString& name, const QStringList& names, bool con
     // A case-insensitive completer would turn a typed "BOB" into the listed
     // "bob" when the box loses focus; the typed form is the player's name.
     if (QCompleter* completer = FUi->ComboBox1->completer()) completer->setCaseSensitivity(Qt::CaseSensitive);
-    FUi->OKBtn->setText(PlatformButtonText(QDialogButtonBox::Ok));
-    FUi->CancelBtn->setText(PlatformButtonText(QDialogButtonBox::Cancel));
     connect(FUi->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(FUi->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -130,11 +128,7 @@ TFormPlayer::TFormPlayer(const QString& name, const QStringList& names, bool con
     FUi->ComboBox1->setCurrentIndex(found);
     if (found < 0) FUi->ComboBox1->setEditText(QString());
 
-    QString message = LoadStr(sid::EnterName);
     if (congratulation) {
-        setWindowTitle(LoadStr(sid::Congratulation));
-        message = FmtLoadStr(sid::HighScoreFor, {GameTypeName(gameType).toUpper()}) + QStringLiteral("\r\n")
-            + message;
         try {
             const auto module = LoadResourceModule();
             // A HiDPI screen shows the ribbon drawn at twice the size.
@@ -149,12 +143,34 @@ TFormPlayer::TFormPlayer(const QString& name, const QStringList& names, bool con
         } catch (const EResourceError& e) {
             qCWarning(lcPlayers) << "no ribbon icon:" << e.what();
         }
+    }
+    FUi->Image1->setVisible(FHasIcon);
+    ApplyTexts();
+}
+
+void TFormPlayer::ApplyTexts()
+{
+    FUi->OKBtn->setText(PlatformButtonText(QDialogButtonBox::Ok));
+    FUi->CancelBtn->setText(PlatformButtonText(QDialogButtonBox::Cancel));
+    QString message = LoadStr(sid::EnterName);
+    if (FCongratulation) {
+        setWindowTitle(LoadStr(sid::Congratulation));
+        message = FmtLoadStr(sid::HighScoreFor, {GameTypeName(FGameType).toUpper()}) + QStringLiteral("\r\n")
+            + message;
     } else {
         setWindowTitle(LoadStr(sid::PlayerName));
     }
-    FUi->Image1->setVisible(FHasIcon);
-    FUi->Label1->setText(QString(message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    FUi->Label1->setText(message.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     Arrange();
+}
+
+void TFormPlayer::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && FUi) {
+        FUi->retranslateUi(this);
+        ApplyTexts();
+    }
+    QDialog::changeEvent(event);
 }
 
 TFormPlayer::~TFormPlayer() = default;

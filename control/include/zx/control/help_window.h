@@ -1,6 +1,7 @@
 // The in-app help viewer: the help pages compiled into the program
-// (":/help/"), shown in a browser window of their own. Links to outside
-// addresses go to the desktop (http, https and mailto only).
+// (":/help/"), shown in a browser window of their own. A page is taken in
+// the interface's language (":/help/<CODE>/") where it has one. Links to
+// outside addresses go to the desktop (http, https and mailto only).
 #pragma once
 
 #include <QWidget>
@@ -24,6 +25,13 @@ public:
     bool ShowTopic(const QString& topic);
     QString CurrentTopic() const;
     QTextBrowser* Browser() const { return FBrowser; }
+
+    // The resource path of Topic in the interface's language, else the
+    // program's own; empty when there is no such page.
+    static QString TopicPath(const QString& topic);
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void OnAnchor(const QUrl& url);

@@ -41,6 +41,9 @@ public:
     void Navigate(int tag);
     // A click on a row of the played-hands list.
     void ShowRow(int row);
+    // The interface language changed: the hand (and solution) in review is
+    // shown again, the result text of a decided hand is composed again.
+    void Retranslate();
 
     bool ReviewMode() const { return FModel.ReviewMode(); }
     scores::TGameScoreMng& Scores() const { return FModel.Scores(); }
@@ -81,6 +84,8 @@ private:
     bool FDecided = false;
     std::array<bool, 4> FLearnEnabled {};
     QString FResultText;
+    int FResultSolutions = 0;
+    int FResultGrade = 0;
     std::map<std::uint16_t, int> FGrades;
 };
 

@@ -28,6 +28,7 @@ public:
     TFeatureKind Kind() const override { return TFeatureKind::Review; }
     void Install(TFeatureContext& context) override;
     void Execute(QAction& action, int tag) override;
+    void LanguageChanged() override;
 
     TReviewController& Controller() { return *FController; }
     // ListBoxTheme, ToolBarLearn: what the player sees, for tests.

@@ -74,6 +74,10 @@ public:
     // feature is dropped) when one of its kind is installed already.
     bool InstallFeature(std::unique_ptr<ITableFeature> feature);
     ITableFeature* Feature(TFeatureKind kind) const;
+    // After the open windows took the texts of another language: lays the
+    // table out for the new texts and has code-set texts (title, expression,
+    // site label, features) read again.
+    void RepairAfterLanguageSwitch();
     // The wait between two steps of a card flight (10 ms; tests speed it up).
     void SetFlightStepDelay(int milliseconds) { FFlightDelay = milliseconds; }
 

@@ -1,6 +1,7 @@
 // The program's global objects, made at start-up in their fixed order and
 // freed at shutdown in theirs: the settings (the one current value, which
-// the model, the theme and the window read by reference), the resource module, the shared
+// the model, the theme and the window read by reference), the language
+// module, the resource module, the shared
 // pictures, the solver, the card banker, the expression parser, the score
 // manager and the theme.
 #pragma once
@@ -12,6 +13,7 @@
 #include <zx/scores/score_mng.h>
 #include <zx/settings/current_settings.h>
 #include <zx/settings/settings.h>
+#include <zx/ui/languages.h>
 #include <zx/ui/resmodule.h>
 
 #include <QString>
@@ -32,6 +34,7 @@ public:
 struct TGameObjects {
     TSettingsStore SettingsFile;
     TCurrentSettings Settings;
+    std::unique_ptr<ui::TLanguageModules> Languages;
     std::unique_ptr<ui::TResourceModule> Module;
     TPictureTable Pictures;
     int PauseBounce = 0;
@@ -43,6 +46,9 @@ struct TGameObjects {
     // Where an unregistered COM-style library is looked for; empty means
     // lib/zentorix beside the program.
     QString LibraryDir;
+    // Where language modules are looked for; empty means beside the program
+    // and in the data folder.
+    QStringList LanguageDirs;
 
     // Start-up in order. Throws EStartUpError when the resource module is
     // missing or a component cannot be created; nothing is left half made.

@@ -45,9 +45,16 @@ public:
     // Enter and Esc both close the dialog as OK.
     void reject() override { accept(); }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     std::unique_ptr<Ui::TFormInfo> FUi;
     bool FShortened = false;
+    // What the lines show, for writing them again in another language.
+    std::unique_ptr<zx::scores::TGameHeader> FHeader;
+    double FTotalPuzzles = 0;
+    double FTotalWins = 0;
 };
 
 // Shows the dialog for Header modally (through the dialog seam).

@@ -1,0 +1,41 @@
+// TFormMain after a change of the interface language. Re-translating leaves
+// every run-time state as it was (game, clock, board, pictures); what needs
+// doing is what follows from texts of other widths and from texts that code
+// composed in the previous language.
+#include "zx/table/form_main.h"
+
+#include "table_widgets.h"
+
+#include <zx/control/web_links.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QToolBar>
+
+namespace zx::table {
+
+void TFormMain::RepairAfterLanguageSwitch()
+{
+    // The action texts, game types, file filter and sign texts.
+    ApplyTexts();
+    for (QPushButton* button : FAnswerButtons)
+        if (button) button->adjustSize();
+    ApplyActionStates();
+    FModel->RefreshExpression(false);
+    // The tutorial's panel and step, review's list and shown hand.
+    for (auto& feature : FFeatures)
+        if (feature) feature->LanguageChanged();
+    FSiteLabel->setText(control::WebSiteAddress());
+    FSiteLabel->adjustSize();
+    if (FReadout) FReadout->updateGeometry();
+    FToolBar->update();
+    QString player = QString::fromStdString(FServices.Scores->PlayerName());
+    if (player.isEmpty()) player = FServices.Texts->Anonymous();
+    FModel->UpdateTitle(player);
+    // As after a resize (the background stays): the answer buttons, the
+    // labels and the site label.
+    PlaceControls();
+    PlaceSiteLabel();
+}
+
+} // namespace zx::table

@@ -1,0 +1,254 @@
+// Languages on the real main window: the Tools menu's Languages submenu,
+// switching while a game runs, is paused or is reviewed, and the language
+// kept at exit.
+#include "language_fixture.h"
+#include "window_fixture.h"
+
+#include <zx/scores/score_mng.h>
+#include <zx/table/game_cmd.h>
+#include <zx/ui/languages_feature.h>
+#include <zx/ui/strings.h>
+
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace zx::table::test {
+namespace {
+
+using zx::test::TModuleFolder;
+
+// The stored settings as the next run reads them.
+TSettings Stored()
+{
+    TSettingsStore store;
+    return store.Load();
+}
+
+void Store(const std::string& language)
+{
+    TSettingsStore store;
+    TSettings settings = store.Load();
+    settings.gLanguage = language;
+    ASSERT_TRUE(store.Save(settings));
+}
+
+class LanguageWindow : public TWindowFixture {
+protected:
+    // The modules a test starts with; German and French by default.
+    virtual void PutModules()
+    {
+        Modules.PutFixture("zentorix.DEU", QStringLiteral("zentorix.DEU"));
+        Modules.PutFixture("zentorix.FRA", QStringLiteral("zentorix.FRA"));
+    }
+    virtual std::string StoredLanguage() const { return "EXE"; }
+
+    void ConfigureSettings() override
+    {
+        if (Configured) return;
+        Configured = true;
+        PutModules();
+        Objects.LanguageDirs = {Modules.Path()};
+        Store(StoredLanguage());
+    }
+    void SetUp() override
+    {
+        TWindowFixture::SetUp();
+        Form->InstallFeature(std::make_unique<ui::TLanguagesFeature>());
+        Settle();
+    }
+
+    ui::TLanguagesFeature& Feature()
+    {
+        return *static_cast<ui::TLanguagesFeature*>(Form->Feature(TFeatureKind::Languages));
+    }
+    QMenu* Menu(const char* name) { return Form->menuBar()->findChild<QMenu*>(QString::fromLatin1(name)); }
+    QStringList Items()
+    {
+        QStringList items;
+        for (QAction* item : Feature().Menu()->actions())
+            items << item->text() + (item->isChecked() ? QStringLiteral(" *") : QString());
+        return items;
+    }
+    void Choose(const char* code)
+    {
+        const int index = Objects.Languages->Codes().indexOf(QLatin1String(code));
+        ASSERT_GE(index, 0) << code;
+        Feature().Menu()->actions().at(index)->trigger();
+    }
+
+    // What must survive a switch.
+    struct TGameState {
+        bool Running, Paused, Review;
+        std::int64_t Time;
+        int Hands, Score;
+        std::array<int, 4> Slots;
+        std::array<char, 3> Operators;
+        std::array<bool, 5> Parens;
+        bool operator==(const TGameState&) const = default;
+    };
+    TGameState State()
+    {
+        TGameState s {Model().Running(), Model().Paused(), Model().ReviewMode(), Model().GameTime(),
+            Model().HandsAnswered(), Model().Score(), {}, {}, {}};
+        for (int i = 0; i < 4; ++i) s.Slots[i] = Model().Board().SlotValue(i);
+        for (int i = 0; i < 3; ++i) s.Operators[i] = Model().Board().Operators[i];
+        for (int i = 0; i < 5; ++i) s.Parens[i] = Model().Board().ParenOn[i];
+        return s;
+    }
+    void StartWithManualClock()
+    {
+        Form->SetClockSource(Clock);
+        Trigger(Acts().ActionGameGo);
+        ASSERT_TRUE(WaitHand());
+    }
+    void Tick()
+    {
+        if (Clock.Enabled()) Model().OnClockTimer();
+        Settle();
+    }
+
+    TModuleFolder Modules;
+    TManualClock Clock;
+    bool Configured = false;
+};
+
+TEST_F(LanguageWindow, TheSubmenuListsEveryLanguageWithTheOneInUseMarked)
+{
+    EXPECT_TRUE(Acts().ActionTools_Languages->isVisible());
+    EXPECT_TRUE(Menu("MenuTools")->actions().contains(Acts().ActionTools_Languages));
+    EXPECT_EQ(Items(), (QStringList {"English *", "Deutsch", QString::fromUtf8("Français")}));
+    EXPECT_EQ(Menu("MenuTools")->title(), QStringLiteral("&Tools"));
+
+    Choose("DEU");
+    EXPECT_EQ(Items(), (QStringList {"English", "Deutsch *", QString::fromUtf8("Français")}));
+    EXPECT_EQ(Menu("MenuTools")->title(), QStringLiteral("&Extras"));
+    EXPECT_EQ(Menu("MenuFile")->title(), QStringLiteral("&Datei"));
+    EXPECT_EQ(Acts().ActionTools_Languages->text(), QStringLiteral("&Sprachen"));
+    EXPECT_EQ(Acts().Action_GameOverall->text(), QStringLiteral("Gesamtspiel"));
+    EXPECT_EQ(Button("Btn_Calculate")->text(), QStringLiteral("&Fertig"));
+    EXPECT_TRUE(Form->windowTitle().contains(QStringLiteral("Unbekannt")))
+        << Form->windowTitle().toStdString();
+    EXPECT_EQ(Objects.Settings.Get().gLanguage, "DEU");
+    Shot("language-german");
+
+    // The marked one again: nothing happens.
+    Choose("DEU");
+    EXPECT_EQ(Items(), (QStringList {"English", "Deutsch *", QString::fromUtf8("Français")}));
+    Choose("EXE");
+    EXPECT_EQ(Menu("MenuTools")->title(), QStringLiteral("&Tools"));
+    EXPECT_EQ(Objects.Settings.Get().gLanguage, "EXE");
+}
+
+TEST_F(LanguageWindow, SwitchingKeepsARunningGameItsClockAndBoard)
+{
+    StartWithManualClock();
+    for (int i = 0; i < 25; ++i) Tick();
+    Click(Form->OperatorBox(1));
+    Click(Form->OperatorBox(1));
+    Click(Form->ParenBox(1));
+    const TGameState before = State();
+    ASSERT_TRUE(before.Running);
+    ASSERT_GT(before.Time, 0);
+    const QString readout = ReadoutTime();
+    Choose("DEU");
+    EXPECT_EQ(State(), before);
+    EXPECT_EQ(ReadoutTime(), readout);
+    EXPECT_TRUE(Acts().ActionGamePause->isEnabled());
+    EXPECT_FALSE(Acts().ActionGameGo->isEnabled());
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(Form->CardBox(i)->isVisible());
+    // The clock goes on counting.
+    for (int i = 0; i < 10; ++i) Tick();
+    EXPECT_GT(Model().GameTime(), before.Time);
+}
+
+TEST_F(LanguageWindow, SwitchingKeepsAPausedGamePaused)
+{
+    StartWithManualClock();
+    for (int i = 0; i < 15; ++i) Tick();
+    Trigger(Acts().ActionGamePause);
+    Tick();
+    const TGameState before = State();
+    ASSERT_TRUE(before.Paused);
+    // The submenu is reached without the menu's resume: choose directly.
+    Choose("FRA");
+    EXPECT_EQ(State(), before);
+    EXPECT_TRUE(Form->MoveBox()->isVisible()) << "the pause picture";
+    EXPECT_EQ(Menu("MenuFile")->title(), QStringLiteral("&Fichier"));
+}
+
+TEST_F(LanguageWindow, SwitchingInReviewShowsTheSameHandAgain)
+{
+    // A saved game of three hands, opened and reviewed.
+    const QString file = TempFile("review.vtx");
+    {
+        scores::TGameScoreMng writer(TempFile("other-score.dat").toStdString());
+        writer.NewGame(scores::gtOverall, "Player", "", 0, 0, 1);
+        writer.StartGame();
+        for (const auto& cards :
+            {std::array<std::uint8_t, 4> {1, 15, 29, 43}, {5, 18, 31, 1}, {3, 16, 34, 47}}) {
+            scores::TPuzzleRecord record;
+            record.Cards = cards;
+            record.Board[0] = static_cast<char>(scores::GiveUpMark);
+            writer.AddPuzzle(record);
+        }
+        writer.SaveToFile(file.toStdString(), "Player");
+    }
+    Settle();
+    ASSERT_EQ(Model().Send(gcOpenGame, 0, file), 1);
+    Settle();
+    Trigger(Acts().ActionToolsLearn);
+    auto* list = Form->findChild<QListView*>(QStringLiteral("ListBoxTheme"));
+    ASSERT_TRUE(WaitFor([&] { return Model().ReviewMode() && list->isVisible(); }, 5000));
+    const QModelIndex row = list->model()->index(1, 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row).center());
+    Settle();
+    auto* result = Form->findChild<QLabel*>(QStringLiteral("LabelResult"));
+    const TGameState before = State();
+    const QString shownHint = Form->HintLabel()->text();
+    ASSERT_EQ(list->currentIndex().row(), 1);
+    ASSERT_TRUE(result->text().contains(QStringLiteral("for these 4 cards"))) << result->text().toStdString();
+
+    Choose("DEU");
+    EXPECT_EQ(State(), before);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->model()->rowCount(), 3);
+    EXPECT_EQ(list->currentIndex().row(), 1);
+    EXPECT_EQ(Form->HintLabel()->text(), shownHint);
+    EXPECT_TRUE(result->isVisible());
+    EXPECT_TRUE(result->text().contains(QStringLiteral("Karten"))) << result->text().toStdString();
+    Shot("language-review-german");
+}
+
+class LanguageWindowAlone : public LanguageWindow {
+protected:
+    void PutModules() override { }
+};
+
+TEST_F(LanguageWindowAlone, OnlyTheProgramsOwnTextsShowNoLanguagesItem)
+{
+    EXPECT_EQ(Objects.Languages->Codes(), QStringList {QStringLiteral("EXE")});
+    EXPECT_FALSE(Acts().ActionTools_Languages->isVisible());
+    EXPECT_EQ(Feature().Menu(), nullptr);
+    for (QAction* item : Menu("MenuTools")->actions())
+        EXPECT_TRUE(!item->isVisible() || !item->isSeparator()) << "a separator without its item";
+}
+
+class LanguageWindowFallback : public LanguageWindow {
+protected:
+    void PutModules() override { Modules.PutFixture("zentorix.DEU", QStringLiteral("zentorix.DE")); }
+    std::string StoredLanguage() const override { return "DEU"; }
+};
+
+TEST_F(LanguageWindowFallback, AStoredCodeLoadsItsTwoLetterModuleAndThatIsKept)
+{
+    EXPECT_EQ(Objects.Languages->Language(), QStringLiteral("DE"));
+    EXPECT_EQ(Menu("MenuTools")->title(), QStringLiteral("&Extras"));
+    EXPECT_EQ(Items(), (QStringList {"English", "Deutsch *"}));
+    Form.reset();
+    Objects.ShutDown();
+    EXPECT_EQ(Stored().gLanguage, "DE");
+}
+
+} // namespace
+} // namespace zx::table::test

@@ -1,0 +1,41 @@
+// The main window's Languages submenu (Tools): one item a language found,
+// the one in use marked. Choosing another re-translates every open window
+// and repairs the table; the choice is kept in the setting "Language". With
+// only the program's own texts the item and its separator stay hidden.
+#pragma once
+
+#include <zx/table/table_feature.h>
+
+#include <QObject>
+
+class QMenu;
+
+namespace zx::ui {
+
+class TLanguageModules;
+
+class TLanguagesFeature : public QObject, public table::ITableFeature {
+    Q_OBJECT
+
+public:
+    TLanguagesFeature() = default;
+    ~TLanguagesFeature() override;
+
+    table::TFeatureKind Kind() const override { return table::TFeatureKind::Languages; }
+    void Install(table::TFeatureContext& context) override;
+    void Execute(QAction& action, int tag) override;
+
+    // MenuItemLanguages; null when there is nothing to choose.
+    QMenu* Menu() const { return FMenu; }
+    // The item of entry Index was chosen.
+    void Choose(int index);
+
+private:
+    void Mark();
+
+    table::TFormMain* FWindow = nullptr;
+    TLanguageModules* FModules = nullptr;
+    QMenu* FMenu = nullptr;
+};
+
+} // namespace zx::ui

@@ -1,0 +1,245 @@
+#include "zx/ui/languages.h"
+
+#include "zx/ui/fileversion.h"
+#include "zx/ui/resmodule.h"
+#include "zx/ui/strings.h"
+#include "zx/ui/translation_data.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QLoggingCategory>
+#include <QTranslator>
+
+Q_LOGGING_CATEGORY(lcLanguages, "zx.ui.languages")
+
+namespace zx::ui {
+
+namespace {
+
+// Far beyond any real module; a larger file is not read at all.
+constexpr qint64 MaxModuleSize = 16 * 1024 * 1024;
+
+QString gCurrentCode = QString::fromLatin1(OwnLanguageCode);
+
+bool IsOwnCode(const QString& code)
+{
+    return code.compare(QLatin1String(OwnLanguageCode), Qt::CaseInsensitive) == 0;
+}
+
+// A code names a file beside the others, nothing more.
+bool IsFileCode(const QString& code)
+{
+    return !code.isEmpty() && !code.contains(QLatin1Char('/')) && !code.contains(QLatin1Char('~'))
+        && !code.startsWith(QLatin1Char('.')) && !IsOwnCode(code);
+}
+
+struct TModule {
+    std::unique_ptr<QTranslator> Translator;
+    QString Name;
+};
+
+// The module in File when it is a sound translation that names itself.
+TModule ReadModule(const QString& file)
+{
+    QFile in(file);
+    if (in.size() > MaxModuleSize || !in.open(QIODevice::ReadOnly)) return {};
+    TModule module {LoadTranslation(in.readAll()), {}};
+    if (!module.Translator) {
+        qCInfo(lcLanguages) << "not a translation:" << file;
+        return {};
+    }
+    module.Name = TranslationLanguageName(*module.Translator);
+    if (module.Name.isEmpty()) {
+        qCInfo(lcLanguages) << "a translation without its language's name:" << file;
+        return {};
+    }
+    return module;
+}
+
+// Numbers and dates follow the interface's language.
+void FollowLocale(const QTranslator* module)
+{
+    QLocale locale = QLocale::system();
+    if (module && !module->language().isEmpty())
+        locale = QLocale(module->language());
+    else if (!module && locale.language() != QLocale::English)
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    QLocale::setDefault(locale);
+}
+
+} // namespace
+
+// The one translator the program installs: it answers from the module in
+// use, so a switch is one exchange and one round of LanguageChange.
+class TLanguageModules::TSource : public QTranslator {
+public:
+    TSource() { QCoreApplication::installTranslator(this); }
+    ~TSource() override
+    {
+        QCoreApplication::removeTranslator(this);
+        gCurrentCode = QString::fromLatin1(OwnLanguageCode);
+        QLocale::setDefault(QLocale::system());
+    }
+
+    void Set(std::unique_ptr<QTranslator> module, const QString& code)
+    {
+        FModule = std::move(module);
+        FQt.reset();
+        gCurrentCode = code;
+        FollowLocale(FModule.get());
+        // Qt's own texts (standard buttons, file dialogs) from the system's
+        // Qt translations, where installed.
+        if (FModule && !FModule->language().isEmpty()) {
+            auto qt = std::make_unique<QTranslator>();
+            if (qt->load(QLocale(FModule->language()), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                FQt = std::move(qt);
+        }
+    }
+
+    QString translate(
+        const char* context, const char* sourceText, const char* disambiguation, int n) const override
+    {
+        if (!FModule) return {};
+        QString text = FModule->translate(context, sourceText, disambiguation, n);
+        if (text.isNull() && FQt) text = FQt->translate(context, sourceText, disambiguation, n);
+        return text;
+    }
+    bool isEmpty() const override { return !FModule; }
+
+private:
+    std::unique_ptr<QTranslator> FModule;
+    std::unique_ptr<QTranslator> FQt;
+};
+
+QString LanguageCodeOfLocale(const QLocale& locale)
+{
+    const QString code = WindowsLanguageAbbrev(locale);
+    return code.isEmpty() ? QString::fromLatin1(OwnLanguageCode) : code;
+}
+
+QString CurrentLanguageCode()
+{
+    return gCurrentCode;
+}
+
+TLanguageModules::TLanguageModules(QStringList dirs, QString baseName)
+    : FDirs(dirs.isEmpty() ? DefaultDirectories() : std::move(dirs))
+    , FBaseName(std::move(baseName))
+    , FLanguage(QString::fromLatin1(OwnLanguageCode))
+    , FSource(std::make_unique<TSource>())
+{
+}
+
+TLanguageModules::~TLanguageModules() = default;
+
+QStringList TLanguageModules::DefaultDirectories()
+{
+    return {QCoreApplication::applicationDirPath(), ModuleDirectory()};
+}
+
+void TLanguageModules::ScanLanguages()
+{
+    FNames = QStringList {QString::fromLatin1(SourceStr(sid::LanguageName))};
+    FCodes = QStringList {QString::fromLatin1(OwnLanguageCode)};
+    const QString prefix = FBaseName + QLatin1Char('.');
+    for (const QString& dir : FDirs) {
+        const QFileInfoList files = QDir(dir).entryInfoList(
+            {prefix + QLatin1Char('*')}, QDir::Files | QDir::CaseSensitive | QDir::Hidden, QDir::Name);
+        for (const QFileInfo& file : files) {
+            const QString code = file.fileName().mid(prefix.size());
+            if (file.fileName().contains(QLatin1Char('~')) || !IsFileCode(code) || FCodes.contains(code))
+                continue;
+            const TModule module = ReadModule(file.filePath());
+            if (!module.Translator) continue;
+            FNames.append(module.Name);
+            FCodes.append(code);
+        }
+    }
+    qCInfo(lcLanguages) << "languages:" << FCodes;
+}
+
+QString TLanguageModules::LoadLanguageModule(const QString& code)
+{
+    if (IsOwnCode(code)) {
+        FSource->Set(nullptr, QString::fromLatin1(OwnLanguageCode));
+        FLanguage = QString::fromLatin1(OwnLanguageCode);
+        return FLanguage;
+    }
+    if (!IsFileCode(code)) return {};
+    // The first sound module of the code, then of its first two letters.
+    QStringList tries {code};
+    if (code.size() > 2) tries.append(code.left(2));
+    for (const QString& attempt : tries) {
+        for (const QString& dir : FDirs) {
+            TModule module = ReadModule(QDir(dir).filePath(FBaseName + QLatin1Char('.') + attempt));
+            if (!module.Translator) continue;
+            FSource->Set(std::move(module.Translator), attempt);
+            FLanguage = attempt;
+            return FLanguage;
+        }
+    }
+    qCInfo(lcLanguages) << "no language module for" << code;
+    return {};
+}
+
+bool TLanguageModules::ReloadForms()
+{
+    try {
+        if (QCoreApplication* app = QCoreApplication::instance()) {
+            // The application posts the change to every window; deliver it now.
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(app, &change);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        }
+        if (FRepairs) FRepairs();
+    } catch (const std::exception& e) {
+        qCWarning(lcLanguages) << "re-translating the windows failed:" << e.what();
+        return false;
+    }
+    return true;
+}
+
+bool TLanguageModules::SwitchLanguage(const QString& code, bool& reloadFailed)
+{
+    reloadFailed = false;
+    if (LoadLanguageModule(code).isEmpty()) return false;
+    reloadFailed = !ReloadForms();
+    return !reloadFailed;
+}
+
+QString TLanguageModules::StartUp(const QString& stored, const QLocale& desktop)
+{
+    ScanLanguages();
+    QStringList codes {stored};
+    if (stored.isEmpty()) {
+        // The desktop's language; a regional variant (de_CH: DES) without a
+        // module of its own takes the language's main one (DEU) in the same
+        // script.
+        codes = QStringList {LanguageCodeOfLocale(desktop)};
+        const QLocale main(desktop.language());
+        if (main.script() == desktop.script() && !codes.contains(LanguageCodeOfLocale(main)))
+            codes.append(LanguageCodeOfLocale(main));
+    }
+    bool reloadFailed = false;
+    for (const QString& code : codes)
+        if (SwitchLanguage(code, reloadFailed)) return FLanguage;
+    SwitchLanguage(QString::fromLatin1(OwnLanguageCode), reloadFailed);
+    return FLanguage;
+}
+
+TLanguageModules::TChoice TLanguageModules::Choose(int index)
+{
+    if (index < 0 || index >= FCodes.size() || FCodes.at(index) == FLanguage) return TChoice::Unchanged;
+    const QString previous = FLanguage;
+    bool reloadFailed = false;
+    if (SwitchLanguage(FCodes.at(index), reloadFailed)) return TChoice::Switched;
+    if (!reloadFailed) return TChoice::Unchanged;
+    return SwitchLanguage(previous, reloadFailed) ? TChoice::Restored : TChoice::Failed;
+}
+
+} // namespace zx::ui

@@ -1,0 +1,70 @@
+#include "zx/ui/languages_feature.h"
+
+#include "zx/ui/languages.h"
+
+#include <zx/table/form_main.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace zx::ui {
+
+TLanguagesFeature::~TLanguagesFeature()
+{
+    // The modules outlive the window the repairs work on.
+    if (FModules) FModules->SetRepairs({});
+}
+
+void TLanguagesFeature::Install(table::TFeatureContext& context)
+{
+    FWindow = &context.Window;
+    FModules = FWindow->Objects().Languages.get();
+    QAction* entry = context.Actions.at(0);
+    QMenu* tools = FWindow->menuBar()->findChild<QMenu*>(QStringLiteral("MenuTools"));
+    const bool choice = FModules && FModules->Codes().size() > 1;
+    entry->setVisible(choice);
+    if (!tools || !choice) return;
+    QAction* separator = tools->addSeparator();
+    separator->setObjectName(QStringLiteral("MenuItem_LangSeperator"));
+    tools->addAction(entry);
+
+    FMenu = new QMenu(FWindow);
+    FMenu->setObjectName(QStringLiteral("MenuItemLanguages"));
+    const QStringList& names = FModules->Names();
+    for (int i = 0; i < names.size(); ++i) {
+        // A name is shown as it is: no access key of its own.
+        QAction* item
+            = FMenu->addAction(QString(names.at(i)).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        item->setCheckable(true);
+        item->setData(i);
+        connect(item, &QAction::triggered, this, [this, i] { Choose(i); });
+    }
+    entry->setMenu(FMenu);
+    Mark();
+    FModules->SetRepairs([this] { FWindow->RepairAfterLanguageSwitch(); });
+}
+
+void TLanguagesFeature::Execute(QAction&, int)
+{
+    // The entry only opens its submenu.
+}
+
+void TLanguagesFeature::Choose(int index)
+{
+    if (!FModules) return;
+    if (FModules->Choose(index) == TLanguageModules::TChoice::Switched) {
+        const std::string code = FModules->Language().toStdString();
+        FWindow->Objects().Settings.Change([&code](TSettings& s) { s.gLanguage = code; });
+    }
+    Mark();
+}
+
+void TLanguagesFeature::Mark()
+{
+    const QList<QAction*> items = FMenu->actions();
+    for (QAction* item : items)
+        item->setChecked(FModules->Codes().value(item->data().toInt()) == FModules->Language());
+}
+
+} // namespace zx::ui
