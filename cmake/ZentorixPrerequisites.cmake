@@ -25,3 +25,6 @@ function(zx_require_program var name package)
     message(FATAL_ERROR "Missing program ${name} (Debian package ${package}).\n${ZX_INSTALL_HINT}")
   endif()
 endfunction()
+
+# A font with Simplified Chinese glyphs, for the Chinese translation.
+zx_require_files(fonts-wqy-microhei /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)

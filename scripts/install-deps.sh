@@ -9,7 +9,7 @@ PACKAGES=(
   libqt6svg6 qt6-qpa-plugins
   googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool libxcb1-dev
   libmuparser-dev clang libclang-rt-14-dev
-  fonts-dejavu-core fonts-wine
+  fonts-dejavu-core fonts-wine fonts-wqy-microhei
   kdegames-card-data-kf5 gnome-cards-data
   valgrind ccache
   pulseaudio pulseaudio-utils

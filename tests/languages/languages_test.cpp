@@ -265,8 +265,11 @@ TEST_F(Switching, HelpPagesFollowTheLanguageWhereTheyHaveOne)
     ASSERT_TRUE(help.ShowTopic(QStringLiteral("rule.htm")));
     EXPECT_EQ(help.Browser()->source().path(), QStringLiteral("/help/DEU/rule.htm"));
     EXPECT_TRUE(help.Browser()->toPlainText().contains(QStringLiteral("Spielregeln")));
-    // French has no page of its own: the program's page, at once.
     Modules->Choose(Index("FRA"));
+    EXPECT_EQ(help.Browser()->source().path(), QStringLiteral("/help/FRA/rule.htm"));
+    EXPECT_TRUE(help.Browser()->toPlainText().contains(QStringLiteral("Règles du jeu")));
+    // The program's own texts have no subfolder: the program's page, at once.
+    Modules->Choose(Index("EXE"));
     EXPECT_EQ(help.Browser()->source().path(), QStringLiteral("/help/rule.htm"));
     EXPECT_FALSE(help.Browser()->toPlainText().contains(QStringLiteral("Spielregeln")));
 }

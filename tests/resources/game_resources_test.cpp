@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include "zx/gameresources.h"
 
@@ -117,6 +118,42 @@ TEST(resources_help, PagesAndTheirLinksResolve)
     for (const char* key :
         {"F1", "F2", "F4", "Ctrl+F4", "Ctrl+P", "Ctrl+O", "Ctrl+S", "Ctrl+L", "F5", "F6", "F7", "F8"})
         EXPECT_TRUE(text.contains(QStringLiteral("<kbd>%1</kbd>").arg(QLatin1String(key)))) << key;
+}
+
+// Each translated help page mirrors the English one: the same sections, the
+// same keys, and links that resolve from its language's folder.
+TEST(resources_help, TranslatedPagesMirrorTheEnglishOnes)
+{
+    static const QRegularExpression id(QStringLiteral("id=\"([^\"]+)\""));
+    static const QRegularExpression key(QStringLiteral("<kbd>(F\\d+)</kbd>"));
+    static const QRegularExpression link(QStringLiteral("(?:href|src)=\"([^\"#:]+)(?:#[^\"]*)?\""));
+    const auto read = [](const QString& path) {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+        return QString::fromUtf8(f.readAll());
+    };
+    const auto all = [](const QRegularExpression& re, const QString& html) {
+        QStringList found;
+        for (auto it = re.globalMatch(html); it.hasNext();) found << it.next().captured(1);
+        return found;
+    };
+    for (const char* page : {"index.htm", "rule.htm"}) {
+        const QString english = read(QStringLiteral(":/help/") + QLatin1String(page));
+        for (const char* code : {"DEU", "FRA", "CHS"}) {
+            SCOPED_TRACE(std::string(code) + "/" + page);
+            const QUrl base(QStringLiteral("qrc:/help/%1/%2").arg(QLatin1String(code), QLatin1String(page)));
+            const QString html = read(QStringLiteral(":") + base.path());
+            EXPECT_TRUE(html.contains(QStringLiteral("<title>")));
+            EXPECT_EQ(all(id, html), all(id, english));
+            EXPECT_EQ(all(key, html), all(key, english));
+            EXPECT_EQ(html.count(QStringLiteral("<kbd>")), english.count(QStringLiteral("<kbd>")));
+            EXPECT_EQ(all(link, html).size(), all(link, english).size());
+            for (const QString& target : all(link, html)) {
+                const QString resolved = QStringLiteral(":") + base.resolved(QUrl(target)).path();
+                EXPECT_TRUE(QFile::exists(resolved)) << resolved.toStdString();
+            }
+        }
+    }
 }
 
 } // namespace

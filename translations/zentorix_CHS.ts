@@ -1,0 +1,1301 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>Error occurred in loading game.<byte value="xd"/>
+Error message: %s</source>
+        <comment>65040</comment>
+        <translation>载入游戏时出错。<byte value="xd"/>
+错误信息：%s</translation>
+    </message>
+    <message>
+        <source>File: %s is not game data file!</source>
+        <comment>65041</comment>
+        <translation>文件 %s 不是游戏数据文件！</translation>
+    </message>
+    <message>
+        <source>Now, click 3th or 10th RECTANGLE BOXES to assign parentheses please...</source>
+        <comment>65056</comment>
+        <translation>现在请单击第 3 个或第 10 个长方形格子来添加括号……</translation>
+    </message>
+    <message>
+        <source>Expression...</source>
+        <comment>65057</comment>
+        <translation>算式……</translation>
+    </message>
+    <message>
+        <source>Now, the expression we got is 6*(2-(1-3)), and the result is 24!</source>
+        <comment>65058</comment>
+        <translation>现在得到的算式是 6*(2-(1-3))，结果正好是 24！</translation>
+    </message>
+    <message>
+        <source>Sometimes, there are more expressions for a hand of cards. For example: another expression for these 4 cards is (6+2)*3*1. 
+Try to figure out this expression please...</source>
+        <comment>65059</comment>
+        <translation>一手牌有时不止一种算法。例如，这 4 张牌还可以算成 (6+2)*3*1。
+请试着摆出这个算式……</translation>
+    </message>
+    <message>
+        <source>When you figure out the expression, please click the &quot;Ok&quot; button.</source>
+        <comment>65060</comment>
+        <translation>摆好算式后，请单击“确定”按钮。</translation>
+    </message>
+    <message>
+        <source>Please note...</source>
+        <comment>65061</comment>
+        <translation>请注意……</translation>
+    </message>
+    <message>
+        <source>Sometimes there is probably no solution for a hand of cards. If so, the correct action is to click &quot;No solution&quot; button.</source>
+        <comment>65062</comment>
+        <translation>有时一手牌可能无解。这时正确的做法是单击“无解”按钮。</translation>
+    </message>
+    <message>
+        <source>Let&apos;s go...</source>
+        <comment>65063</comment>
+        <translation>开始吧……</translation>
+    </message>
+    <message>
+        <source>Well, let&apos;s go to see how smart you are:)...
+Good luck!</source>
+        <comment>65064</comment>
+        <translation>来吧，看看你有多聪明 :)……
+祝你好运！</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>65065</comment>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <comment>65066</comment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <comment>65067</comment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <comment>65068</comment>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <comment>65069</comment>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>File: %s not found!</source>
+        <comment>65071</comment>
+        <translation>找不到文件 %s！</translation>
+    </message>
+    <message>
+        <source>Mathematical sign...</source>
+        <comment>65072</comment>
+        <translation>运算符……</translation>
+    </message>
+    <message>
+        <source>Between the cards, there are 3 SQUARE BOXES. These are places to assign MATHEMATICAL SIGN &quot;+, -, *, /&quot;...</source>
+        <comment>65073</comment>
+        <translation>牌与牌之间有 3 个正方形格子，用来放置运算符“+, -, *, /”……</translation>
+    </message>
+    <message>
+        <source>To assign mathematical sign, click the SQUARE BOXES please...</source>
+        <comment>65074</comment>
+        <translation>要放置运算符，请单击正方形格子……</translation>
+    </message>
+    <message>
+        <source>With the first click, the PLUS SIGN &quot;+&quot; will be assigned. Click it again, the MINUS SIGN &quot;-&quot; will be assigned; then the MULTIPLICATION SIGN &quot;*&quot; and the DIVISION SIGN &quot;/&quot;...</source>
+        <comment>65075</comment>
+        <translation>第一次单击放置加号“+”；再次单击变为减号“-”，然后依次是乘号“*”和除号“/”……</translation>
+    </message>
+    <message>
+        <source>Now please assign the 1st MATHEMATICAL SIGN with MULTIPLICATION SIGN &quot;*&quot;...</source>
+        <comment>65076</comment>
+        <translation>现在请把第 1 个运算符设为乘号“*”……</translation>
+    </message>
+    <message>
+        <source>Now please assign the 2nd and the 3rd with MINUS SIGN &quot;-&quot;...</source>
+        <comment>65077</comment>
+        <translation>现在请把第 2 个和第 3 个运算符设为减号“-”……</translation>
+    </message>
+    <message>
+        <source>Parentheses...</source>
+        <comment>65078</comment>
+        <translation>括号……</translation>
+    </message>
+    <message>
+        <source>Around the cards, you will find 10 RECTANGLE BOXES. These are places to assign PARENTHESES &quot;( )&quot;.</source>
+        <comment>65079</comment>
+        <translation>牌的周围有 10 个长方形格子，用来放置括号“( )”。</translation>
+    </message>
+    <message>
+        <source>The parentheses should be assigned in pairs. The link relationships of them are:
+The 1st and the 8th...</source>
+        <comment>65080</comment>
+        <translation>括号总是成对放置。成对的格子是：
+第 1 个和第 8 个……</translation>
+    </message>
+    <message>
+        <source>The 2nd and the 5th...</source>
+        <comment>65082</comment>
+        <translation>第 2 个和第 5 个……</translation>
+    </message>
+    <message>
+        <source>The 3rd and the 10th...</source>
+        <comment>65083</comment>
+        <translation>第 3 个和第 10 个……</translation>
+    </message>
+    <message>
+        <source>The 4th and the 7th...</source>
+        <comment>65084</comment>
+        <translation>第 4 个和第 7 个……</translation>
+    </message>
+    <message>
+        <source>The 6th and the 9th...</source>
+        <comment>65085</comment>
+        <translation>第 6 个和第 9 个……</translation>
+    </message>
+    <message>
+        <source>To assign the parentheses, click any one of the RECTANGLE BOXES pair please. To remove them, just click any one of them again...</source>
+        <comment>65086</comment>
+        <translation>要放置括号，请单击一对长方形格子中的任意一个。再次单击其中任意一个即可去掉括号……</translation>
+    </message>
+    <message>
+        <source>Now, click 6th or 9th RECTANGLE BOXES to assign parentheses please...</source>
+        <comment>65087</comment>
+        <translation>现在请单击第 6 个或第 9 个长方形格子来添加括号……</translation>
+    </message>
+    <message>
+        <source>Hi-Scores</source>
+        <comment>65088</comment>
+        <translation>高分榜</translation>
+    </message>
+    <message>
+        <source>Enter Hi-Scores</source>
+        <comment>65089</comment>
+        <translation>进入高分榜</translation>
+    </message>
+    <message>
+        <source>Count down</source>
+        <comment>65090</comment>
+        <translation>倒计时</translation>
+    </message>
+    <message>
+        <source>Time out</source>
+        <comment>65091</comment>
+        <translation>时间到</translation>
+    </message>
+    <message>
+        <source>Welcome...</source>
+        <comment>65092</comment>
+        <translation>欢迎……</translation>
+    </message>
+    <message>
+        <source>Hello! Welcome to the Zentorix world.
+This tutorial will show you how to play the game...</source>
+        <comment>65093</comment>
+        <translation>你好！欢迎来到 Zentorix 的世界。
+本教程将教你怎样玩这个游戏……</translation>
+    </message>
+    <message>
+        <source>Game rules...</source>
+        <comment>65094</comment>
+        <translation>游戏规则……</translation>
+    </message>
+    <message>
+        <source>Every round of the game, 4 cards will be dealt. Your mission is to form an arithmetic expression by using the number of these 4 cards along with the MATHEMATICAL SIGN &quot;+, -, *, /&quot; and (or) the PARENTHESES &quot;( )&quot;...</source>
+        <comment>65095</comment>
+        <translation>每局发 4 张牌。你的任务是用这 4 张牌的点数，加上运算符“+, -, *, /”和（或）括号“( )”，组成一个算式……</translation>
+    </message>
+    <message>
+        <source>All the 4 cards must be used to form expression, and each of them can be used only ONCE! And the result of the expression MUST be equal to 24 exactly!</source>
+        <comment>65096</comment>
+        <translation>4 张牌必须全部用上，而且每张只能用一次！算式的结果必须正好等于 24！</translation>
+    </message>
+    <message>
+        <source>Cards...</source>
+        <comment>65097</comment>
+        <translation>牌……</translation>
+    </message>
+    <message>
+        <source>Now, please click the Start button or press &lt;F4&gt; to deal cards...</source>
+        <comment>65098</comment>
+        <translation>现在请单击“开始”按钮或按 &lt;F4&gt; 发牌……</translation>
+    </message>
+    <message>
+        <source>Each card counts its number: A stands for 1, J for 11, Q for 12 and K for 13, the other cards for the number they show. So the 4 cards dealt count 1, 2, 3 and 6...</source>
+        <comment>65099</comment>
+        <translation>每张牌按点数计算：A 为 1，J 为 11，Q 为 12，K 为 13，其余的牌按牌面数字计算。所以发出的 4 张牌分别是 1、2、3 和 6……</translation>
+    </message>
+    <message>
+        <source>Cards sequence...</source>
+        <comment>65100</comment>
+        <translation>牌的顺序……</translation>
+    </message>
+    <message>
+        <source>To change the cards sequence, first click the card you want to change from (the card will be displayed invert after click), then click the card you want to change to.</source>
+        <comment>65101</comment>
+        <translation>要调换牌的顺序，先单击要移动的牌（单击后该牌反色显示），再单击要与之交换位置的牌。</translation>
+    </message>
+    <message>
+        <source>Now please change the DIAMOND 3 and SPADE 6...</source>
+        <comment>65102</comment>
+        <translation>现在请交换方块 3 和黑桃 6……</translation>
+    </message>
+    <message>
+        <source>Now please change the HEART A and SPADE 6...</source>
+        <comment>65103</comment>
+        <translation>现在请交换红桃 A 和黑桃 6……</translation>
+    </message>
+    <message>
+        <source>Hill</source>
+        <comment>65104</comment>
+        <translation>山丘</translation>
+    </message>
+    <message>
+        <source>Lake</source>
+        <comment>65105</comment>
+        <translation>湖泊</translation>
+    </message>
+    <message>
+        <source>Mountains 01</source>
+        <comment>65106</comment>
+        <translation>群山 01</translation>
+    </message>
+    <message>
+        <source>Mountains 02</source>
+        <comment>65107</comment>
+        <translation>群山 02</translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <comment>65108</comment>
+        <translation>大海</translation>
+    </message>
+    <message>
+        <source>Space walker</source>
+        <comment>65109</comment>
+        <translation>太空漫步</translation>
+    </message>
+    <message>
+        <source>Horse</source>
+        <comment>65110</comment>
+        <translation>骏马</translation>
+    </message>
+    <message>
+        <source>Eagle</source>
+        <comment>65111</comment>
+        <translation>雄鹰</translation>
+    </message>
+    <message>
+        <source>Penguin</source>
+        <comment>65112</comment>
+        <translation>企鹅</translation>
+    </message>
+    <message>
+        <source>Tropical fish 01</source>
+        <comment>65113</comment>
+        <translation>热带鱼 01</translation>
+    </message>
+    <message>
+        <source>Tropical fish 02</source>
+        <comment>65114</comment>
+        <translation>热带鱼 02</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <comment>65115</comment>
+        <translation>洗牌</translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <comment>65116</comment>
+        <translation>发牌</translation>
+    </message>
+    <message>
+        <source>Switch cards</source>
+        <comment>65117</comment>
+        <translation>换牌</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <comment>65118</comment>
+        <translation>赢</translation>
+    </message>
+    <message>
+        <source>Lose</source>
+        <comment>65119</comment>
+        <translation>输</translation>
+    </message>
+    <message>
+        <source>Klimt</source>
+        <comment>65120</comment>
+        <translation>克里姆特</translation>
+    </message>
+    <message>
+        <source>Snowman</source>
+        <comment>65121</comment>
+        <translation>雪人</translation>
+    </message>
+    <message>
+        <source>Dragon</source>
+        <comment>65122</comment>
+        <translation>龙</translation>
+    </message>
+    <message>
+        <source>Flowers</source>
+        <comment>65123</comment>
+        <translation>花朵</translation>
+    </message>
+    <message>
+        <source>Teddy bear</source>
+        <comment>65124</comment>
+        <translation>泰迪熊</translation>
+    </message>
+    <message>
+        <source>Frog</source>
+        <comment>65125</comment>
+        <translation>青蛙</translation>
+    </message>
+    <message>
+        <source>Cars</source>
+        <comment>65126</comment>
+        <translation>汽车</translation>
+    </message>
+    <message>
+        <source>Marigold</source>
+        <comment>65127</comment>
+        <translation>金盏花</translation>
+    </message>
+    <message>
+        <source>Roses</source>
+        <comment>65128</comment>
+        <translation>玫瑰</translation>
+    </message>
+    <message>
+        <source>Plaiting 01</source>
+        <comment>65129</comment>
+        <translation>编织 01</translation>
+    </message>
+    <message>
+        <source>Plaiting 02</source>
+        <comment>65130</comment>
+        <translation>编织 02</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <comment>65131</comment>
+        <translation>星星</translation>
+    </message>
+    <message>
+        <source>Clouds 01</source>
+        <comment>65132</comment>
+        <translation>云彩 01</translation>
+    </message>
+    <message>
+        <source>Clouds 02</source>
+        <comment>65133</comment>
+        <translation>云彩 02</translation>
+    </message>
+    <message>
+        <source>Red moon desert</source>
+        <comment>65134</comment>
+        <translation>红月沙漠</translation>
+    </message>
+    <message>
+        <source>Beach</source>
+        <comment>65135</comment>
+        <translation>海滩</translation>
+    </message>
+    <message>
+        <source>Classic 1</source>
+        <comment>65136</comment>
+        <translation>经典 1</translation>
+    </message>
+    <message>
+        <source>Classic 2</source>
+        <comment>65137</comment>
+        <translation>经典 2</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <comment>65138</comment>
+        <translation>经典</translation>
+    </message>
+    <message>
+        <source>Famous pictures</source>
+        <comment>65139</comment>
+        <translation>名画</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <comment>65140</comment>
+        <translation>儿童</translation>
+    </message>
+    <message>
+        <source>Flowers</source>
+        <comment>65141</comment>
+        <translation>花卉</translation>
+    </message>
+    <message>
+        <source>Geometric</source>
+        <comment>65142</comment>
+        <translation>几何</translation>
+    </message>
+    <message>
+        <source>Animal</source>
+        <comment>65143</comment>
+        <translation>动物</translation>
+    </message>
+    <message>
+        <source>Classic blue</source>
+        <comment>65144</comment>
+        <translation>经典蓝</translation>
+    </message>
+    <message>
+        <source>Classic red</source>
+        <comment>65145</comment>
+        <translation>经典红</translation>
+    </message>
+    <message>
+        <source>Classic orange</source>
+        <comment>65146</comment>
+        <translation>经典橙</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <comment>65147</comment>
+        <translation>太阳</translation>
+    </message>
+    <message>
+        <source>Mondrian</source>
+        <comment>65148</comment>
+        <translation>蒙德里安</translation>
+    </message>
+    <message>
+        <source>Kandinsky</source>
+        <comment>65149</comment>
+        <translation>康定斯基</translation>
+    </message>
+    <message>
+        <source>Seurat</source>
+        <comment>65150</comment>
+        <translation>修拉</translation>
+    </message>
+    <message>
+        <source>Van Gogh</source>
+        <comment>65151</comment>
+        <translation>梵高</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <comment>65152</comment>
+        <translation>色彩</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <comment>65153</comment>
+        <translation>自然</translation>
+    </message>
+    <message>
+        <source>Wood</source>
+        <comment>65154</comment>
+        <translation>木纹</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <comment>65156</comment>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <comment>65157</comment>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <comment>65158</comment>
+        <translation>海军蓝</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <comment>65159</comment>
+        <translation>橄榄绿</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <comment>65160</comment>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <comment>65161</comment>
+        <translation>云彩</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <comment>65162</comment>
+        <translation>水</translation>
+    </message>
+    <message>
+        <source>Meadow</source>
+        <comment>65163</comment>
+        <translation>草地</translation>
+    </message>
+    <message>
+        <source>Dark brown</source>
+        <comment>65164</comment>
+        <translation>深棕色</translation>
+    </message>
+    <message>
+        <source>Light brown</source>
+        <comment>65165</comment>
+        <translation>浅棕色</translation>
+    </message>
+    <message>
+        <source>Parquet</source>
+        <comment>65166</comment>
+        <translation>拼花地板</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>65167</comment>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>65168</comment>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <comment>65169</comment>
+        <translation>得分</translation>
+    </message>
+    <message>
+        <source>Overall Game</source>
+        <comment>65170</comment>
+        <translation>自由游戏</translation>
+    </message>
+    <message>
+        <source>15 Minutes Challenge</source>
+        <comment>65171</comment>
+        <translation>15 分钟挑战</translation>
+    </message>
+    <message>
+        <source>30 Minutes Challenge</source>
+        <comment>65172</comment>
+        <translation>30 分钟挑战</translation>
+    </message>
+    <message>
+        <source>60 Minutes Challenge</source>
+        <comment>65173</comment>
+        <translation>60 分钟挑战</translation>
+    </message>
+    <message>
+        <source>120 Minutes Challenge</source>
+        <comment>65174</comment>
+        <translation>120 分钟挑战</translation>
+    </message>
+    <message>
+        <source>Net Challenge</source>
+        <comment>65175</comment>
+        <translation>网络挑战</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <comment>65179</comment>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Backgrounds</source>
+        <comment>65180</comment>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <comment>65181</comment>
+        <translation>牌面</translation>
+    </message>
+    <message>
+        <source>Decks</source>
+        <comment>65182</comment>
+        <translation>牌背</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <comment>65183</comment>
+        <translation>声音</translation>
+    </message>
+    <message>
+        <source>Players: %s .VS. %s</source>
+        <comment>65184</comment>
+        <translation>玩家：%s 对 %s</translation>
+    </message>
+    <message>
+        <source>Rounds: %d</source>
+        <comment>65185</comment>
+        <translation>回合数：%d</translation>
+    </message>
+    <message>
+        <source>%s wins: %d</source>
+        <comment>65186</comment>
+        <translation>%s 获胜：%d</translation>
+    </message>
+    <message>
+        <source>The winner is: %s</source>
+        <comment>65187</comment>
+        <translation>获胜者：%s</translation>
+    </message>
+    <message>
+        <source>Deck: %s</source>
+        <comment>65188</comment>
+        <translation>牌组：%s</translation>
+    </message>
+    <message>
+        <source>No winner</source>
+        <comment>65189</comment>
+        <translation>没有获胜者</translation>
+    </message>
+    <message>
+        <source>Every player use one deck</source>
+        <comment>65190</comment>
+        <translation>每位玩家各用一副牌</translation>
+    </message>
+    <message>
+        <source>Both player use one deck</source>
+        <comment>65191</comment>
+        <translation>两位玩家共用一副牌</translation>
+    </message>
+    <message>
+        <source>Time out: %d seconds</source>
+        <comment>65192</comment>
+        <translation>时限：%d 秒</translation>
+    </message>
+    <message>
+        <source>Time out: Not limited</source>
+        <comment>65193</comment>
+        <translation>时限：不限</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <comment>65194</comment>
+        <translation>应用(&amp;A)</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <comment>65195</comment>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <comment>65196</comment>
+        <translation>玩家</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>65197</comment>
+        <translation>用时</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <comment>65198</comment>
+        <translation>赢</translation>
+    </message>
+    <message>
+        <source>Lose</source>
+        <comment>65199</comment>
+        <translation>输</translation>
+    </message>
+    <message>
+        <source>Copyright _ 2025 %s</source>
+        <comment>65200</comment>
+        <translation>版权所有 _ 2025 %s</translation>
+    </message>
+    <message>
+        <source>Some rights reserved: GNU GPL 3.0 or later.</source>
+        <comment>65202</comment>
+        <translation>保留部分权利：GNU GPL 3.0 或更高版本。</translation>
+    </message>
+    <message>
+        <source>Game type: %s</source>
+        <comment>65205</comment>
+        <translation>游戏类型：%s</translation>
+    </message>
+    <message>
+        <source>Player: %s</source>
+        <comment>65206</comment>
+        <translation>玩家：%s</translation>
+    </message>
+    <message>
+        <source>Time used: %.2d:%.2d:%.2d</source>
+        <comment>65207</comment>
+        <translation>用时：%.2d:%.2d:%.2d</translation>
+    </message>
+    <message>
+        <source>Puzzles played: %d</source>
+        <comment>65208</comment>
+        <translation>已玩牌局：%d</translation>
+    </message>
+    <message>
+        <source>Wins: %d</source>
+        <comment>65209</comment>
+        <translation>赢局：%d</translation>
+    </message>
+    <message>
+        <source>Win rate: %5.2f%%</source>
+        <comment>65210</comment>
+        <translation>胜率：%5.2f%%</translation>
+    </message>
+    <message>
+        <source>Puzzles per minute: %.2f</source>
+        <comment>65211</comment>
+        <translation>每分钟牌局：%.2f</translation>
+    </message>
+    <message>
+        <source>Score: %d</source>
+        <comment>65212</comment>
+        <translation>得分：%d</translation>
+    </message>
+    <message>
+        <source>Total puzzles players: %d</source>
+        <comment>65213</comment>
+        <translation>总牌局：%d</translation>
+    </message>
+    <message>
+        <source>Total wins: %d</source>
+        <comment>65214</comment>
+        <translation>总赢局：%d</translation>
+    </message>
+    <message>
+        <source>Average win rate: %5.2f%%</source>
+        <comment>65215</comment>
+        <translation>平均胜率：%5.2f%%</translation>
+    </message>
+    <message>
+        <source>Congratulation!</source>
+        <comment>65216</comment>
+        <translation>恭喜！</translation>
+    </message>
+    <message>
+        <source>Start a new %s</source>
+        <comment>65217</comment>
+        <translation>开始新游戏：%s</translation>
+    </message>
+    <message>
+        <source>%d puzzle(s)</source>
+        <comment>65218</comment>
+        <translation>%d 局</translation>
+    </message>
+    <message>
+        <source>Zentorix Game (*.vtx)|*.vtx</source>
+        <comment>65219</comment>
+        <translation>Zentorix 游戏 (*.vtx)|*.vtx</translation>
+    </message>
+    <message>
+        <source>vtx</source>
+        <comment>65220</comment>
+        <translation>vtx</translation>
+    </message>
+    <message>
+        <source>The active game is not saved, save it now?</source>
+        <comment>65221</comment>
+        <translation>当前游戏尚未保存，现在保存吗？</translation>
+    </message>
+    <message>
+        <source>Do you want to end the game?</source>
+        <comment>65222</comment>
+        <translation>要结束游戏吗？</translation>
+    </message>
+    <message>
+        <source>Times:</source>
+        <comment>65229</comment>
+        <translation>时间：</translation>
+    </message>
+    <message>
+        <source>Win/Lose:</source>
+        <comment>65230</comment>
+        <translation>赢/输：</translation>
+    </message>
+    <message>
+        <source>Version %d.%d</source>
+        <comment>65231</comment>
+        <translation>版本 %d.%d</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <comment>65240</comment>
+        <translation>匿名</translation>
+    </message>
+    <message>
+        <source>Zentorix - %s [%s]</source>
+        <comment>65241</comment>
+        <translation>Zentorix - %s [%s]</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <comment>65244</comment>
+        <translation>重置(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Player name</source>
+        <comment>65245</comment>
+        <translation>玩家姓名</translation>
+    </message>
+    <message>
+        <source>Please enter your name:</source>
+        <comment>65246</comment>
+        <translation>请输入你的名字：</translation>
+    </message>
+    <message>
+        <source>You have got the high score for<byte value="xd"/>
+%s!</source>
+        <comment>65247</comment>
+        <translation>你创造了高分纪录：<byte value="xd"/>
+%s！</translation>
+    </message>
+</context>
+<context>
+    <name>TFormInfo</name>
+    <message>
+        <source>Game inofrmation</source>
+        <translation>游戏信息</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>It seemed that this is the first time to run Zentorix; do you want to start the tutorial?</source>
+        <translation>看来你是第一次运行 Zentorix，要开始教程吗？</translation>
+    </message>
+    <message>
+        <source>No solution.</source>
+        <translation>无解。</translation>
+    </message>
+    <message>
+        <source>Give up.</source>
+        <translation>放弃。</translation>
+    </message>
+    <message>
+        <source>Your answer is: %1</source>
+        <translation>你的答案：%1</translation>
+    </message>
+    <message>
+        <source>Difficulty: %1 of 5</source>
+        <translation>难度：%1 / 5</translation>
+    </message>
+    <message>
+        <source>No solution for these 4 cards!</source>
+        <translation>这 4 张牌无解！</translation>
+    </message>
+    <message>
+        <source>%1 solution(s) for these 4 cards!</source>
+        <translation>这 4 张牌共有 %1 种解法！</translation>
+    </message>
+    <message>
+        <source>The solutions of this hand cannot be shown.
+%1</source>
+        <translation>无法显示这手牌的解法。
+%1</translation>
+    </message>
+    <message>
+        <source>Zentorix cannot start: the picture module &quot;%1&quot; could not be loaded.
+%2</source>
+        <translation>Zentorix 无法启动：无法载入图片模块“%1”。
+%2</translation>
+    </message>
+    <message>
+        <source>Zentorix cannot start: %1</source>
+        <translation>Zentorix 无法启动：%1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormOptions</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>游戏</translation>
+    </message>
+    <message>
+        <source>Start-up</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>&amp;Show Hint on Toolbar</source>
+        <translation>在工具栏上显示提示(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Flat Button</source>
+        <translation>平面按钮(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Decks:</source>
+        <translation>牌副数(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>Deal &amp;Cards automatically</source>
+        <translation>自动发牌(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Display &amp;Expression</source>
+        <translation>显示算式(&amp;E)</translation>
+    </message>
+    <message>
+        <source>F&amp;ont</source>
+        <translation>字体(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Co&amp;lour</source>
+        <translation>颜色(&amp;L)</translation>
+    </message>
+    <message>
+        <source>S&amp;how Splash Screen on Startup</source>
+        <translation>启动时显示启动画面(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Disable this sound</source>
+        <translation>禁用此声音(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Disable &amp;all sounds</source>
+        <translation>禁用所有声音(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Click to play the sound</source>
+        <translation>单击播放声音</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>播放(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>TFormPlayer</name>
+    <message>
+        <source>Player name</source>
+        <translation>玩家姓名</translation>
+    </message>
+</context>
+<context>
+    <name>TFormScores</name>
+    <message>
+        <source>Hi-Scores</source>
+        <translation>高分榜</translation>
+    </message>
+</context>
+<context>
+    <name>TSplashForm</name>
+    <message>
+        <source>About Zentorix</source>
+        <translation>关于 Zentorix</translation>
+    </message>
+    <message>
+        <source>C&amp;redits...</source>
+        <translation>鸣谢(&amp;R)...</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>The &quot;24&quot; card puzzle: make 24 from the values of four cards with + - * / and parentheses.</source>
+        <translation>“24 点”纸牌游戏：用 + - * / 和括号把四张牌的点数算成 24。</translation>
+    </message>
+    <message>
+        <source>A saved game (*.vtx) to open.</source>
+        <translation>要打开的游戏存档 (*.vtx)。</translation>
+    </message>
+    <message>
+        <source>%1: only one saved game can be opened; got &quot;%2&quot;.
+</source>
+        <translation>%1：只能打开一个游戏存档；收到的是“%2”。
+</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 --help&quot; for more information.
+</source>
+        <translation>请运行“%1 --help”了解更多信息。
+</translation>
+    </message>
+</context>
+<context>
+    <name>zx::control::THelpWindow</name>
+    <message>
+        <source>Zentorix Help</source>
+        <translation>Zentorix 帮助</translation>
+    </message>
+</context>
+<context>
+    <name>zx::table::TFormMain</name>
+    <message>
+        <source>Zentorix was ended while a game was not saved. The game was kept in &quot;%1&quot;.
+
+Do you want to open it now?</source>
+        <translation>Zentorix 上次退出时有一局游戏尚未保存，该游戏已保留在“%1”中。
+
+现在打开吗？</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>游戏(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>工具(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>新游戏(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>新游戏(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>打开(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>另存为(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>开始(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>暂停(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Hi-Scores...</source>
+        <translation>高分榜(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>Hi-Scores</source>
+        <translation>高分榜</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>停止(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Send to World</source>
+        <translation>发布到世界排行(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Game &amp;Information...</source>
+        <translation>游戏信息(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>选项(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Preferences...|Select background, card image, deck image and config program options</source>
+        <translation>选项...|选择背景、牌面、牌背并设置程序选项</translation>
+    </message>
+    <message>
+        <source>&amp;Review...</source>
+        <translation>复盘(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Review|Review the played puzzles</source>
+        <translation>复盘|回顾已玩过的牌局</translation>
+    </message>
+    <message>
+        <source>&amp;Select Player...</source>
+        <translation>选择玩家(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Select player|Select a player from the saved players list</source>
+        <translation>选择玩家|从已保存的玩家列表中选择玩家</translation>
+    </message>
+    <message>
+        <source>&amp;Languages</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Languages|Select program language</source>
+        <translation>语言|选择程序语言</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>游戏规则(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Game rules|Displays help of game rule</source>
+        <translation>游戏规则|显示游戏规则的帮助</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>目录(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Help Contents|Displays the table of contents for the online documentation</source>
+        <translation>帮助目录|显示帮助文档的目录</translation>
+    </message>
+    <message>
+        <source>Start &amp;Tutorial...</source>
+        <translation>开始教程(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>How to play...|Start the tutorial to show how to play the game</source>
+        <translation>怎样玩...|启动教程，学习怎样玩这个游戏</translation>
+    </message>
+    <message>
+        <source>Zentorix On the &amp;Web...</source>
+        <translation>Zentorix 网站(&amp;W)...</translation>
+    </message>
+    <message>
+        <source>Vorlatex website|Visit the vorlatex website</source>
+        <translation>Vorlatex 网站|访问 Vorlatex 网站</translation>
+    </message>
+    <message>
+        <source>&amp;Send Mail...</source>
+        <translation>发送邮件(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Send mail|Send mail to the author</source>
+        <translation>发送邮件|给作者发送邮件</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>关于(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>About|About this application</source>
+        <translation>关于|关于本程序</translation>
+    </message>
+    <message>
+        <source>First|Show the first solution</source>
+        <translation>第一个|显示第一个解法</translation>
+    </message>
+    <message>
+        <source>Previous|Show the previous solution</source>
+        <translation>上一个|显示上一个解法</translation>
+    </message>
+    <message>
+        <source>Next|Show the next solution</source>
+        <translation>下一个|显示下一个解法</translation>
+    </message>
+    <message>
+        <source>Last|Show the last solution</source>
+        <translation>最后一个|显示最后一个解法</translation>
+    </message>
+    <message>
+        <source>First|Goto the first step of tutorial</source>
+        <translation>第一步|转到教程的第一步</translation>
+    </message>
+    <message>
+        <source>Previous|Goto the previous step of tutorial</source>
+        <translation>上一步|转到教程的上一步</translation>
+    </message>
+    <message>
+        <source>Next|Goto the next step of tutorial</source>
+        <translation>下一步|转到教程的下一步</translation>
+    </message>
+    <message>
+        <source>Last|Goto the last step of tutorial</source>
+        <translation>最后一步|转到教程的最后一步</translation>
+    </message>
+    <message>
+        <source>Replay|Repeat the current step of tutorial</source>
+        <translation>重播|重播教程的当前步骤</translation>
+    </message>
+    <message>
+        <source>Close|Close tutorial</source>
+        <translation>关闭|关闭教程</translation>
+    </message>
+    <message>
+        <source>&amp;Deal</source>
+        <translation>发牌(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;No Solution</source>
+        <translation>无解(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Give up</source>
+        <translation>放弃(&amp;U)</translation>
+    </message>
+</context>
+<context>
+    <name>zx::ui::TCreditsForm</name>
+    <message>
+        <source>Package</source>
+        <translation>软件包</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>版权</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>许可证</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>鸣谢</translation>
+    </message>
+</context>
+<context>
+    <name>zx::ui::TFormOptions</name>
+    <message>
+        <source>Preferences</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>&amp;Fade background</source>
+        <translation>背景淡化(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Random backgrounds</source>
+        <translation>随机背景(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Random cards</source>
+        <translation>随机牌面(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Random decks</source>
+        <translation>随机牌背(&amp;R)</translation>
+    </message>
+</context>
+</TS>

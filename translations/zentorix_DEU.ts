@@ -1,0 +1,1301 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>Error occurred in loading game.<byte value="xd"/>
+Error message: %s</source>
+        <comment>65040</comment>
+        <translation>Beim Laden des Spiels ist ein Fehler aufgetreten.<byte value="xd"/>
+Fehlermeldung: %s</translation>
+    </message>
+    <message>
+        <source>File: %s is not game data file!</source>
+        <comment>65041</comment>
+        <translation>Die Datei %s ist keine Zentorix-Spieldatei!</translation>
+    </message>
+    <message>
+        <source>Now, click 3th or 10th RECTANGLE BOXES to assign parentheses please...</source>
+        <comment>65056</comment>
+        <translation>Klicke jetzt auf das 3. oder das 10. RECHTECKIGE FELD, um Klammern zu setzen ...</translation>
+    </message>
+    <message>
+        <source>Expression...</source>
+        <comment>65057</comment>
+        <translation>Der Ausdruck ...</translation>
+    </message>
+    <message>
+        <source>Now, the expression we got is 6*(2-(1-3)), and the result is 24!</source>
+        <comment>65058</comment>
+        <translation>Der Ausdruck lautet jetzt 6*(2-(1-3)), und das Ergebnis ist 24!</translation>
+    </message>
+    <message>
+        <source>Sometimes, there are more expressions for a hand of cards. For example: another expression for these 4 cards is (6+2)*3*1. 
+Try to figure out this expression please...</source>
+        <comment>65059</comment>
+        <translation>Manchmal gibt es für ein Blatt mehrere Ausdrücke. Diese 4 Karten ergeben zum Beispiel auch (6+2)*3*1. 
+Versuche, diesen Ausdruck zu bilden ...</translation>
+    </message>
+    <message>
+        <source>When you figure out the expression, please click the &quot;Ok&quot; button.</source>
+        <comment>65060</comment>
+        <translation>Wenn du den Ausdruck gebildet hast, klicke auf „OK“.</translation>
+    </message>
+    <message>
+        <source>Please note...</source>
+        <comment>65061</comment>
+        <translation>Zur Beachtung ...</translation>
+    </message>
+    <message>
+        <source>Sometimes there is probably no solution for a hand of cards. If so, the correct action is to click &quot;No solution&quot; button.</source>
+        <comment>65062</comment>
+        <translation>Manchmal hat ein Blatt keine Lösung. Dann ist die richtige Antwort ein Klick auf „Keine Lösung“.</translation>
+    </message>
+    <message>
+        <source>Let&apos;s go...</source>
+        <comment>65063</comment>
+        <translation>Los geht’s ...</translation>
+    </message>
+    <message>
+        <source>Well, let&apos;s go to see how smart you are:)...
+Good luck!</source>
+        <comment>65064</comment>
+        <translation>Na dann, zeig, was du kannst :) ...
+Viel Glück!</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>65065</comment>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <comment>65066</comment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <comment>65067</comment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <comment>65068</comment>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <comment>65069</comment>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>File: %s not found!</source>
+        <comment>65071</comment>
+        <translation>Die Datei %s wurde nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Mathematical sign...</source>
+        <comment>65072</comment>
+        <translation>Rechenzeichen ...</translation>
+    </message>
+    <message>
+        <source>Between the cards, there are 3 SQUARE BOXES. These are places to assign MATHEMATICAL SIGN &quot;+, -, *, /&quot;...</source>
+        <comment>65073</comment>
+        <translation>Zwischen den Karten liegen 3 QUADRATISCHE FELDER. Dort setzt du die RECHENZEICHEN „+, -, *, /“ ...</translation>
+    </message>
+    <message>
+        <source>To assign mathematical sign, click the SQUARE BOXES please...</source>
+        <comment>65074</comment>
+        <translation>Um ein Rechenzeichen zu setzen, klicke auf ein QUADRATISCHES FELD ...</translation>
+    </message>
+    <message>
+        <source>With the first click, the PLUS SIGN &quot;+&quot; will be assigned. Click it again, the MINUS SIGN &quot;-&quot; will be assigned; then the MULTIPLICATION SIGN &quot;*&quot; and the DIVISION SIGN &quot;/&quot;...</source>
+        <comment>65075</comment>
+        <translation>Beim ersten Klick erscheint das PLUSZEICHEN „+“. Beim nächsten Klick das MINUSZEICHEN „-“, danach das MALZEICHEN „*“ und das GETEILTZEICHEN „/“ ...</translation>
+    </message>
+    <message>
+        <source>Now please assign the 1st MATHEMATICAL SIGN with MULTIPLICATION SIGN &quot;*&quot;...</source>
+        <comment>65076</comment>
+        <translation>Setze jetzt als 1. RECHENZEICHEN das MALZEICHEN „*“ ...</translation>
+    </message>
+    <message>
+        <source>Now please assign the 2nd and the 3rd with MINUS SIGN &quot;-&quot;...</source>
+        <comment>65077</comment>
+        <translation>Setze jetzt als 2. und 3. das MINUSZEICHEN „-“ ...</translation>
+    </message>
+    <message>
+        <source>Parentheses...</source>
+        <comment>65078</comment>
+        <translation>Klammern ...</translation>
+    </message>
+    <message>
+        <source>Around the cards, you will find 10 RECTANGLE BOXES. These are places to assign PARENTHESES &quot;( )&quot;.</source>
+        <comment>65079</comment>
+        <translation>Um die Karten herum findest du 10 RECHTECKIGE FELDER. Dort setzt du KLAMMERN „( )“.</translation>
+    </message>
+    <message>
+        <source>The parentheses should be assigned in pairs. The link relationships of them are:
+The 1st and the 8th...</source>
+        <comment>65080</comment>
+        <translation>Klammern werden immer paarweise gesetzt. Diese Felder gehören zusammen:
+Das 1. und das 8. ...</translation>
+    </message>
+    <message>
+        <source>The 2nd and the 5th...</source>
+        <comment>65082</comment>
+        <translation>Das 2. und das 5. ...</translation>
+    </message>
+    <message>
+        <source>The 3rd and the 10th...</source>
+        <comment>65083</comment>
+        <translation>Das 3. und das 10. ...</translation>
+    </message>
+    <message>
+        <source>The 4th and the 7th...</source>
+        <comment>65084</comment>
+        <translation>Das 4. und das 7. ...</translation>
+    </message>
+    <message>
+        <source>The 6th and the 9th...</source>
+        <comment>65085</comment>
+        <translation>Das 6. und das 9. ...</translation>
+    </message>
+    <message>
+        <source>To assign the parentheses, click any one of the RECTANGLE BOXES pair please. To remove them, just click any one of them again...</source>
+        <comment>65086</comment>
+        <translation>Um Klammern zu setzen, klicke auf eines der beiden RECHTECKIGEN FELDER eines Paares. Ein weiterer Klick auf eines davon entfernt sie wieder ...</translation>
+    </message>
+    <message>
+        <source>Now, click 6th or 9th RECTANGLE BOXES to assign parentheses please...</source>
+        <comment>65087</comment>
+        <translation>Klicke jetzt auf das 6. oder das 9. RECHTECKIGE FELD, um Klammern zu setzen ...</translation>
+    </message>
+    <message>
+        <source>Hi-Scores</source>
+        <comment>65088</comment>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Enter Hi-Scores</source>
+        <comment>65089</comment>
+        <translation>Neuer Rekord</translation>
+    </message>
+    <message>
+        <source>Count down</source>
+        <comment>65090</comment>
+        <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>Time out</source>
+        <comment>65091</comment>
+        <translation>Zeit abgelaufen</translation>
+    </message>
+    <message>
+        <source>Welcome...</source>
+        <comment>65092</comment>
+        <translation>Willkommen ...</translation>
+    </message>
+    <message>
+        <source>Hello! Welcome to the Zentorix world.
+This tutorial will show you how to play the game...</source>
+        <comment>65093</comment>
+        <translation>Hallo! Willkommen in der Welt von Zentorix.
+Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
+    </message>
+    <message>
+        <source>Game rules...</source>
+        <comment>65094</comment>
+        <translation>Spielregeln ...</translation>
+    </message>
+    <message>
+        <source>Every round of the game, 4 cards will be dealt. Your mission is to form an arithmetic expression by using the number of these 4 cards along with the MATHEMATICAL SIGN &quot;+, -, *, /&quot; and (or) the PARENTHESES &quot;( )&quot;...</source>
+        <comment>65095</comment>
+        <translation>In jeder Runde werden 4 Karten ausgeteilt. Deine Aufgabe: Bilde aus den Zahlen dieser 4 Karten mit den RECHENZEICHEN „+, -, *, /“ und gegebenenfalls KLAMMERN „( )“ einen Rechenausdruck ...</translation>
+    </message>
+    <message>
+        <source>All the 4 cards must be used to form expression, and each of them can be used only ONCE! And the result of the expression MUST be equal to 24 exactly!</source>
+        <comment>65096</comment>
+        <translation>Alle 4 Karten müssen verwendet werden, und jede nur EINMAL! Und das Ergebnis MUSS genau 24 sein!</translation>
+    </message>
+    <message>
+        <source>Cards...</source>
+        <comment>65097</comment>
+        <translation>Karten ...</translation>
+    </message>
+    <message>
+        <source>Now, please click the Start button or press &lt;F4&gt; to deal cards...</source>
+        <comment>65098</comment>
+        <translation>Klicke jetzt auf „Start“ oder drücke &lt;F4&gt;, um die Karten auszuteilen ...</translation>
+    </message>
+    <message>
+        <source>Each card counts its number: A stands for 1, J for 11, Q for 12 and K for 13, the other cards for the number they show. So the 4 cards dealt count 1, 2, 3 and 6...</source>
+        <comment>65099</comment>
+        <translation>Jede Karte zählt ihren Wert: A steht für 1, J für 11, Q für 12 und K für 13, alle anderen für ihre Zahl. Die 4 ausgeteilten Karten zählen also 1, 2, 3 und 6 ...</translation>
+    </message>
+    <message>
+        <source>Cards sequence...</source>
+        <comment>65100</comment>
+        <translation>Reihenfolge der Karten ...</translation>
+    </message>
+    <message>
+        <source>To change the cards sequence, first click the card you want to change from (the card will be displayed invert after click), then click the card you want to change to.</source>
+        <comment>65101</comment>
+        <translation>Um die Reihenfolge zu ändern, klicke zuerst auf eine Karte (sie wird danach invertiert angezeigt) und dann auf die Karte, mit der sie den Platz tauschen soll.</translation>
+    </message>
+    <message>
+        <source>Now please change the DIAMOND 3 and SPADE 6...</source>
+        <comment>65102</comment>
+        <translation>Tausche jetzt die KARO 3 und die PIK 6 ...</translation>
+    </message>
+    <message>
+        <source>Now please change the HEART A and SPADE 6...</source>
+        <comment>65103</comment>
+        <translation>Tausche jetzt das HERZ-ASS und die PIK 6 ...</translation>
+    </message>
+    <message>
+        <source>Hill</source>
+        <comment>65104</comment>
+        <translation>Hügel</translation>
+    </message>
+    <message>
+        <source>Lake</source>
+        <comment>65105</comment>
+        <translation>See</translation>
+    </message>
+    <message>
+        <source>Mountains 01</source>
+        <comment>65106</comment>
+        <translation>Berge 01</translation>
+    </message>
+    <message>
+        <source>Mountains 02</source>
+        <comment>65107</comment>
+        <translation>Berge 02</translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <comment>65108</comment>
+        <translation>Meer</translation>
+    </message>
+    <message>
+        <source>Space walker</source>
+        <comment>65109</comment>
+        <translation>Raumfahrer</translation>
+    </message>
+    <message>
+        <source>Horse</source>
+        <comment>65110</comment>
+        <translation>Pferd</translation>
+    </message>
+    <message>
+        <source>Eagle</source>
+        <comment>65111</comment>
+        <translation>Adler</translation>
+    </message>
+    <message>
+        <source>Penguin</source>
+        <comment>65112</comment>
+        <translation>Pinguin</translation>
+    </message>
+    <message>
+        <source>Tropical fish 01</source>
+        <comment>65113</comment>
+        <translation>Tropenfische 01</translation>
+    </message>
+    <message>
+        <source>Tropical fish 02</source>
+        <comment>65114</comment>
+        <translation>Tropenfische 02</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <comment>65115</comment>
+        <translation>Mischen</translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <comment>65116</comment>
+        <translation>Austeilen</translation>
+    </message>
+    <message>
+        <source>Switch cards</source>
+        <comment>65117</comment>
+        <translation>Karten tauschen</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <comment>65118</comment>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Lose</source>
+        <comment>65119</comment>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Klimt</source>
+        <comment>65120</comment>
+        <translation>Klimt</translation>
+    </message>
+    <message>
+        <source>Snowman</source>
+        <comment>65121</comment>
+        <translation>Schneemann</translation>
+    </message>
+    <message>
+        <source>Dragon</source>
+        <comment>65122</comment>
+        <translation>Drache</translation>
+    </message>
+    <message>
+        <source>Flowers</source>
+        <comment>65123</comment>
+        <translation>Blumen</translation>
+    </message>
+    <message>
+        <source>Teddy bear</source>
+        <comment>65124</comment>
+        <translation>Teddybär</translation>
+    </message>
+    <message>
+        <source>Frog</source>
+        <comment>65125</comment>
+        <translation>Frosch</translation>
+    </message>
+    <message>
+        <source>Cars</source>
+        <comment>65126</comment>
+        <translation>Autos</translation>
+    </message>
+    <message>
+        <source>Marigold</source>
+        <comment>65127</comment>
+        <translation>Ringelblume</translation>
+    </message>
+    <message>
+        <source>Roses</source>
+        <comment>65128</comment>
+        <translation>Rosen</translation>
+    </message>
+    <message>
+        <source>Plaiting 01</source>
+        <comment>65129</comment>
+        <translation>Flechtwerk 01</translation>
+    </message>
+    <message>
+        <source>Plaiting 02</source>
+        <comment>65130</comment>
+        <translation>Flechtwerk 02</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <comment>65131</comment>
+        <translation>Sterne</translation>
+    </message>
+    <message>
+        <source>Clouds 01</source>
+        <comment>65132</comment>
+        <translation>Wolken 01</translation>
+    </message>
+    <message>
+        <source>Clouds 02</source>
+        <comment>65133</comment>
+        <translation>Wolken 02</translation>
+    </message>
+    <message>
+        <source>Red moon desert</source>
+        <comment>65134</comment>
+        <translation>Roter Mond</translation>
+    </message>
+    <message>
+        <source>Beach</source>
+        <comment>65135</comment>
+        <translation>Strand</translation>
+    </message>
+    <message>
+        <source>Classic 1</source>
+        <comment>65136</comment>
+        <translation>Klassisch 1</translation>
+    </message>
+    <message>
+        <source>Classic 2</source>
+        <comment>65137</comment>
+        <translation>Klassisch 2</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <comment>65138</comment>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
+        <source>Famous pictures</source>
+        <comment>65139</comment>
+        <translation>Berühmte Gemälde</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <comment>65140</comment>
+        <translation>Kinder</translation>
+    </message>
+    <message>
+        <source>Flowers</source>
+        <comment>65141</comment>
+        <translation>Blumen</translation>
+    </message>
+    <message>
+        <source>Geometric</source>
+        <comment>65142</comment>
+        <translation>Geometrisch</translation>
+    </message>
+    <message>
+        <source>Animal</source>
+        <comment>65143</comment>
+        <translation>Tiere</translation>
+    </message>
+    <message>
+        <source>Classic blue</source>
+        <comment>65144</comment>
+        <translation>Klassisch blau</translation>
+    </message>
+    <message>
+        <source>Classic red</source>
+        <comment>65145</comment>
+        <translation>Klassisch rot</translation>
+    </message>
+    <message>
+        <source>Classic orange</source>
+        <comment>65146</comment>
+        <translation>Klassisch orange</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <comment>65147</comment>
+        <translation>Sonne</translation>
+    </message>
+    <message>
+        <source>Mondrian</source>
+        <comment>65148</comment>
+        <translation>Mondrian</translation>
+    </message>
+    <message>
+        <source>Kandinsky</source>
+        <comment>65149</comment>
+        <translation>Kandinsky</translation>
+    </message>
+    <message>
+        <source>Seurat</source>
+        <comment>65150</comment>
+        <translation>Seurat</translation>
+    </message>
+    <message>
+        <source>Van Gogh</source>
+        <comment>65151</comment>
+        <translation>Van Gogh</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <comment>65152</comment>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <comment>65153</comment>
+        <translation>Natur</translation>
+    </message>
+    <message>
+        <source>Wood</source>
+        <comment>65154</comment>
+        <translation>Holz</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <comment>65156</comment>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <comment>65157</comment>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <comment>65158</comment>
+        <translation>Marineblau</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <comment>65159</comment>
+        <translation>Oliv</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <comment>65160</comment>
+        <translation>Petrol</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <comment>65161</comment>
+        <translation>Wolken</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <comment>65162</comment>
+        <translation>Wasser</translation>
+    </message>
+    <message>
+        <source>Meadow</source>
+        <comment>65163</comment>
+        <translation>Wiese</translation>
+    </message>
+    <message>
+        <source>Dark brown</source>
+        <comment>65164</comment>
+        <translation>Dunkelbraun</translation>
+    </message>
+    <message>
+        <source>Light brown</source>
+        <comment>65165</comment>
+        <translation>Hellbraun</translation>
+    </message>
+    <message>
+        <source>Parquet</source>
+        <comment>65166</comment>
+        <translation>Parkett</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>65167</comment>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>65168</comment>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <comment>65169</comment>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Overall Game</source>
+        <comment>65170</comment>
+        <translation>Freies Spiel</translation>
+    </message>
+    <message>
+        <source>15 Minutes Challenge</source>
+        <comment>65171</comment>
+        <translation>15-Minuten-Spiel</translation>
+    </message>
+    <message>
+        <source>30 Minutes Challenge</source>
+        <comment>65172</comment>
+        <translation>30-Minuten-Spiel</translation>
+    </message>
+    <message>
+        <source>60 Minutes Challenge</source>
+        <comment>65173</comment>
+        <translation>60-Minuten-Spiel</translation>
+    </message>
+    <message>
+        <source>120 Minutes Challenge</source>
+        <comment>65174</comment>
+        <translation>120-Minuten-Spiel</translation>
+    </message>
+    <message>
+        <source>Net Challenge</source>
+        <comment>65175</comment>
+        <translation>Netzwerkspiel</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <comment>65179</comment>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Backgrounds</source>
+        <comment>65180</comment>
+        <translation>Hintergründe</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <comment>65181</comment>
+        <translation>Kartenbilder</translation>
+    </message>
+    <message>
+        <source>Decks</source>
+        <comment>65182</comment>
+        <translation>Kartenrücken</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <comment>65183</comment>
+        <translation>Klänge</translation>
+    </message>
+    <message>
+        <source>Players: %s .VS. %s</source>
+        <comment>65184</comment>
+        <translation>Spieler: %s gegen %s</translation>
+    </message>
+    <message>
+        <source>Rounds: %d</source>
+        <comment>65185</comment>
+        <translation>Runden: %d</translation>
+    </message>
+    <message>
+        <source>%s wins: %d</source>
+        <comment>65186</comment>
+        <translation>Siege von %s: %d</translation>
+    </message>
+    <message>
+        <source>The winner is: %s</source>
+        <comment>65187</comment>
+        <translation>Sieger: %s</translation>
+    </message>
+    <message>
+        <source>Deck: %s</source>
+        <comment>65188</comment>
+        <translation>Kartenspiel: %s</translation>
+    </message>
+    <message>
+        <source>No winner</source>
+        <comment>65189</comment>
+        <translation>Kein Sieger</translation>
+    </message>
+    <message>
+        <source>Every player use one deck</source>
+        <comment>65190</comment>
+        <translation>Jeder Spieler mit eigenem Kartenspiel</translation>
+    </message>
+    <message>
+        <source>Both player use one deck</source>
+        <comment>65191</comment>
+        <translation>Beide Spieler mit einem gemeinsamen Kartenspiel</translation>
+    </message>
+    <message>
+        <source>Time out: %d seconds</source>
+        <comment>65192</comment>
+        <translation>Zeitlimit: %d Sekunden</translation>
+    </message>
+    <message>
+        <source>Time out: Not limited</source>
+        <comment>65193</comment>
+        <translation>Zeitlimit: keines</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <comment>65194</comment>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <comment>65195</comment>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <comment>65196</comment>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>65197</comment>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <comment>65198</comment>
+        <translation>Gew.</translation>
+    </message>
+    <message>
+        <source>Lose</source>
+        <comment>65199</comment>
+        <translation>Verl.</translation>
+    </message>
+    <message>
+        <source>Copyright _ 2025 %s</source>
+        <comment>65200</comment>
+        <translation>Copyright _ 2025 %s</translation>
+    </message>
+    <message>
+        <source>Some rights reserved: GNU GPL 3.0 or later.</source>
+        <comment>65202</comment>
+        <translation>Einige Rechte vorbehalten: GNU GPL 3.0 oder neuer.</translation>
+    </message>
+    <message>
+        <source>Game type: %s</source>
+        <comment>65205</comment>
+        <translation>Spielart: %s</translation>
+    </message>
+    <message>
+        <source>Player: %s</source>
+        <comment>65206</comment>
+        <translation>Spieler: %s</translation>
+    </message>
+    <message>
+        <source>Time used: %.2d:%.2d:%.2d</source>
+        <comment>65207</comment>
+        <translation>Gespielte Zeit: %.2d:%.2d:%.2d</translation>
+    </message>
+    <message>
+        <source>Puzzles played: %d</source>
+        <comment>65208</comment>
+        <translation>Gespielte Blätter: %d</translation>
+    </message>
+    <message>
+        <source>Wins: %d</source>
+        <comment>65209</comment>
+        <translation>Gewonnen: %d</translation>
+    </message>
+    <message>
+        <source>Win rate: %5.2f%%</source>
+        <comment>65210</comment>
+        <translation>Gewinnquote: %5.2f %%</translation>
+    </message>
+    <message>
+        <source>Puzzles per minute: %.2f</source>
+        <comment>65211</comment>
+        <translation>Blätter pro Minute: %.2f</translation>
+    </message>
+    <message>
+        <source>Score: %d</source>
+        <comment>65212</comment>
+        <translation>Punkte: %d</translation>
+    </message>
+    <message>
+        <source>Total puzzles players: %d</source>
+        <comment>65213</comment>
+        <translation>Blätter insgesamt: %d</translation>
+    </message>
+    <message>
+        <source>Total wins: %d</source>
+        <comment>65214</comment>
+        <translation>Siege insgesamt: %d</translation>
+    </message>
+    <message>
+        <source>Average win rate: %5.2f%%</source>
+        <comment>65215</comment>
+        <translation>Gewinnquote insgesamt: %5.2f %%</translation>
+    </message>
+    <message>
+        <source>Congratulation!</source>
+        <comment>65216</comment>
+        <translation>Glückwunsch!</translation>
+    </message>
+    <message>
+        <source>Start a new %s</source>
+        <comment>65217</comment>
+        <translation>Neues Spiel: %s</translation>
+    </message>
+    <message>
+        <source>%d puzzle(s)</source>
+        <comment>65218</comment>
+        <translation>%d Blatt/Blätter</translation>
+    </message>
+    <message>
+        <source>Zentorix Game (*.vtx)|*.vtx</source>
+        <comment>65219</comment>
+        <translation>Zentorix-Spiel (*.vtx)|*.vtx</translation>
+    </message>
+    <message>
+        <source>vtx</source>
+        <comment>65220</comment>
+        <translation>vtx</translation>
+    </message>
+    <message>
+        <source>The active game is not saved, save it now?</source>
+        <comment>65221</comment>
+        <translation>Das laufende Spiel ist nicht gespeichert. Jetzt speichern?</translation>
+    </message>
+    <message>
+        <source>Do you want to end the game?</source>
+        <comment>65222</comment>
+        <translation>Möchtest du das Spiel beenden?</translation>
+    </message>
+    <message>
+        <source>Times:</source>
+        <comment>65229</comment>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>Win/Lose:</source>
+        <comment>65230</comment>
+        <translation>Gewonnen/Verloren:</translation>
+    </message>
+    <message>
+        <source>Version %d.%d</source>
+        <comment>65231</comment>
+        <translation>Version %d.%d</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <comment>65240</comment>
+        <translation>Anonym</translation>
+    </message>
+    <message>
+        <source>Zentorix - %s [%s]</source>
+        <comment>65241</comment>
+        <translation>Zentorix - %s [%s]</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <comment>65244</comment>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Player name</source>
+        <comment>65245</comment>
+        <translation>Spielername</translation>
+    </message>
+    <message>
+        <source>Please enter your name:</source>
+        <comment>65246</comment>
+        <translation>Bitte gib deinen Namen ein:</translation>
+    </message>
+    <message>
+        <source>You have got the high score for<byte value="xd"/>
+%s!</source>
+        <comment>65247</comment>
+        <translation>Neuer Eintrag in der Bestenliste:<byte value="xd"/>
+%s!</translation>
+    </message>
+</context>
+<context>
+    <name>TFormInfo</name>
+    <message>
+        <source>Game inofrmation</source>
+        <translation>Spielinformationen</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>It seemed that this is the first time to run Zentorix; do you want to start the tutorial?</source>
+        <translation>Du spielst Zentorix anscheinend zum ersten Mal. Möchtest du die Einführung starten?</translation>
+    </message>
+    <message>
+        <source>No solution.</source>
+        <translation>Keine Lösung.</translation>
+    </message>
+    <message>
+        <source>Give up.</source>
+        <translation>Aufgegeben.</translation>
+    </message>
+    <message>
+        <source>Your answer is: %1</source>
+        <translation>Deine Antwort: %1</translation>
+    </message>
+    <message>
+        <source>Difficulty: %1 of 5</source>
+        <translation>Schwierigkeit: %1 von 5</translation>
+    </message>
+    <message>
+        <source>No solution for these 4 cards!</source>
+        <translation>Für diese 4 Karten gibt es keine Lösung!</translation>
+    </message>
+    <message>
+        <source>%1 solution(s) for these 4 cards!</source>
+        <translation>%1 Lösung(en) für diese 4 Karten!</translation>
+    </message>
+    <message>
+        <source>The solutions of this hand cannot be shown.
+%1</source>
+        <translation>Die Lösungen dieses Blatts können nicht angezeigt werden.
+%1</translation>
+    </message>
+    <message>
+        <source>Zentorix cannot start: the picture module &quot;%1&quot; could not be loaded.
+%2</source>
+        <translation>Zentorix kann nicht starten: Das Bildmodul „%1“ konnte nicht geladen werden.
+%2</translation>
+    </message>
+    <message>
+        <source>Zentorix cannot start: %1</source>
+        <translation>Zentorix kann nicht starten: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormOptions</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Symbolleiste</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Start-up</source>
+        <translation>Programmstart</translation>
+    </message>
+    <message>
+        <source>&amp;Show Hint on Toolbar</source>
+        <translation>&amp;Hinweise in der Symbolleiste</translation>
+    </message>
+    <message>
+        <source>&amp;Flat Button</source>
+        <translation>&amp;Flache Schaltflächen</translation>
+    </message>
+    <message>
+        <source>&amp;Decks:</source>
+        <translation>&amp;Kartenspiele:</translation>
+    </message>
+    <message>
+        <source>Deal &amp;Cards automatically</source>
+        <translation>Karten automatisch &amp;austeilen</translation>
+    </message>
+    <message>
+        <source>Display &amp;Expression</source>
+        <translation>A&amp;usdruck anzeigen</translation>
+    </message>
+    <message>
+        <source>F&amp;ont</source>
+        <translation>&amp;Schriftart</translation>
+    </message>
+    <message>
+        <source>Co&amp;lour</source>
+        <translation>Fa&amp;rbe</translation>
+    </message>
+    <message>
+        <source>S&amp;how Splash Screen on Startup</source>
+        <translation>Start&amp;bildschirm anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Disable this sound</source>
+        <translation>Diesen Klang &amp;stummschalten</translation>
+    </message>
+    <message>
+        <source>Disable &amp;all sounds</source>
+        <translation>&amp;Alle Klänge stummschalten</translation>
+    </message>
+    <message>
+        <source>Click to play the sound</source>
+        <translation>Klicken, um den Klang abzuspielen</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Wiedergeben</translation>
+    </message>
+</context>
+<context>
+    <name>TFormPlayer</name>
+    <message>
+        <source>Player name</source>
+        <translation>Spielername</translation>
+    </message>
+</context>
+<context>
+    <name>TFormScores</name>
+    <message>
+        <source>Hi-Scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+</context>
+<context>
+    <name>TSplashForm</name>
+    <message>
+        <source>About Zentorix</source>
+        <translation>Über Zentorix</translation>
+    </message>
+    <message>
+        <source>C&amp;redits...</source>
+        <translation>&amp;Credits...</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>The &quot;24&quot; card puzzle: make 24 from the values of four cards with + - * / and parentheses.</source>
+        <translation>Das Kartenrätsel „24“: Bilde aus den Werten von vier Karten mit + - * / und Klammern die Zahl 24.</translation>
+    </message>
+    <message>
+        <source>A saved game (*.vtx) to open.</source>
+        <translation>Ein gespeichertes Spiel (*.vtx), das geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>%1: only one saved game can be opened; got &quot;%2&quot;.
+</source>
+        <translation>%1: Es kann nur ein gespeichertes Spiel geöffnet werden; angegeben wurde „%2“.
+</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 --help&quot; for more information.
+</source>
+        <translation>Weitere Informationen mit „%1 --help“.
+</translation>
+    </message>
+</context>
+<context>
+    <name>zx::control::THelpWindow</name>
+    <message>
+        <source>Zentorix Help</source>
+        <translation>Zentorix-Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>zx::table::TFormMain</name>
+    <message>
+        <source>Zentorix was ended while a game was not saved. The game was kept in &quot;%1&quot;.
+
+Do you want to open it now?</source>
+        <translation>Zentorix wurde beendet, während ein Spiel nicht gespeichert war. Das Spiel wurde in „%1“ aufbewahrt.
+
+Möchtest du es jetzt öffnen?</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Hi-Scores...</source>
+        <translation>&amp;Bestenliste...</translation>
+    </message>
+    <message>
+        <source>Hi-Scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;topp</translation>
+    </message>
+    <message>
+        <source>&amp;Send to World</source>
+        <translation>An die &amp;Welt senden</translation>
+    </message>
+    <message>
+        <source>Game &amp;Information...</source>
+        <translation>Spiel&amp;informationen...</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>&amp;Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Preferences...|Select background, card image, deck image and config program options</source>
+        <translation>Einstellungen...|Hintergrund, Kartenbilder, Kartenrücken und Programmoptionen wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Review...</source>
+        <translation>&amp;Rückschau...</translation>
+    </message>
+    <message>
+        <source>Review|Review the played puzzles</source>
+        <translation>Rückschau|Die gespielten Blätter durchsehen</translation>
+    </message>
+    <message>
+        <source>&amp;Select Player...</source>
+        <translation>Spieler &amp;wählen...</translation>
+    </message>
+    <message>
+        <source>Select player|Select a player from the saved players list</source>
+        <translation>Spieler wählen|Einen Spieler aus der Liste der gespeicherten Spieler wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Languages</source>
+        <translation>&amp;Sprachen</translation>
+    </message>
+    <message>
+        <source>Languages|Select program language</source>
+        <translation>Sprachen|Sprache des Programms wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>&amp;Regeln</translation>
+    </message>
+    <message>
+        <source>Game rules|Displays help of game rule</source>
+        <translation>Spielregeln|Zeigt die Hilfe zu den Spielregeln</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>Help Contents|Displays the table of contents for the online documentation</source>
+        <translation>Hilfe-Inhalt|Zeigt das Inhaltsverzeichnis der Hilfe</translation>
+    </message>
+    <message>
+        <source>Start &amp;Tutorial...</source>
+        <translation>&amp;Einführung starten...</translation>
+    </message>
+    <message>
+        <source>How to play...|Start the tutorial to show how to play the game</source>
+        <translation>So wird gespielt...|Startet die Einführung, die das Spiel erklärt</translation>
+    </message>
+    <message>
+        <source>Zentorix On the &amp;Web...</source>
+        <translation>Zentorix im &amp;Web...</translation>
+    </message>
+    <message>
+        <source>Vorlatex website|Visit the vorlatex website</source>
+        <translation>Vorlatex-Website|Die Vorlatex-Website besuchen</translation>
+    </message>
+    <message>
+        <source>&amp;Send Mail...</source>
+        <translation>E-&amp;Mail senden...</translation>
+    </message>
+    <message>
+        <source>Send mail|Send mail to the author</source>
+        <translation>E-Mail senden|Dem Autor eine E-Mail schreiben</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber Zentorix...</translation>
+    </message>
+    <message>
+        <source>About|About this application</source>
+        <translation>Über|Über dieses Programm</translation>
+    </message>
+    <message>
+        <source>First|Show the first solution</source>
+        <translation>Erste|Die erste Lösung zeigen</translation>
+    </message>
+    <message>
+        <source>Previous|Show the previous solution</source>
+        <translation>Vorherige|Die vorherige Lösung zeigen</translation>
+    </message>
+    <message>
+        <source>Next|Show the next solution</source>
+        <translation>Nächste|Die nächste Lösung zeigen</translation>
+    </message>
+    <message>
+        <source>Last|Show the last solution</source>
+        <translation>Letzte|Die letzte Lösung zeigen</translation>
+    </message>
+    <message>
+        <source>First|Goto the first step of tutorial</source>
+        <translation>Anfang|Zum ersten Schritt der Einführung</translation>
+    </message>
+    <message>
+        <source>Previous|Goto the previous step of tutorial</source>
+        <translation>Zurück|Zum vorherigen Schritt der Einführung</translation>
+    </message>
+    <message>
+        <source>Next|Goto the next step of tutorial</source>
+        <translation>Weiter|Zum nächsten Schritt der Einführung</translation>
+    </message>
+    <message>
+        <source>Last|Goto the last step of tutorial</source>
+        <translation>Ende|Zum letzten Schritt der Einführung</translation>
+    </message>
+    <message>
+        <source>Replay|Repeat the current step of tutorial</source>
+        <translation>Wiederholen|Den aktuellen Schritt der Einführung wiederholen</translation>
+    </message>
+    <message>
+        <source>Close|Close tutorial</source>
+        <translation>Schließen|Die Einführung schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Deal</source>
+        <translation>&amp;Austeilen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;No Solution</source>
+        <translation>&amp;Keine Lösung</translation>
+    </message>
+    <message>
+        <source>&amp;Give up</source>
+        <translation>A&amp;ufgeben</translation>
+    </message>
+</context>
+<context>
+    <name>zx::ui::TCreditsForm</name>
+    <message>
+        <source>Package</source>
+        <translation>Paket</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Lizenz</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Mitwirkende</translation>
+    </message>
+</context>
+<context>
+    <name>zx::ui::TFormOptions</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Fade background</source>
+        <translation>&amp;Hintergrund überblenden</translation>
+    </message>
+    <message>
+        <source>&amp;Random backgrounds</source>
+        <translation>&amp;Zufälliger Hintergrund</translation>
+    </message>
+    <message>
+        <source>&amp;Random cards</source>
+        <translation>&amp;Zufällige Kartenbilder</translation>
+    </message>
+    <message>
+        <source>&amp;Random decks</source>
+        <translation>&amp;Zufällige Kartenrücken</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1301 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>Error occurred in loading game.<byte value="xd"/>
+Error message: %s</source>
+        <comment>65040</comment>
+        <translation>Une erreur s&apos;est produite au chargement de la partie.<byte value="xd"/>
+Message d&apos;erreur&#xa0;: %s</translation>
+    </message>
+    <message>
+        <source>File: %s is not game data file!</source>
+        <comment>65041</comment>
+        <translation>Le fichier %s n&apos;est pas une partie Zentorix&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Now, click 3th or 10th RECTANGLE BOXES to assign parentheses please...</source>
+        <comment>65056</comment>
+        <translation>Cliquez maintenant sur la 3e ou la 10e CASE RECTANGULAIRE pour placer des parenthèses…</translation>
+    </message>
+    <message>
+        <source>Expression...</source>
+        <comment>65057</comment>
+        <translation>L&apos;expression…</translation>
+    </message>
+    <message>
+        <source>Now, the expression we got is 6*(2-(1-3)), and the result is 24!</source>
+        <comment>65058</comment>
+        <translation>L&apos;expression obtenue est 6*(2-(1-3)) et le résultat vaut 24&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Sometimes, there are more expressions for a hand of cards. For example: another expression for these 4 cards is (6+2)*3*1. 
+Try to figure out this expression please...</source>
+        <comment>65059</comment>
+        <translation>Une main admet parfois plusieurs expressions. Par exemple, ces 4 cartes donnent aussi (6+2)*3*1. 
+Essayez de former cette expression…</translation>
+    </message>
+    <message>
+        <source>When you figure out the expression, please click the &quot;Ok&quot; button.</source>
+        <comment>65060</comment>
+        <translation>Une fois l&apos;expression formée, cliquez sur le bouton «&#xa0;OK&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Please note...</source>
+        <comment>65061</comment>
+        <translation>À noter…</translation>
+    </message>
+    <message>
+        <source>Sometimes there is probably no solution for a hand of cards. If so, the correct action is to click &quot;No solution&quot; button.</source>
+        <comment>65062</comment>
+        <translation>Il arrive qu&apos;une main n&apos;ait aucune solution. Dans ce cas, la bonne réponse est de cliquer sur «&#xa0;Sans solution&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Let&apos;s go...</source>
+        <comment>65063</comment>
+        <translation>C&apos;est parti…</translation>
+    </message>
+    <message>
+        <source>Well, let&apos;s go to see how smart you are:)...
+Good luck!</source>
+        <comment>65064</comment>
+        <translation>Alors, montrez-nous de quoi vous êtes capable&#xa0;:)…
+Bonne chance&#xa0;!</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>65065</comment>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <comment>65066</comment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <comment>65067</comment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <comment>65068</comment>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <comment>65069</comment>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>File: %s not found!</source>
+        <comment>65071</comment>
+        <translation>Fichier %s introuvable&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Mathematical sign...</source>
+        <comment>65072</comment>
+        <translation>Signes de calcul…</translation>
+    </message>
+    <message>
+        <source>Between the cards, there are 3 SQUARE BOXES. These are places to assign MATHEMATICAL SIGN &quot;+, -, *, /&quot;...</source>
+        <comment>65073</comment>
+        <translation>Entre les cartes se trouvent 3 CASES CARRÉES. C&apos;est là que se placent les SIGNES DE CALCUL «&#xa0;+, -, *, /&#xa0;»…</translation>
+    </message>
+    <message>
+        <source>To assign mathematical sign, click the SQUARE BOXES please...</source>
+        <comment>65074</comment>
+        <translation>Pour placer un signe de calcul, cliquez sur une CASE CARRÉE…</translation>
+    </message>
+    <message>
+        <source>With the first click, the PLUS SIGN &quot;+&quot; will be assigned. Click it again, the MINUS SIGN &quot;-&quot; will be assigned; then the MULTIPLICATION SIGN &quot;*&quot; and the DIVISION SIGN &quot;/&quot;...</source>
+        <comment>65075</comment>
+        <translation>Au premier clic, le signe PLUS «&#xa0;+&#xa0;» apparaît. Cliquez encore pour obtenir le signe MOINS «&#xa0;-&#xa0;», puis le signe MULTIPLIER «&#xa0;*&#xa0;» et le signe DIVISER «&#xa0;/&#xa0;»…</translation>
+    </message>
+    <message>
+        <source>Now please assign the 1st MATHEMATICAL SIGN with MULTIPLICATION SIGN &quot;*&quot;...</source>
+        <comment>65076</comment>
+        <translation>Placez maintenant le signe MULTIPLIER «&#xa0;*&#xa0;» dans la 1re case de SIGNE…</translation>
+    </message>
+    <message>
+        <source>Now please assign the 2nd and the 3rd with MINUS SIGN &quot;-&quot;...</source>
+        <comment>65077</comment>
+        <translation>Placez maintenant le signe MOINS «&#xa0;-&#xa0;» dans la 2e et la 3e case…</translation>
+    </message>
+    <message>
+        <source>Parentheses...</source>
+        <comment>65078</comment>
+        <translation>Parenthèses…</translation>
+    </message>
+    <message>
+        <source>Around the cards, you will find 10 RECTANGLE BOXES. These are places to assign PARENTHESES &quot;( )&quot;.</source>
+        <comment>65079</comment>
+        <translation>Autour des cartes se trouvent 10 CASES RECTANGULAIRES. C&apos;est là que se placent les PARENTHÈSES «&#xa0;( )&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The parentheses should be assigned in pairs. The link relationships of them are:
+The 1st and the 8th...</source>
+        <comment>65080</comment>
+        <translation>Les parenthèses se placent par paires. Les cases vont ensemble ainsi&#xa0;:
+la 1re et la 8e…</translation>
+    </message>
+    <message>
+        <source>The 2nd and the 5th...</source>
+        <comment>65082</comment>
+        <translation>la 2e et la 5e…</translation>
+    </message>
+    <message>
+        <source>The 3rd and the 10th...</source>
+        <comment>65083</comment>
+        <translation>la 3e et la 10e…</translation>
+    </message>
+    <message>
+        <source>The 4th and the 7th...</source>
+        <comment>65084</comment>
+        <translation>la 4e et la 7e…</translation>
+    </message>
+    <message>
+        <source>The 6th and the 9th...</source>
+        <comment>65085</comment>
+        <translation>la 6e et la 9e…</translation>
+    </message>
+    <message>
+        <source>To assign the parentheses, click any one of the RECTANGLE BOXES pair please. To remove them, just click any one of them again...</source>
+        <comment>65086</comment>
+        <translation>Pour placer des parenthèses, cliquez sur l&apos;une des deux CASES RECTANGULAIRES d&apos;une paire. Pour les retirer, cliquez de nouveau sur l&apos;une d&apos;elles…</translation>
+    </message>
+    <message>
+        <source>Now, click 6th or 9th RECTANGLE BOXES to assign parentheses please...</source>
+        <comment>65087</comment>
+        <translation>Cliquez maintenant sur la 6e ou la 9e CASE RECTANGULAIRE pour placer des parenthèses…</translation>
+    </message>
+    <message>
+        <source>Hi-Scores</source>
+        <comment>65088</comment>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Enter Hi-Scores</source>
+        <comment>65089</comment>
+        <translation>Nouveau record</translation>
+    </message>
+    <message>
+        <source>Count down</source>
+        <comment>65090</comment>
+        <translation>Compte à rebours</translation>
+    </message>
+    <message>
+        <source>Time out</source>
+        <comment>65091</comment>
+        <translation>Temps écoulé</translation>
+    </message>
+    <message>
+        <source>Welcome...</source>
+        <comment>65092</comment>
+        <translation>Bienvenue…</translation>
+    </message>
+    <message>
+        <source>Hello! Welcome to the Zentorix world.
+This tutorial will show you how to play the game...</source>
+        <comment>65093</comment>
+        <translation>Bonjour&#xa0;! Bienvenue dans le monde de Zentorix.
+Ce didacticiel vous montre comment jouer…</translation>
+    </message>
+    <message>
+        <source>Game rules...</source>
+        <comment>65094</comment>
+        <translation>Règles du jeu…</translation>
+    </message>
+    <message>
+        <source>Every round of the game, 4 cards will be dealt. Your mission is to form an arithmetic expression by using the number of these 4 cards along with the MATHEMATICAL SIGN &quot;+, -, *, /&quot; and (or) the PARENTHESES &quot;( )&quot;...</source>
+        <comment>65095</comment>
+        <translation>À chaque tour, 4 cartes sont distribuées. Votre mission&#xa0;: former une expression arithmétique avec les valeurs de ces 4 cartes, les SIGNES DE CALCUL «&#xa0;+, -, *, /&#xa0;» et, si besoin, les PARENTHÈSES «&#xa0;( )&#xa0;»…</translation>
+    </message>
+    <message>
+        <source>All the 4 cards must be used to form expression, and each of them can be used only ONCE! And the result of the expression MUST be equal to 24 exactly!</source>
+        <comment>65096</comment>
+        <translation>Les 4 cartes doivent toutes être utilisées, chacune UNE SEULE FOIS&#xa0;! Et le résultat DOIT valoir exactement 24&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Cards...</source>
+        <comment>65097</comment>
+        <translation>Les cartes…</translation>
+    </message>
+    <message>
+        <source>Now, please click the Start button or press &lt;F4&gt; to deal cards...</source>
+        <comment>65098</comment>
+        <translation>Cliquez maintenant sur le bouton «&#xa0;Démarrer&#xa0;» ou appuyez sur &lt;F4&gt; pour distribuer les cartes…</translation>
+    </message>
+    <message>
+        <source>Each card counts its number: A stands for 1, J for 11, Q for 12 and K for 13, the other cards for the number they show. So the 4 cards dealt count 1, 2, 3 and 6...</source>
+        <comment>65099</comment>
+        <translation>Chaque carte vaut son nombre&#xa0;: l&apos;As (A) vaut 1, le Valet (J) 11, la Dame (Q) 12 et le Roi (K) 13, les autres cartes la valeur indiquée. Les 4 cartes distribuées valent donc 1, 2, 3 et 6…</translation>
+    </message>
+    <message>
+        <source>Cards sequence...</source>
+        <comment>65100</comment>
+        <translation>Ordre des cartes…</translation>
+    </message>
+    <message>
+        <source>To change the cards sequence, first click the card you want to change from (the card will be displayed invert after click), then click the card you want to change to.</source>
+        <comment>65101</comment>
+        <translation>Pour changer l&apos;ordre des cartes, cliquez d&apos;abord sur une carte (elle s&apos;affiche alors en négatif), puis sur la carte avec laquelle elle doit échanger sa place.</translation>
+    </message>
+    <message>
+        <source>Now please change the DIAMOND 3 and SPADE 6...</source>
+        <comment>65102</comment>
+        <translation>Échangez maintenant le 3 DE CARREAU et le 6 DE PIQUE…</translation>
+    </message>
+    <message>
+        <source>Now please change the HEART A and SPADE 6...</source>
+        <comment>65103</comment>
+        <translation>Échangez maintenant l&apos;AS DE CŒUR et le 6 DE PIQUE…</translation>
+    </message>
+    <message>
+        <source>Hill</source>
+        <comment>65104</comment>
+        <translation>Colline</translation>
+    </message>
+    <message>
+        <source>Lake</source>
+        <comment>65105</comment>
+        <translation>Lac</translation>
+    </message>
+    <message>
+        <source>Mountains 01</source>
+        <comment>65106</comment>
+        <translation>Montagnes 01</translation>
+    </message>
+    <message>
+        <source>Mountains 02</source>
+        <comment>65107</comment>
+        <translation>Montagnes 02</translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <comment>65108</comment>
+        <translation>Mer</translation>
+    </message>
+    <message>
+        <source>Space walker</source>
+        <comment>65109</comment>
+        <translation>Astronaute</translation>
+    </message>
+    <message>
+        <source>Horse</source>
+        <comment>65110</comment>
+        <translation>Cheval</translation>
+    </message>
+    <message>
+        <source>Eagle</source>
+        <comment>65111</comment>
+        <translation>Aigle</translation>
+    </message>
+    <message>
+        <source>Penguin</source>
+        <comment>65112</comment>
+        <translation>Manchot</translation>
+    </message>
+    <message>
+        <source>Tropical fish 01</source>
+        <comment>65113</comment>
+        <translation>Poissons 01</translation>
+    </message>
+    <message>
+        <source>Tropical fish 02</source>
+        <comment>65114</comment>
+        <translation>Poissons 02</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <comment>65115</comment>
+        <translation>Mélange</translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <comment>65116</comment>
+        <translation>Distribution</translation>
+    </message>
+    <message>
+        <source>Switch cards</source>
+        <comment>65117</comment>
+        <translation>Échange de cartes</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <comment>65118</comment>
+        <translation>Gagné</translation>
+    </message>
+    <message>
+        <source>Lose</source>
+        <comment>65119</comment>
+        <translation>Perdu</translation>
+    </message>
+    <message>
+        <source>Klimt</source>
+        <comment>65120</comment>
+        <translation>Klimt</translation>
+    </message>
+    <message>
+        <source>Snowman</source>
+        <comment>65121</comment>
+        <translation>Bonhomme</translation>
+    </message>
+    <message>
+        <source>Dragon</source>
+        <comment>65122</comment>
+        <translation>Dragon</translation>
+    </message>
+    <message>
+        <source>Flowers</source>
+        <comment>65123</comment>
+        <translation>Fleurs</translation>
+    </message>
+    <message>
+        <source>Teddy bear</source>
+        <comment>65124</comment>
+        <translation>Ours en peluche</translation>
+    </message>
+    <message>
+        <source>Frog</source>
+        <comment>65125</comment>
+        <translation>Grenouille</translation>
+    </message>
+    <message>
+        <source>Cars</source>
+        <comment>65126</comment>
+        <translation>Voitures</translation>
+    </message>
+    <message>
+        <source>Marigold</source>
+        <comment>65127</comment>
+        <translation>Souci</translation>
+    </message>
+    <message>
+        <source>Roses</source>
+        <comment>65128</comment>
+        <translation>Roses</translation>
+    </message>
+    <message>
+        <source>Plaiting 01</source>
+        <comment>65129</comment>
+        <translation>Tressage 01</translation>
+    </message>
+    <message>
+        <source>Plaiting 02</source>
+        <comment>65130</comment>
+        <translation>Tressage 02</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <comment>65131</comment>
+        <translation>Étoiles</translation>
+    </message>
+    <message>
+        <source>Clouds 01</source>
+        <comment>65132</comment>
+        <translation>Nuages 01</translation>
+    </message>
+    <message>
+        <source>Clouds 02</source>
+        <comment>65133</comment>
+        <translation>Nuages 02</translation>
+    </message>
+    <message>
+        <source>Red moon desert</source>
+        <comment>65134</comment>
+        <translation>Lune rouge</translation>
+    </message>
+    <message>
+        <source>Beach</source>
+        <comment>65135</comment>
+        <translation>Plage</translation>
+    </message>
+    <message>
+        <source>Classic 1</source>
+        <comment>65136</comment>
+        <translation>Classique 1</translation>
+    </message>
+    <message>
+        <source>Classic 2</source>
+        <comment>65137</comment>
+        <translation>Classique 2</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <comment>65138</comment>
+        <translation>Classique</translation>
+    </message>
+    <message>
+        <source>Famous pictures</source>
+        <comment>65139</comment>
+        <translation>Tableaux célèbres</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <comment>65140</comment>
+        <translation>Enfants</translation>
+    </message>
+    <message>
+        <source>Flowers</source>
+        <comment>65141</comment>
+        <translation>Fleurs</translation>
+    </message>
+    <message>
+        <source>Geometric</source>
+        <comment>65142</comment>
+        <translation>Géométrique</translation>
+    </message>
+    <message>
+        <source>Animal</source>
+        <comment>65143</comment>
+        <translation>Animaux</translation>
+    </message>
+    <message>
+        <source>Classic blue</source>
+        <comment>65144</comment>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Classic red</source>
+        <comment>65145</comment>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Classic orange</source>
+        <comment>65146</comment>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <comment>65147</comment>
+        <translation>Soleil</translation>
+    </message>
+    <message>
+        <source>Mondrian</source>
+        <comment>65148</comment>
+        <translation>Mondrian</translation>
+    </message>
+    <message>
+        <source>Kandinsky</source>
+        <comment>65149</comment>
+        <translation>Kandinsky</translation>
+    </message>
+    <message>
+        <source>Seurat</source>
+        <comment>65150</comment>
+        <translation>Seurat</translation>
+    </message>
+    <message>
+        <source>Van Gogh</source>
+        <comment>65151</comment>
+        <translation>Van Gogh</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <comment>65152</comment>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <comment>65153</comment>
+        <translation>Nature</translation>
+    </message>
+    <message>
+        <source>Wood</source>
+        <comment>65154</comment>
+        <translation>Bois</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <comment>65156</comment>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <comment>65157</comment>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <comment>65158</comment>
+        <translation>Bleu marine</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <comment>65159</comment>
+        <translation>Olive</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <comment>65160</comment>
+        <translation>Bleu canard</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <comment>65161</comment>
+        <translation>Nuages</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <comment>65162</comment>
+        <translation>Eau</translation>
+    </message>
+    <message>
+        <source>Meadow</source>
+        <comment>65163</comment>
+        <translation>Prairie</translation>
+    </message>
+    <message>
+        <source>Dark brown</source>
+        <comment>65164</comment>
+        <translation>Brun foncé</translation>
+    </message>
+    <message>
+        <source>Light brown</source>
+        <comment>65165</comment>
+        <translation>Brun clair</translation>
+    </message>
+    <message>
+        <source>Parquet</source>
+        <comment>65166</comment>
+        <translation>Parquet</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>65167</comment>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>65168</comment>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <comment>65169</comment>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Overall Game</source>
+        <comment>65170</comment>
+        <translation>Partie libre</translation>
+    </message>
+    <message>
+        <source>15 Minutes Challenge</source>
+        <comment>65171</comment>
+        <translation>Défi 15 minutes</translation>
+    </message>
+    <message>
+        <source>30 Minutes Challenge</source>
+        <comment>65172</comment>
+        <translation>Défi 30 minutes</translation>
+    </message>
+    <message>
+        <source>60 Minutes Challenge</source>
+        <comment>65173</comment>
+        <translation>Défi 60 minutes</translation>
+    </message>
+    <message>
+        <source>120 Minutes Challenge</source>
+        <comment>65174</comment>
+        <translation>Défi 120 minutes</translation>
+    </message>
+    <message>
+        <source>Net Challenge</source>
+        <comment>65175</comment>
+        <translation>Défi en réseau</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <comment>65179</comment>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Backgrounds</source>
+        <comment>65180</comment>
+        <translation>Arrière-plans</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <comment>65181</comment>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>Decks</source>
+        <comment>65182</comment>
+        <translation>Dos des cartes</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <comment>65183</comment>
+        <translation>Sons</translation>
+    </message>
+    <message>
+        <source>Players: %s .VS. %s</source>
+        <comment>65184</comment>
+        <translation>Joueurs&#xa0;: %s contre %s</translation>
+    </message>
+    <message>
+        <source>Rounds: %d</source>
+        <comment>65185</comment>
+        <translation>Tours&#xa0;: %d</translation>
+    </message>
+    <message>
+        <source>%s wins: %d</source>
+        <comment>65186</comment>
+        <translation>Victoires de %s&#xa0;: %d</translation>
+    </message>
+    <message>
+        <source>The winner is: %s</source>
+        <comment>65187</comment>
+        <translation>Vainqueur&#xa0;: %s</translation>
+    </message>
+    <message>
+        <source>Deck: %s</source>
+        <comment>65188</comment>
+        <translation>Jeu de cartes&#xa0;: %s</translation>
+    </message>
+    <message>
+        <source>No winner</source>
+        <comment>65189</comment>
+        <translation>Aucun vainqueur</translation>
+    </message>
+    <message>
+        <source>Every player use one deck</source>
+        <comment>65190</comment>
+        <translation>Un jeu de cartes par joueur</translation>
+    </message>
+    <message>
+        <source>Both player use one deck</source>
+        <comment>65191</comment>
+        <translation>Un seul jeu de cartes pour les deux joueurs</translation>
+    </message>
+    <message>
+        <source>Time out: %d seconds</source>
+        <comment>65192</comment>
+        <translation>Temps limite&#xa0;: %d secondes</translation>
+    </message>
+    <message>
+        <source>Time out: Not limited</source>
+        <comment>65193</comment>
+        <translation>Temps limite&#xa0;: aucun</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <comment>65194</comment>
+        <translation>Appli&amp;quer</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <comment>65195</comment>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <comment>65196</comment>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>65197</comment>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <comment>65198</comment>
+        <translation>Vict.</translation>
+    </message>
+    <message>
+        <source>Lose</source>
+        <comment>65199</comment>
+        <translation>Déf.</translation>
+    </message>
+    <message>
+        <source>Copyright _ 2025 %s</source>
+        <comment>65200</comment>
+        <translation>Copyright _ 2025 %s</translation>
+    </message>
+    <message>
+        <source>Some rights reserved: GNU GPL 3.0 or later.</source>
+        <comment>65202</comment>
+        <translation>Certains droits réservés&#xa0;: GNU GPL 3.0 ou ultérieure.</translation>
+    </message>
+    <message>
+        <source>Game type: %s</source>
+        <comment>65205</comment>
+        <translation>Type de partie&#xa0;: %s</translation>
+    </message>
+    <message>
+        <source>Player: %s</source>
+        <comment>65206</comment>
+        <translation>Joueur&#xa0;: %s</translation>
+    </message>
+    <message>
+        <source>Time used: %.2d:%.2d:%.2d</source>
+        <comment>65207</comment>
+        <translation>Temps de jeu&#xa0;: %.2d:%.2d:%.2d</translation>
+    </message>
+    <message>
+        <source>Puzzles played: %d</source>
+        <comment>65208</comment>
+        <translation>Mains jouées&#xa0;: %d</translation>
+    </message>
+    <message>
+        <source>Wins: %d</source>
+        <comment>65209</comment>
+        <translation>Victoires&#xa0;: %d</translation>
+    </message>
+    <message>
+        <source>Win rate: %5.2f%%</source>
+        <comment>65210</comment>
+        <translation>Taux de victoire&#xa0;: %5.2f&#xa0;%%</translation>
+    </message>
+    <message>
+        <source>Puzzles per minute: %.2f</source>
+        <comment>65211</comment>
+        <translation>Mains par minute&#xa0;: %.2f</translation>
+    </message>
+    <message>
+        <source>Score: %d</source>
+        <comment>65212</comment>
+        <translation>Score&#xa0;: %d</translation>
+    </message>
+    <message>
+        <source>Total puzzles players: %d</source>
+        <comment>65213</comment>
+        <translation>Total des mains jouées&#xa0;: %d</translation>
+    </message>
+    <message>
+        <source>Total wins: %d</source>
+        <comment>65214</comment>
+        <translation>Total des victoires&#xa0;: %d</translation>
+    </message>
+    <message>
+        <source>Average win rate: %5.2f%%</source>
+        <comment>65215</comment>
+        <translation>Taux de victoire moyen&#xa0;: %5.2f&#xa0;%%</translation>
+    </message>
+    <message>
+        <source>Congratulation!</source>
+        <comment>65216</comment>
+        <translation>Félicitations&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Start a new %s</source>
+        <comment>65217</comment>
+        <translation>Nouvelle partie&#xa0;: %s</translation>
+    </message>
+    <message>
+        <source>%d puzzle(s)</source>
+        <comment>65218</comment>
+        <translation>%d main(s)</translation>
+    </message>
+    <message>
+        <source>Zentorix Game (*.vtx)|*.vtx</source>
+        <comment>65219</comment>
+        <translation>Partie Zentorix (*.vtx)|*.vtx</translation>
+    </message>
+    <message>
+        <source>vtx</source>
+        <comment>65220</comment>
+        <translation>vtx</translation>
+    </message>
+    <message>
+        <source>The active game is not saved, save it now?</source>
+        <comment>65221</comment>
+        <translation>La partie en cours n&apos;est pas enregistrée. L&apos;enregistrer maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Do you want to end the game?</source>
+        <comment>65222</comment>
+        <translation>Voulez-vous terminer la partie&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Times:</source>
+        <comment>65229</comment>
+        <translation>Temps&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Win/Lose:</source>
+        <comment>65230</comment>
+        <translation>Gagnées/perdues&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Version %d.%d</source>
+        <comment>65231</comment>
+        <translation>Version %d.%d</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <comment>65240</comment>
+        <translation>Anonyme</translation>
+    </message>
+    <message>
+        <source>Zentorix - %s [%s]</source>
+        <comment>65241</comment>
+        <translation>Zentorix - %s [%s]</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <comment>65244</comment>
+        <translation>&amp;Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Player name</source>
+        <comment>65245</comment>
+        <translation>Nom du joueur</translation>
+    </message>
+    <message>
+        <source>Please enter your name:</source>
+        <comment>65246</comment>
+        <translation>Veuillez saisir votre nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>You have got the high score for<byte value="xd"/>
+%s!</source>
+        <comment>65247</comment>
+        <translation>Vous avez réalisé un meilleur score en<byte value="xd"/>
+%s&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>TFormInfo</name>
+    <message>
+        <source>Game inofrmation</source>
+        <translation>Informations sur la partie</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>It seemed that this is the first time to run Zentorix; do you want to start the tutorial?</source>
+        <translation>Il semble que vous lanciez Zentorix pour la première fois. Voulez-vous suivre le didacticiel&#xa0;?</translation>
+    </message>
+    <message>
+        <source>No solution.</source>
+        <translation>Sans solution.</translation>
+    </message>
+    <message>
+        <source>Give up.</source>
+        <translation>Abandon.</translation>
+    </message>
+    <message>
+        <source>Your answer is: %1</source>
+        <translation>Votre réponse&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Difficulty: %1 of 5</source>
+        <translation>Difficulté&#xa0;: %1 sur 5</translation>
+    </message>
+    <message>
+        <source>No solution for these 4 cards!</source>
+        <translation>Aucune solution pour ces 4 cartes&#xa0;!</translation>
+    </message>
+    <message>
+        <source>%1 solution(s) for these 4 cards!</source>
+        <translation>%1 solution(s) pour ces 4 cartes&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The solutions of this hand cannot be shown.
+%1</source>
+        <translation>Impossible d&apos;afficher les solutions de cette main.
+%1</translation>
+    </message>
+    <message>
+        <source>Zentorix cannot start: the picture module &quot;%1&quot; could not be loaded.
+%2</source>
+        <translation>Zentorix ne peut pas démarrer&#xa0;: le module d&apos;images «&#xa0;%1&#xa0;» n&apos;a pas pu être chargé.
+%2</translation>
+    </message>
+    <message>
+        <source>Zentorix cannot start: %1</source>
+        <translation>Zentorix ne peut pas démarrer&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormOptions</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Start-up</source>
+        <translation>Démarrage</translation>
+    </message>
+    <message>
+        <source>&amp;Show Hint on Toolbar</source>
+        <translation>&amp;Info-bulles de la barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>&amp;Flat Button</source>
+        <translation>Boutons &amp;plats</translation>
+    </message>
+    <message>
+        <source>&amp;Decks:</source>
+        <translation>&amp;Jeux de cartes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Deal &amp;Cards automatically</source>
+        <translation>Distribuer &amp;automatiquement</translation>
+    </message>
+    <message>
+        <source>Display &amp;Expression</source>
+        <translation>Afficher l&apos;&amp;expression</translation>
+    </message>
+    <message>
+        <source>F&amp;ont</source>
+        <translation>Poli&amp;ce</translation>
+    </message>
+    <message>
+        <source>Co&amp;lour</source>
+        <translation>Co&amp;uleur</translation>
+    </message>
+    <message>
+        <source>S&amp;how Splash Screen on Startup</source>
+        <translation>Écran d&apos;accueil au &amp;démarrage</translation>
+    </message>
+    <message>
+        <source>&amp;Disable this sound</source>
+        <translation>&amp;Désactiver ce son</translation>
+    </message>
+    <message>
+        <source>Disable &amp;all sounds</source>
+        <translation>Désactiver &amp;tous les sons</translation>
+    </message>
+    <message>
+        <source>Click to play the sound</source>
+        <translation>Cliquez pour écouter le son</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Écouter</translation>
+    </message>
+</context>
+<context>
+    <name>TFormPlayer</name>
+    <message>
+        <source>Player name</source>
+        <translation>Nom du joueur</translation>
+    </message>
+</context>
+<context>
+    <name>TFormScores</name>
+    <message>
+        <source>Hi-Scores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+</context>
+<context>
+    <name>TSplashForm</name>
+    <message>
+        <source>About Zentorix</source>
+        <translation>À propos de Zentorix</translation>
+    </message>
+    <message>
+        <source>C&amp;redits...</source>
+        <translation>&amp;Crédits...</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>The &quot;24&quot; card puzzle: make 24 from the values of four cards with + - * / and parentheses.</source>
+        <translation>Le casse-tête de cartes «&#xa0;24&#xa0;»&#xa0;: faites 24 avec les valeurs de quatre cartes, + - * / et des parenthèses.</translation>
+    </message>
+    <message>
+        <source>A saved game (*.vtx) to open.</source>
+        <translation>Une partie enregistrée (*.vtx) à ouvrir.</translation>
+    </message>
+    <message>
+        <source>%1: only one saved game can be opened; got &quot;%2&quot;.
+</source>
+        <translation>%1&#xa0;: une seule partie enregistrée peut être ouverte&#xa0;; reçu «&#xa0;%2&#xa0;».
+</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 --help&quot; for more information.
+</source>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.
+</translation>
+    </message>
+</context>
+<context>
+    <name>zx::control::THelpWindow</name>
+    <message>
+        <source>Zentorix Help</source>
+        <translation>Aide de Zentorix</translation>
+    </message>
+</context>
+<context>
+    <name>zx::table::TFormMain</name>
+    <message>
+        <source>Zentorix was ended while a game was not saved. The game was kept in &quot;%1&quot;.
+
+Do you want to open it now?</source>
+        <translation>Zentorix a été fermé alors qu&apos;une partie n&apos;était pas enregistrée. La partie a été conservée dans «&#xa0;%1&#xa0;».
+
+Voulez-vous l&apos;ouvrir maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Hi-Scores...</source>
+        <translation>&amp;Meilleurs scores...</translation>
+    </message>
+    <message>
+        <source>Hi-Scores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>&amp;Send to World</source>
+        <translation>Publier en &amp;ligne</translation>
+    </message>
+    <message>
+        <source>Game &amp;Information...</source>
+        <translation>&amp;Informations sur la partie...</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>&amp;Préférences...</translation>
+    </message>
+    <message>
+        <source>Preferences...|Select background, card image, deck image and config program options</source>
+        <translation>Préférences...|Choisir l&apos;arrière-plan, les cartes, le dos des cartes et les options du programme</translation>
+    </message>
+    <message>
+        <source>&amp;Review...</source>
+        <translation>&amp;Revue des mains...</translation>
+    </message>
+    <message>
+        <source>Review|Review the played puzzles</source>
+        <translation>Revue des mains|Revoir les mains jouées</translation>
+    </message>
+    <message>
+        <source>&amp;Select Player...</source>
+        <translation>Choisir le &amp;joueur...</translation>
+    </message>
+    <message>
+        <source>Select player|Select a player from the saved players list</source>
+        <translation>Choisir le joueur|Choisir un joueur dans la liste des joueurs enregistrés</translation>
+    </message>
+    <message>
+        <source>&amp;Languages</source>
+        <translation>&amp;Langues</translation>
+    </message>
+    <message>
+        <source>Languages|Select program language</source>
+        <translation>Langues|Choisir la langue du programme</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>&amp;Règles</translation>
+    </message>
+    <message>
+        <source>Game rules|Displays help of game rule</source>
+        <translation>Règles du jeu|Affiche l&apos;aide sur les règles du jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>Help Contents|Displays the table of contents for the online documentation</source>
+        <translation>Sommaire de l&apos;aide|Affiche la table des matières de l&apos;aide</translation>
+    </message>
+    <message>
+        <source>Start &amp;Tutorial...</source>
+        <translation>Lancer le &amp;didacticiel...</translation>
+    </message>
+    <message>
+        <source>How to play...|Start the tutorial to show how to play the game</source>
+        <translation>Comment jouer...|Lance le didacticiel qui montre comment jouer</translation>
+    </message>
+    <message>
+        <source>Zentorix On the &amp;Web...</source>
+        <translation>Zentorix sur le &amp;Web...</translation>
+    </message>
+    <message>
+        <source>Vorlatex website|Visit the vorlatex website</source>
+        <translation>Site de Vorlatex|Visiter le site web de Vorlatex</translation>
+    </message>
+    <message>
+        <source>&amp;Send Mail...</source>
+        <translation>Envoyer un &amp;courriel...</translation>
+    </message>
+    <message>
+        <source>Send mail|Send mail to the author</source>
+        <translation>Envoyer un courriel|Écrire un courriel à l&apos;auteur</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>About|About this application</source>
+        <translation>À propos|À propos de ce programme</translation>
+    </message>
+    <message>
+        <source>First|Show the first solution</source>
+        <translation>Première|Afficher la première solution</translation>
+    </message>
+    <message>
+        <source>Previous|Show the previous solution</source>
+        <translation>Précédente|Afficher la solution précédente</translation>
+    </message>
+    <message>
+        <source>Next|Show the next solution</source>
+        <translation>Suivante|Afficher la solution suivante</translation>
+    </message>
+    <message>
+        <source>Last|Show the last solution</source>
+        <translation>Dernière|Afficher la dernière solution</translation>
+    </message>
+    <message>
+        <source>First|Goto the first step of tutorial</source>
+        <translation>Début|Aller à la première étape du didacticiel</translation>
+    </message>
+    <message>
+        <source>Previous|Goto the previous step of tutorial</source>
+        <translation>Précédente|Aller à l&apos;étape précédente du didacticiel</translation>
+    </message>
+    <message>
+        <source>Next|Goto the next step of tutorial</source>
+        <translation>Suivante|Aller à l&apos;étape suivante du didacticiel</translation>
+    </message>
+    <message>
+        <source>Last|Goto the last step of tutorial</source>
+        <translation>Fin|Aller à la dernière étape du didacticiel</translation>
+    </message>
+    <message>
+        <source>Replay|Repeat the current step of tutorial</source>
+        <translation>Rejouer|Rejouer l&apos;étape en cours du didacticiel</translation>
+    </message>
+    <message>
+        <source>Close|Close tutorial</source>
+        <translation>Fermer|Fermer le didacticiel</translation>
+    </message>
+    <message>
+        <source>&amp;Deal</source>
+        <translation>&amp;Distribuer</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>O&amp;K</translation>
+    </message>
+    <message>
+        <source>&amp;No Solution</source>
+        <translation>&amp;Sans solution</translation>
+    </message>
+    <message>
+        <source>&amp;Give up</source>
+        <translation>A&amp;bandonner</translation>
+    </message>
+</context>
+<context>
+    <name>zx::ui::TCreditsForm</name>
+    <message>
+        <source>Package</source>
+        <translation>Paquet</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Crédits</translation>
+    </message>
+</context>
+<context>
+    <name>zx::ui::TFormOptions</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Fade background</source>
+        <translation>Arrière-plan &amp;estompé</translation>
+    </message>
+    <message>
+        <source>&amp;Random backgrounds</source>
+        <translation>Arrière-plan &amp;aléatoire</translation>
+    </message>
+    <message>
+        <source>&amp;Random cards</source>
+        <translation>Cartes &amp;aléatoires</translation>
+    </message>
+    <message>
+        <source>&amp;Random decks</source>
+        <translation>Dos de cartes &amp;aléatoires</translation>
+    </message>
+</context>
+</TS>
