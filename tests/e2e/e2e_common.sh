@@ -8,6 +8,15 @@ new_home() {
   export XDG_RUNTIME_DIR=$home/runtime QT_QPA_PLATFORM=xcb
   mkdir -p "$XDG_RUNTIME_DIR"
   chmod 700 "$XDG_RUNTIME_DIR"
+  quiet_start
+}
+
+# Settings of a player who has run the game before: no start-up splash and
+# no offer of the tutorial, so that nothing stands over the main window.
+quiet_start() {
+  mkdir -p "$XDG_CONFIG_HOME/zentorix"
+  printf '%s\n' 'REGEDIT4' '' '[HKEY_CURRENT_USER\Software\QK\Zentorix]' \
+    '"Show Splash"=dword:00000000' '"Tutorial"=dword:00000000' >"$XDG_CONFIG_HOME/zentorix/registry.reg"
 }
 
 # The start of every script: STAGE_DIR GRAB_SCREEN SHOT_DIR [SIGNAL]; a fresh

@@ -146,6 +146,20 @@ public:
     void ShowOutcomePicture(bool won) { FView->ShowOutcomePicture(won); }
     void HideOutcomePicture() { FView->HideMove(); }
 
+    // ---- What the tutorial does to the table ----------------------------------
+    // Set one pair or one operator ('?' none) as a click would, without the
+    // step hook.
+    void SetParenPair(int pair, bool on);
+    void SetOperator(int index, char sign);
+    // The outcome picture and its sound (hidden again after a wait with
+    // "Auto Deal").
+    void ShowOutcome(bool won);
+    void SetAnswerActionsEnabled(bool enabled);
+    void SetActionEnabled(TAction action, bool enabled) { SetEnabled(action, enabled); }
+    // The tutorial's end: clock stopped, board hidden and cleared, the table
+    // Idle; the game record is left as it was.
+    void CloseTutorialTable();
+
 signals:
     // The cards, operators, parentheses or the selected card changed.
     void BoardChanged();
@@ -185,10 +199,7 @@ private:
     std::intptr_t Pause(std::intptr_t arg);
     std::intptr_t Resume(std::intptr_t arg);
 
-    void SetParenPair(int pair, bool on);
-    void SetOperator(int index, char sign);
     void SelectOrSwap(int tag);
-    void ShowOutcome(bool won);
     void SetRunning(bool value);
     bool ConfirmEndGame();
     bool ChallengeTimedOut() const;
@@ -196,7 +207,6 @@ private:
     void CountTotals(const scores::TGameHeader& header);
     void RefreshRandomThemes();
     void SetEnabled(TAction action, bool enabled);
-    void SetAnswerActionsEnabled(bool enabled);
     void AutoAdvance();
     void Play(zx::TSoundEvent event, bool wait);
     bool CountsUp() const;

@@ -33,6 +33,9 @@ public:
     // One of its actions ran (a paused game was resumed instead, so this is
     // not called then). Tag: the action's Tag.
     virtual void Execute(QAction& action, int tag) = 0;
+
+    // The interface language changed: re-read every text the feature shows.
+    virtual void LanguageChanged() {}
 };
 
 } // namespace zx::table
