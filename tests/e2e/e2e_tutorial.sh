@@ -41,4 +41,79 @@ eval "$(xdotool getwindowgeometry --shell "$win")"
 bars=56
 ox=$(( (WIDTH - 629) / 2 ))
 oy=$(( bars + (HEIGHT - bars - 96) / 2 ))
-card_x() { echo $(( ox + (40 72 ... ) )); }
+# Left edges of the board's parts, from its origin.
+cards=(40 199 358 517)
+signs=(112 291 470)
+parens=(0 20 159 179 271 338 430 450 589 609) # boxes 1 to 10
+board_y=$(( oy + 48 ))
+click_at() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep "${3:-0.4}"; }
+card() { click_at $(( ox + cards[$1 - 1] + 35 )) "$board_y" 1.2; }
+sign() { click_at $(( ox + signs[$1 - 1] + 23 )) "$board_y"; }
+paren() { click_at $(( ox + parens[$1 - 1] + 10 )) "$board_y"; }
+panel_x=$(( (WIDTH - 426) / 2 ))
+panel_bottom=$(( oy - 15 ))
+bar_y=$(( panel_bottom - 32 ))
+# The step bar: First, Previous, Next, Last, Replay; Close at the top right.
+next() { click_at $(( panel_x + 92 )) "$bar_y" "${1:-0.5}"; }
+close_button() { click_at $(( panel_x + 400 )) $(( panel_bottom - 139 + 14 )); }
+shot() { "$grab" "$shots/e2e-tutorial-step-$1.png"; }
+
+xdotool key F2
+sleep 0.8
+shot 00
+next; next; next
+# Step 3: Start deals the tutorial hand and the tutorial moves on by itself.
+xdotool key F4
+sleep 2.5
+alive "the deal"
+# Step 5 plays the card swap twice over.
+next 10
+next             # 6
+alive "the card swap"
+shot 06
+card 3; card 4   # step 6: diamond 3 and spade 6
+card 1; card 3   # step 7: heart A and spade 6
+sleep 2          # step 8 blinks the signs' boxes
+next             # 9
+next 5           # 10 cycles the first sign
+next             # 11
+sign 1; sign 1; sign 1 # 11: "*"
+sign 2; sign 2; sign 3; sign 3 # 12: "-" and "-"
+# Step 13 blinks the parentheses' boxes: a burst of shots catches both looks.
+for i in 1 2 3 4; do sleep 0.12; shot "13-$i"; done
+sleep 1.5
+for _ in 14 15 16 17 18; do next 3.5; done
+next 21          # 19 glides over every pair
+next             # 20
+alive "the demonstrations"
+paren 6          # 20: box 6 sets the pair and moves on
+paren 3          # 21: box 3
+next             # 22
+# 23: (6+2)*3*1
+card 3; card 4
+sign 2; sign 3; sign 1; sign 1 # the signs go round "+", "-", "*", "/"
+paren 2
+sleep 0.5
+shot 24
+xdotool key F6   # OK: the win picture, then step 25
+sleep 1
+shot 25
+next             # 26
+close_button
+sleep 0.5
+shot closed
+alive "the tutorial"
+
+# File > Exit: nothing was recorded or counted.
+focus "$win"
+xdotool key alt+f
+sleep 0.3
+xdotool key x
+wait_exit "File > Exit"
+reg=$XDG_CONFIG_HOME/zentorix/registry.reg
+# (values equal to their defaults are not written)
+if grep -q '^"Total puzzles"=' "$reg"; then
+  grep -q '^"Total puzzles"=hex:00,00,00,00,00,00,00,00' "$reg" \
+    || fail "the tutorial counted its hands: $(grep '"Total' "$reg")"
+fi
+grep -q '^"Tutorial"=dword:00000000' "$reg" || fail "the tutorial is offered again"

@@ -78,9 +78,8 @@ void TTutorialFeature::Install(TFeatureContext& context)
 void TTutorialFeature::CreatePanel()
 {
     QWidget* table = FWindow->Table();
-    FPanel = new TTutorialPanel(table, [this](QPainter& painter, const QRect& area) {
-        FWindow->PaintTable(painter, area);
-    });
+    FPanel = new TTutorialPanel(
+        table, [this](QPainter& painter, const QRect& area) { FWindow->PaintTable(painter, area); });
     FTitle = new QLabel(FPanel);
     FTitle->setObjectName(QStringLiteral("LabelTitle"));
     FTitle->setTextFormat(Qt::PlainText);
@@ -109,7 +108,8 @@ void TTutorialFeature::LoadPictures()
     // The step bar: light pictures normally, the full ones under the mouse,
     // gray ones when disabled; the close bar the full ones, light under the
     // mouse.
-    static constexpr TIconStrip StepStrips[] = {{116, QIcon::Normal}, {117, QIcon::Active}, {118, QIcon::Disabled}};
+    static constexpr TIconStrip StepStrips[]
+        = {{116, QIcon::Normal}, {117, QIcon::Active}, {118, QIcon::Disabled}};
     static constexpr TIconStrip CloseStrips[] = {{117, QIcon::Normal}, {116, QIcon::Active}};
     std::array<QIcon, 6> icons;
     for (const TIconStrip& strip : StepStrips) AddStripIcons(*module, strip, 20, icons);
@@ -305,7 +305,8 @@ void TTutorialFeature::LayoutTutorialPanel()
 
 bool TTutorialFeature::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && Running()) LayoutTutorialPanel();
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && Running())
+        LayoutTutorialPanel();
     return QObject::eventFilter(watched, event);
 }
 

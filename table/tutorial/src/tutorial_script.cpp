@@ -4,12 +4,12 @@ namespace zx::table {
 
 namespace {
 
-constexpr std::array<int, TutorialStepCount> Titles {65092, 65094, 65094, 65097, 65097, 65100, 65100, 65100, 65072,
-    65072, 65072, 65072, 65072, 65078, 65078, 65078, 65078, 65078, 65078, 65078, 65078, 65078, 65057, 65057, 65057,
-    65061, 65063};
-constexpr std::array<int, TutorialStepCount> Texts {65093, 65095, 65096, 65098, 65099, 65101, 65102, 65103, 65073,
-    65074, 65075, 65076, 65077, 65079, 65080, 65082, 65083, 65084, 65085, 65086, 65087, 65056, 65058, 65059, 65060,
-    65062, 65064};
+constexpr std::array<int, TutorialStepCount> Titles {65092, 65094, 65094, 65097, 65097, 65100, 65100, 65100,
+    65072, 65072, 65072, 65072, 65072, 65078, 65078, 65078, 65078, 65078, 65078, 65078, 65078, 65078, 65057,
+    65057, 65057, 65061, 65063};
+constexpr std::array<int, TutorialStepCount> Texts {65093, 65095, 65096, 65098, 65099, 65101, 65102, 65103,
+    65073, 65074, 65075, 65076, 65077, 65079, 65080, 65082, 65083, 65084, 65085, 65086, 65087, 65056, 65058,
+    65059, 65060, 65062, 65064};
 
 int ShownCode(const TExpressionBoard& board, int slot)
 {
@@ -55,7 +55,7 @@ bool TutorialTaskMet(int step, const TTaskState& state)
         return b.ParenOn[2];
     case 23:
         return Shows(b, {45, 2, 16, 27}) && b.Operators == std::array<char, OperatorCount> {'+', '*', '*'}
-            && b.ParenOn[1];
+        && b.ParenOn[1];
     default:
         return true;
     }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace zx::table {
@@ -29,6 +30,7 @@ struct TTaskCase {
     std::function<void(TExpressionBoard&)> Arrange;
     bool Running;
     bool Met;
+    friend void PrintTo(const TTaskCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class TutorialTask : public ::testing::TestWithParam<TTaskCase> { };
@@ -46,11 +48,14 @@ const auto Nothing = [](TExpressionBoard&) {};
 const auto SecondOrder = [](TExpressionBoard& b) { b.CardOrder = {3, 1, 2, 0}; };
 
 INSTANTIATE_TEST_SUITE_P(Steps, TutorialTask,
-    ::testing::Values(
-        TTaskCase {"DealtAndRunning", 3, Nothing, true, true},
+    ::testing::Values(TTaskCase {"DealtAndRunning", 3, Nothing, true, true},
         TTaskCase {"DealtButIdle", 3, Nothing, false, false},
         TTaskCase {"SwappedSlotsStillTheDealtHand", 3, [](auto& b) { Swap(b, 0, 3); }, true, true},
-        TTaskCase {"OtherHand", 3, [](auto& b) { b.CardCodes = {1, 2, 16, 45}; }, true, false},
+        TTaskCase {"OtherHand", 3,
+            [](auto& b) {
+                b.CardCodes = {1, 2, 16, 45};
+            },
+            true, false},
         TTaskCase {"NoHand", 3, [](auto& b) { b.CardCodes = {}; }, true, false},
         TTaskCase {"ThreeAndSixSwapped", 6, [](auto& b) { Swap(b, 2, 3); }, true, true},
         TTaskCase {"WrongCardsSwapped", 6, [](auto& b) { Swap(b, 0, 2); }, true, false},
@@ -60,47 +65,54 @@ INSTANTIATE_TEST_SUITE_P(Steps, TutorialTask,
         TTaskCase {"FirstSignTimes", 11, [](auto& b) { b.Operators[0] = '*'; }, true, true},
         TTaskCase {"FirstSignPlus", 11, [](auto& b) { b.Operators[0] = '+'; }, true, false},
         TTaskCase {"OtherSignTimes", 11, [](auto& b) { b.Operators[1] = '*'; }, true, false},
-        TTaskCase {"BothMinus", 12, [](auto& b) { b.Operators = {'*', '-', '-'}; }, true, true},
-        TTaskCase {"OnlySecondMinus", 12, [](auto& b) { b.Operators = {'*', '-', '?'}; }, true, false},
-        TTaskCase {"OnlyThirdMinus", 12, [](auto& b) { b.Operators = {'*', '+', '-'}; }, true, false},
+        TTaskCase {"BothMinus", 12,
+            [](auto& b) {
+                b.Operators = {'*', '-', '-'};
+            },
+            true, true},
+        TTaskCase {"OnlySecondMinus", 12,
+            [](auto& b) {
+                b.Operators = {'*', '-', '?'};
+            },
+            true, false},
+        TTaskCase {"OnlyThirdMinus", 12,
+            [](auto& b) {
+                b.Operators = {'*', '+', '-'};
+            },
+            true, false},
         TTaskCase {"PairFourSet", 20, [](auto& b) { b.ParenOn[4] = true; }, true, true},
         TTaskCase {"PairTwoInsteadOfFour", 20, [](auto& b) { b.ParenOn[2] = true; }, true, false},
         TTaskCase {"PairTwoSet", 21, [](auto& b) { b.ParenOn[2] = true; }, true, true},
         TTaskCase {"PairFourInsteadOfTwo", 21, [](auto& b) { b.ParenOn[4] = true; }, true, false},
-        TTaskCase {"SecondExpression",
-            23,
+        TTaskCase {"SecondExpression", 23,
             [](auto& b) {
                 SecondOrder(b);
                 b.Operators = {'+', '*', '*'};
                 b.ParenOn[1] = true;
             },
             true, true},
-        TTaskCase {"SecondExpressionWithMorePairs",
-            23,
+        TTaskCase {"SecondExpressionWithMorePairs", 23,
             [](auto& b) {
                 SecondOrder(b);
                 b.Operators = {'+', '*', '*'};
                 b.ParenOn = {true, true, false, false, true};
             },
             true, true},
-        TTaskCase {"SecondExpressionWithoutItsPair",
-            23,
+        TTaskCase {"SecondExpressionWithoutItsPair", 23,
             [](auto& b) {
                 SecondOrder(b);
                 b.Operators = {'+', '*', '*'};
                 b.ParenOn[4] = true;
             },
             true, false},
-        TTaskCase {"SecondExpressionSignsInOtherOrder",
-            23,
+        TTaskCase {"SecondExpressionSignsInOtherOrder", 23,
             [](auto& b) {
                 SecondOrder(b);
                 b.Operators = {'*', '+', '*'};
                 b.ParenOn[1] = true;
             },
             true, false},
-        TTaskCase {"SecondExpressionCardsInOtherOrder",
-            23,
+        TTaskCase {"SecondExpressionCardsInOtherOrder", 23,
             [](auto& b) {
                 b.CardOrder = {3, 1, 0, 2};
                 b.Operators = {'+', '*', '*'};

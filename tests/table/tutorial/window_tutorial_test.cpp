@@ -41,6 +41,9 @@ protected:
 
     void Start()
     {
+        // Shortcuts reach the window while it is active (a dialog may have been).
+        Form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
         QTest::keyClick(Form.get(), Qt::Key_F2);
         ASSERT_TRUE(WaitFor([this] { return PanelShown(); }, 5000));
     }
@@ -163,8 +166,8 @@ TEST_F(WindowTutorial, NextAndLastAreHeldWhileTheTaskIsUnmetAndFreeAtStepZero)
     EXPECT_EQ(Step(), 0);
     for (int i = 0; i < 3; ++i) Next();
     ASSERT_EQ(Step(), 3);
-    for (QAction* held : {Acts().ActionTutorNext, Acts().ActionTutorLast, Acts().ActionTutorPrev,
-             Acts().ActionTutorFirst}) {
+    for (QAction* held :
+        {Acts().ActionTutorNext, Acts().ActionTutorLast, Acts().ActionTutorPrev, Acts().ActionTutorFirst}) {
         Trigger(held);
         EXPECT_EQ(Step(), 3) << held->objectName().toStdString();
     }
@@ -214,9 +217,8 @@ TEST_F(WindowTutorial, ClosingBoxAtStepTwentySetsThePairButOnlyNextMovesOn)
     Next();
     EXPECT_EQ(Step(), 21);
     // The opening box (box 6) moves on by itself.
-    Prev();
-    ASSERT_EQ(Step(), 20);
-    Click(ClosingBox(4));
+    Trigger(Acts().ActionTutorClose);
+    ReachStep(20);
     ASSERT_FALSE(Model().Board().ParenOn[4]);
     Click(Form->ParenBox(4));
     EXPECT_TRUE(WaitFor([&] { return Step() == 21; }, 5000));
@@ -274,8 +276,8 @@ TEST_F(WindowTutorial, WherePointerCannotMoveADrawnOneGlidesAndClicks)
     });
     probe.start(1);
     QString seen;
-    const auto watch = QObject::connect(&Model(), &TTableModel::BoardChanged,
-        [&] { seen += QLatin1Char(Model().Board().Operators[0]); });
+    const auto watch = QObject::connect(
+        &Model(), &TTableModel::BoardChanged, [&] { seen += QLatin1Char(Model().Board().Operators[0]); });
     Next();
     probe.stop();
     QObject::disconnect(watch);
@@ -344,8 +346,19 @@ TEST_F(WindowTutorial, CloseClearsTheTableAndKeepsThePreviousRecordForReview)
             << Seam.Requests()[i].Text.toStdString();
     ASSERT_EQ(Model().Scores().Header().Puzzles, 1);
     for (int i = 0; i < 3; ++i) Next();
-    QTest::keyClick(Form.get(), Qt::Key_F4);
-    ASSERT_TRUE(WaitFor([&] { return Step() == 4; }, 5000));
+    ASSERT_EQ(Step(), 3);
+    ASSERT_TRUE(Acts().ActionGameGo->isEnabled());
+    ASSERT_TRUE(Model().ActionEnabled(TAction::GameGo));
+    Trigger(Acts().ActionGameGo);
+    Settle();
+    EXPECT_TRUE(Model().Running());
+    ASSERT_TRUE(WaitFor([&] { return Step() == 4; }, 5000))
+        << Model().Running() << " " << Model().HandOpen() << [&] {
+               std::string all;
+               for (const auto& r : Seam.Requests())
+                   all += " [" + r.Text.toStdString() + "]" + (r.Unexpected ? "!" : "");
+               return all;
+           }();
     Trigger(Acts().ActionTutorClose);
     Settle();
     EXPECT_FALSE(PanelShown());

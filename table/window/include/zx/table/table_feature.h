@@ -35,7 +35,7 @@ public:
     virtual void Execute(QAction& action, int tag) = 0;
 
     // The interface language changed: re-read every text the feature shows.
-    virtual void LanguageChanged() {}
+    virtual void LanguageChanged() { }
 };
 
 } // namespace zx::table
