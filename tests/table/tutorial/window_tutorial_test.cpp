@@ -3,6 +3,7 @@
 // ways out.
 #include "window_fixture.h"
 
+#include <zx/table/startup_splash.h>
 #include <zx/table/tutorial_feature.h>
 #include <zx/table/tutorial_script.h>
 #include <zx/ui/strings.h>
@@ -422,6 +423,60 @@ TEST_F(WindowTutorial, PanelIsLaidOutAgainOnResizeAndStaysOnScreenAt640x480)
     EXPECT_TRUE(panel.contains(bar.translated(panel.topLeft())));
     Shot("tutorial-640x480");
 }
+
+} // namespace
+} // namespace zx::table::test
+
+namespace zx::table::test {
+namespace {
+
+// The start of a run: the splash, then the offer of the tutorial.
+struct TStartCase {
+    const char* Name;
+    bool ShowSplash;
+    bool Offer;
+    QMessageBox::StandardButton Answer;
+    bool Asked;
+    bool TutorialRuns;
+    friend void PrintTo(const TStartCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class WindowStartup : public WindowTutorial, public ::testing::WithParamInterface<TStartCase> {
+protected:
+    void ConfigureSettings() override
+    {
+        Objects.Settings.Change([](TSettings& s) {
+            s.gShowSplash = GetParam().ShowSplash;
+            s.gTutorialOffer = GetParam().Offer;
+        });
+    }
+};
+
+TEST_P(WindowStartup, SplashGoesAndTheFirstRunOffersTheTutorial)
+{
+    const TStartCase& c = GetParam();
+    Seam.AnswerMessage(c.Answer);
+    const auto before = Seam.Requests().size();
+    PostStartupSplash(*Form, 0);
+    if (c.ShowSplash) {
+        ASSERT_TRUE(WaitFor([&] {
+            auto* splash = Form->findChild<QWidget*>(QStringLiteral("StartupSplash"));
+            return splash && splash->isVisible();
+        }, 5000));
+    }
+    EXPECT_TRUE(WaitFor([&] { return !Form->findChild<QWidget*>(QStringLiteral("StartupSplash")); }, 5000))
+        << "the prompt closes the splash";
+    Settle();
+    EXPECT_EQ(Seam.Requests().size() > before, c.Asked);
+    EXPECT_EQ(PanelShown(), c.TutorialRuns);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, WindowStartup,
+    ::testing::Values(TStartCase {"SplashThenYes", true, true, QMessageBox::Yes, true, true},
+        TStartCase {"SplashThenNo", true, true, QMessageBox::No, true, false},
+        TStartCase {"NoSplashStillOffers", false, true, QMessageBox::Yes, true, true},
+        TStartCase {"NotTheFirstRun", true, false, QMessageBox::Yes, false, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace zx::table::test
