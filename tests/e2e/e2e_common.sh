@@ -65,6 +65,15 @@ stop_into_hiscores() {
   sleep 0.5
 }
 
+# File > Exit when nothing asks a question; checks the exit like wait_exit.
+exit_by_menu() {
+  focus "$win"
+  xdotool key alt+f
+  sleep 0.3
+  xdotool key x
+  wait_exit "File > Exit"
+}
+
 # Waits for the program to end by itself and checks its exit status.
 wait_exit() {
   for _ in $(seq 1 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done

@@ -47,13 +47,9 @@ xdotool type --delay 5 "$saved"
 xdotool key Return
 wait_for '[ -f "$saved" ]'
 sleep 0.3
-focus "$win"
 
 # File > Exit: nothing runs and nothing is unsaved, so no question.
-xdotool key alt+f
-sleep 0.3
-xdotool key x
-wait_exit "File > Exit"
+exit_by_menu
 
 # What the run left: settings, the hi-score file and the saved game.
 reg=$XDG_CONFIG_HOME/zentorix/registry.reg

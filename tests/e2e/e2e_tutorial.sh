@@ -105,11 +105,7 @@ shot closed
 alive "the tutorial"
 
 # File > Exit: nothing was recorded or counted.
-focus "$win"
-xdotool key alt+f
-sleep 0.3
-xdotool key x
-wait_exit "File > Exit"
+exit_by_menu
 reg=$XDG_CONFIG_HOME/zentorix/registry.reg
 # (values equal to their defaults are not written)
 if grep -q '^"Total puzzles"=' "$reg"; then
