@@ -54,7 +54,7 @@ exit_by_menu
 # What the run left: settings, the hi-score file and the saved game.
 reg=$XDG_CONFIG_HOME/zentorix/registry.reg
 [ -f "$reg" ] || fail "no registry file"
-grep -q '^"Font Name"=' "$reg" || fail "the settings were not written"
+grep -q '^"Tutorial"=dword:00000000' "$reg" || fail "Tutorial not written as 0"
 grep -q '^"Total puzzles"=hex:00,00,00,00,00,00,f0,3f' "$reg" || fail "Total puzzles is not 1"
 grep -qi 'InprocServer32' "$reg" || fail "the COM classes were not registered"
 # The sound flags in their own subkey: "Disabled All Sounds" and nine events.

@@ -21,7 +21,7 @@ trap 'kill -KILL "$pid" 2>/dev/null || true; rm -rf "${homes[@]}"' EXIT
 message_box() { window_named "^Zentorix$"; }
 registry() { echo "$XDG_CONFIG_HOME/zentorix/registry.reg"; }
 check_settings_written() {
-  grep -q '^"Font Name"=' "$(registry)" || fail "$1: the settings were not written"
+  grep -q '^"Tutorial"=dword:00000000' "$(registry)" || fail "$1: the settings were not written"
   local flags
   flags=$(awk '/^\[/ { in_sounds = ($0 ~ /\\Sounds\]$/); next } in_sounds && /^"/' "$(registry)" | wc -l)
   [ "$flags" -eq 10 ] || fail "$1: the sound flags were not written ($flags values)"

@@ -38,6 +38,7 @@ alive "the first-run offer"
 # centred above it and ends 15 pixels over it, its step bar 16 pixels above
 # its bottom.
 eval "$(xdotool getwindowgeometry --shell "$win")"
+win_x=$X win_y=$Y
 bars=56
 ox=$(( (WIDTH - 629) / 2 ))
 oy=$(( bars + (HEIGHT - bars - 96) / 2 ))
@@ -66,8 +67,21 @@ next; next; next
 xdotool key F4
 sleep 2.5
 alive "the deal"
-# Step 5 plays the card swap twice over.
-next 10
+# Step 5 plays the card swap twice over with the real pointer: it rests on
+# the first card's top, then comes back where the player left it (on Next).
+next 0.1
+rest_x=$(( win_x + ox + cards[0] + 35 )) rest_y=$(( win_y + oy + 20 ))
+back_x=$(( win_x + panel_x + 92 )) back_y=$(( win_y + bar_y ))
+rested=
+for _ in $(seq 1 120); do
+  eval "$(xdotool getmouselocation --shell)"
+  [ "$X" -eq "$rest_x" ] && [ "$Y" -eq "$rest_y" ] && rested=1
+  [ -n "$rested" ] && [ "$X" -eq "$back_x" ] && [ "$Y" -eq "$back_y" ] && break
+  sleep 0.1
+done
+[ -n "$rested" ] || fail "the pointer never reached the first card"
+[ "$X" -eq "$back_x" ] && [ "$Y" -eq "$back_y" ] || fail "the pointer was not put back ($X,$Y)"
+sleep 1
 next             # 6
 alive "the card swap"
 shot 06
