@@ -6,7 +6,8 @@
 # 2. F2 starts the tutorial; every step is passed with the panel's buttons,
 #    keys and clicks on the board (deal, swaps, signs, parentheses, the second
 #    expression, OK), watching the demonstrations on the way; Close ends it.
-# Screenshots of steps 0, 6, 13 and 24 (and of the splash) go to SHOT_DIR.
+# Screenshots of steps 0, 6, 13 (a burst over its blinking), 24 and 25 and of
+# the splash go to SHOT_DIR.
 # Usage: e2e_tutorial.sh STAGE_DIR GRAB_SCREEN SHOT_DIR
 set -euo pipefail
 source "$(dirname "$0")/e2e_common.sh"
@@ -93,8 +94,13 @@ next 5           # 10 cycles the first sign
 next             # 11
 sign 1; sign 1; sign 1 # 11: "*"
 sign 2; sign 2; sign 3; sign 3 # 12: "-" and "-"
-# Step 13 blinks the parentheses' boxes: a burst of shots catches both looks.
-for i in 1 2 3 4; do sleep 0.12; shot "13-$i"; done
+sleep 2
+# Step 13 blinks the parentheses' boxes; Replay plays it again under a burst
+# of shots, which must catch both looks.
+click_at $(( panel_x + 152 )) "$bar_y" 0
+for i in 1 2 3 4 5 6; do shot "13-$i"; sleep 0.05; done
+[ "$(md5sum "$shots"/e2e-tutorial-step-13-*.png | cut -d' ' -f1 | sort -u | wc -l)" -gt 1 ] \
+  || fail "the boxes of step 13 did not blink"
 sleep 1.5
 for _ in 14 15 16 17 18; do next 3.5; done
 next 21          # 19 glides over every pair

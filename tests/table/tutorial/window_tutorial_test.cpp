@@ -459,10 +459,12 @@ TEST_P(WindowStartup, SplashGoesAndTheFirstRunOffersTheTutorial)
     const auto before = Seam.Requests().size();
     PostStartupSplash(*Form, 0);
     if (c.ShowSplash) {
-        ASSERT_TRUE(WaitFor([&] {
-            auto* splash = Form->findChild<QWidget*>(QStringLiteral("StartupSplash"));
-            return splash && splash->isVisible();
-        }, 5000));
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                auto* splash = Form->findChild<QWidget*>(QStringLiteral("StartupSplash"));
+                return splash && splash->isVisible();
+            },
+            5000));
     }
     EXPECT_TRUE(WaitFor([&] { return !Form->findChild<QWidget*>(QStringLiteral("StartupSplash")); }, 5000))
         << "the prompt closes the splash";
@@ -477,6 +479,35 @@ INSTANTIATE_TEST_SUITE_P(Runs, WindowStartup,
         TStartCase {"NoSplashStillOffers", false, true, QMessageBox::Yes, true, true},
         TStartCase {"NotTheFirstRun", true, false, QMessageBox::Yes, false, false}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
+} // namespace zx::table::test
+
+namespace zx::table::test {
+namespace {
+
+TEST_F(WindowTutorial, BlinkingCoversTheBoxesInvertedThenPlain)
+{
+    ReachStep(13);
+    QWidget* box = Form->ParenBox(0);
+    const QImage plain = box->grab().toImage();
+    int inverted = 0, passes = 0;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        auto* cover = box->findChild<QLabel*>(QStringLiteral("BlinkCover"));
+        if (!cover || !cover->isVisible()) return;
+        ++passes;
+        const QImage now = box->grab().toImage();
+        const QPoint mid(box->width() / 2, box->height() / 2);
+        if (now.pixel(mid) != plain.pixel(mid)) ++inverted;
+    });
+    probe.start(1);
+    Trigger(Acts().ActionTutorReplay);
+    probe.stop();
+    EXPECT_GT(passes, 0) << "the boxes were covered";
+    EXPECT_GT(inverted, 0) << "and shown inverted";
+    EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("BlinkCover")), nullptr) << "the covers go afterwards";
+}
 
 } // namespace
 } // namespace zx::table::test
