@@ -322,9 +322,14 @@ TEST_F(WindowTutorial, AnswersAndOtherActionsAreSwallowed)
     EXPECT_EQ(Model().HandsAnswered(), 0);
     EXPECT_FALSE(Form->MoveBox()->isVisible());
     EXPECT_EQ(Model().Board().CardCodes, board.CardCodes);
+    const auto asked = Seam.Requests().size();
     Trigger(Acts().ActionGamePause);
     Trigger(Acts().FileNew1);
+    Trigger(Acts().ActionGameScoreTable);
+    Trigger(Acts().ActionHelp_Turtor);
     Settle();
+    EXPECT_EQ(Seam.Requests().size(), asked) << "no dialog opened";
+    EXPECT_EQ(Step(), 4) << "F2 does not start the tutorial again";
     EXPECT_FALSE(Model().Paused());
     EXPECT_TRUE(Model().Running());
     EXPECT_TRUE(PanelShown());
