@@ -10,6 +10,8 @@
 #include <zx/table/game_objects.h>
 #include <zx/table/review_feature.h>
 #include <zx/table/session_guard.h>
+#include <zx/table/startup_splash.h>
+#include <zx/table/tutorial_feature.h>
 #include <zx/ui/dialogseam.h>
 #include <zx/ui/languages_feature.h>
 #include <zx/ui/preferences_feature.h>
@@ -87,6 +89,7 @@ int main(int argc, char** argv)
     zx::SetSoundPlayer(sounds.get());
     form = std::make_unique<zx::table::TFormMain>(objects);
     form->InstallFeature(std::make_unique<zx::table::TReviewFeature>());
+    form->InstallFeature(std::make_unique<zx::table::TTutorialFeature>());
     form->InstallFeature(std::make_unique<zx::ui::TPreferencesFeature>([&sounds] { return sounds->Flags(); },
         [&sounds](const zx::TSoundFlags& flags) { sounds->SetFlags(flags); }));
     form->InstallFeature(std::make_unique<zx::ui::TLanguagesFeature>());
@@ -99,6 +102,7 @@ int main(int argc, char** argv)
     });
     form->StartTable(commandLine.File);
     form->show();
+    zx::table::PostStartupSplash(*form);
     const int rc = QApplication::exec();
     form.reset();
     // The sound flags are written before the settings.

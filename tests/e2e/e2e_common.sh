@@ -11,6 +11,17 @@ new_home() {
   export LC_ALL=C.UTF-8 LANGUAGE=
   mkdir -p "$XDG_RUNTIME_DIR"
   chmod 700 "$XDG_RUNTIME_DIR"
+  quiet_start
+}
+
+# Settings of a player who has run the game before: no start-up splash and
+# no offer of the tutorial, so that nothing stands over the main window. The
+# type is spelt in capitals: a "Tutorial"=dword:00000000 line in the file
+# afterwards was written by the program.
+quiet_start() {
+  mkdir -p "$XDG_CONFIG_HOME/zentorix"
+  printf '%s\n' 'REGEDIT4' '' '[HKEY_CURRENT_USER\Software\QK\Zentorix]' \
+    '"Show Splash"=DWORD:00000000' '"Tutorial"=DWORD:00000000' >"$XDG_CONFIG_HOME/zentorix/registry.reg"
 }
 
 # The start of every script: STAGE_DIR GRAB_SCREEN SHOT_DIR [SIGNAL]; a fresh
@@ -72,8 +83,9 @@ save_as() {
   focus "$win"
 }
 
-# File > Exit with nothing running and nothing unsaved: no question.
-exit_from_menu() {
+# File > Exit when nothing asks a question; checks the exit like wait_exit.
+exit_by_menu() {
+  focus "$win"
   xdotool key alt+f
   sleep 0.3
   xdotool key x

@@ -50,7 +50,7 @@ focus "$win"
 
 saved=$home/e2e-keys.vtx
 save_as "$saved"
-exit_from_menu
+exit_by_menu
 
 [ "$(stat -c %s "$saved")" -eq $((199 + 3 * 24)) ] || fail "the saved game is not one header and three hands"
 board() { dd if="$saved" bs=1 skip=$((199 + 24 * $1 + 4 + $2)) count=1 2>/dev/null; }

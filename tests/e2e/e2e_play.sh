@@ -43,7 +43,7 @@ saved=$home/e2e-game.vtx
 save_as "$saved"
 
 # File > Exit: nothing runs and nothing is unsaved, so no question.
-exit_from_menu
+exit_by_menu
 
 # What the run left: settings, the hi-score file and the saved game.
 reg=$XDG_CONFIG_HOME/zentorix/registry.reg

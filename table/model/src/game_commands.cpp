@@ -47,6 +47,15 @@ void TTableModel::SetRunning(bool value)
     if (changed) emit RunningChanged(value);
 }
 
+void TTableModel::CloseTutorialTable()
+{
+    FClock.Stop();
+    ShowBoard(false);
+    SetRunning(false);
+    SetEnabled(TAction::ToolsLearn, FServices.Scores->Header().Puzzles > 0);
+    ClearBoard();
+}
+
 void TTableModel::SetReviewMode(bool on)
 {
     if (FReviewMode == on) return;

@@ -445,6 +445,14 @@ void TFormMain::GameFileOpened(const QString& fileName)
     if (FHistory) FHistory->AddFile(fileName);
 }
 
+void TFormMain::CloseSplash()
+{
+    if (FSplash) {
+        FSplash->close();
+        FSplash->deleteLater();
+    }
+}
+
 void TFormMain::NewGameHintChanged(const QString& hint)
 {
     FActions.FileNew1->setToolTip(hint);

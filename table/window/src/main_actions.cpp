@@ -140,9 +140,20 @@ void TFormMain::CreateActions()
 
 void TFormMain::RunAction(const TActionRow& row)
 {
-    // While paused every action of the main list only resumes the game.
-    if (InMainList(row.Category) && FModel->InterceptMainAction()) return;
+    if (SwallowsMainAction(row)) return;
     (this->*row.Handler)(row.Tag);
+}
+
+bool TFormMain::SwallowsMainAction(const TActionRow& row)
+{
+    if (!InMainList(row.Category)) return false;
+    // While paused every action of the main list only resumes the game.
+    if (FModel->InterceptMainAction()) return true;
+    // While the tutorial runs only its own actions get through, and Start
+    // when the step asks for a deal.
+    const ITutorialHooks* tutorial = FModel->Services().Tutorial;
+    if (!tutorial || !tutorial->Running() || row.Category == TActionCategory::Tutorial) return false;
+    return !(row.Member == &TMainActions::ActionGameGo && tutorial->WantsStart());
 }
 
 void TFormMain::OnFileExecute(int tag)
@@ -237,7 +248,7 @@ bool TFormMain::InstallFeature(std::unique_ptr<ITableFeature> feature)
         action->setVisible(!row.Hidden);
         action->setEnabled(!row.Disabled);
         connect(action, &QAction::triggered, this, [this, installed, action, &row] {
-            if (InMainList(row.Category) && FModel->InterceptMainAction()) return;
+            if (SwallowsMainAction(row)) return;
             installed->Execute(*action, row.Tag);
         });
     }

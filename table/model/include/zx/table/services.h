@@ -127,6 +127,8 @@ public:
     // An answer action while the tutorial runs.
     virtual void AnswerAction(int tag) = 0;
     virtual void Start(bool firstRun) = 0;
+    // Whether the Start action may run now (the step that asks for a deal).
+    virtual bool WantsStart() const { return false; }
 };
 
 // Review mode: its three sub-commands; absent means they answer 0.

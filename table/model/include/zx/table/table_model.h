@@ -157,6 +157,20 @@ public:
     void ShowOutcomePicture(bool won) { FView->ShowOutcomePicture(won); }
     void HideOutcomePicture() { FView->HideMove(); }
 
+    // ---- What the tutorial does to the table ----------------------------------
+    // Set one pair or one operator ('?' none) as a click would, without the
+    // step hook.
+    void SetParenPair(int pair, bool on);
+    void SetOperator(int index, char sign);
+    // The outcome picture and its sound (hidden again after a wait with
+    // "Auto Deal").
+    void ShowOutcome(bool won);
+    void SetAnswerActionsEnabled(bool enabled);
+    void SetActionEnabled(TAction action, bool enabled) { SetEnabled(action, enabled); }
+    // The tutorial's end: clock stopped, board hidden and cleared, the table
+    // Idle; the game record is left as it was.
+    void CloseTutorialTable();
+
 signals:
     // The cards, operators, parentheses or the selected card changed.
     void BoardChanged();
@@ -200,10 +214,7 @@ private:
     void RememberBoard();
     struct TBoardState;
     void RestoreBoard(const TBoardState& state);
-    void SetParenPair(int pair, bool on);
-    void SetOperator(int index, char sign);
     void SelectOrSwap(int tag);
-    void ShowOutcome(bool won);
     void SetRunning(bool value);
     bool ConfirmEndGame();
     bool ChallengeTimedOut() const;
@@ -211,7 +222,6 @@ private:
     void CountTotals(const scores::TGameHeader& header);
     void RefreshRandomThemes();
     void SetEnabled(TAction action, bool enabled);
-    void SetAnswerActionsEnabled(bool enabled);
     void AutoAdvance();
     void Play(zx::TSoundEvent event, bool wait);
     bool CountsUp() const;

@@ -81,6 +81,8 @@ public:
     void RepairAfterLanguageSwitch();
     // The wait between two steps of a card flight (10 ms; tests speed it up).
     void SetFlightStepDelay(int milliseconds) { FFlightDelay = milliseconds; }
+    // The start-up splash, closed by the first-run prompt.
+    void SetSplash(QWidget* splash) { FSplash = splash; }
 
     // Controls, for tests and the tutorial.
     QWidget* Table() const;
@@ -117,6 +119,7 @@ public:
     void ApplyOptions() override;
     void GameFileOpened(const QString& fileName) override;
     void NewGameHintChanged(const QString& hint) override;
+    void CloseSplash() override;
 
 signals:
     // Emitted once, when the window is done.
@@ -132,6 +135,7 @@ private:
     static std::span<const TActionRow> ActionTable();
     void CreateActions();
     void RunAction(const TActionRow& row);
+    bool SwallowsMainAction(const TActionRow& row);
     void ConnectModel();
     void RepaintBoard();
     void ShowReadout();
@@ -176,6 +180,7 @@ private:
     std::array<std::unique_ptr<ITableFeature>, FeatureKindCount> FFeatures;
     control::THistMenu* FHistory = nullptr;
     QPointer<control::THelpWindow> FHelp;
+    QPointer<QWidget> FSplash;
 
     TTableWidget* FTable = nullptr;
     std::array<TBoxWidget*, 4> FCardBoxes {};

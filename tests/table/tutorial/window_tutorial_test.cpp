@@ -1,0 +1,518 @@
+// The tutorial on the real window, headless: the steps, their tasks and near
+// misses, the demonstrations, what the window swallows meanwhile, and the
+// ways out.
+#include "window_fixture.h"
+
+#include <zx/table/startup_splash.h>
+#include <zx/table/tutorial_feature.h>
+#include <zx/table/tutorial_script.h>
+#include <zx/ui/strings.h>
+
+#include <QCursor>
+#include <QTimer>
+#include <QToolBar>
+
+namespace zx::table::test {
+namespace {
+
+class WindowTutorial : public TWindowFixture {
+protected:
+    void SetUp() override
+    {
+        TWindowFixture::SetUp();
+        auto feature = std::make_unique<TTutorialFeature>();
+        FTutorial = feature.get();
+        ASSERT_TRUE(Form->InstallFeature(std::move(feature)));
+        // The demonstrations' waits at a twentieth of their length.
+        FTutorial->SetWaitPercent(5);
+        Settle();
+    }
+
+    void TearDown() override
+    {
+        TTutorialFeature::ForceDrawnPointer(false);
+        TWindowFixture::TearDown();
+    }
+
+    TTutorialFeature& Tutorial() { return *FTutorial; }
+    int Step() const { return FTutorial->TutorialStep(); }
+    bool PanelShown() const { return FTutorial->Panel()->isVisible(); }
+    QString ShownTitle() const { return FTutorial->TitleLabel()->text(); }
+    QString ShownText() const { return FTutorial->TextLabel()->text(); }
+
+    void Start()
+    {
+        // Shortcuts reach the window while it is active (a dialog may have been).
+        Form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+        QTest::keyClick(Form.get(), Qt::Key_F2);
+        ASSERT_TRUE(WaitFor([this] { return PanelShown(); }, 5000));
+    }
+    void Next() { Trigger(Acts().ActionTutorNext); }
+    void Prev() { Trigger(Acts().ActionTutorPrev); }
+    void ClickBox(QWidget* box) { Click(box); }
+    // The closing box of a pair (boxes 5, 7, 8, 9, 10 from the left).
+    QWidget* ClosingBox(int pair) const
+    {
+        for (int i = 0; i < PairCount; ++i)
+            if (ClosingBoxPair[i] == pair) return Form->ParenBox(PairCount + i);
+        return nullptr;
+    }
+    void ClickOperatorUntil(int k, char sign)
+    {
+        for (int i = 0; i < 5 && Model().Board().Operators[k] != sign; ++i) Click(Form->OperatorBox(k));
+    }
+
+    // Does the task of the current step the way a player would.
+    void DoTask()
+    {
+        switch (Step()) {
+        case 3:
+            QTest::keyClick(Form.get(), Qt::Key_F4);
+            break;
+        case 6:
+            Click(Form->CardBox(2));
+            Click(Form->CardBox(3));
+            break;
+        case 7:
+            Click(Form->CardBox(0));
+            Click(Form->CardBox(2));
+            break;
+        case 11:
+            ClickOperatorUntil(0, '*');
+            break;
+        case 12:
+            ClickOperatorUntil(1, '-');
+            ClickOperatorUntil(2, '-');
+            break;
+        case 20:
+            Click(Form->ParenBox(4));
+            break;
+        case 21:
+            Click(Form->ParenBox(2));
+            break;
+        case 23:
+            Click(Form->CardBox(2));
+            Click(Form->CardBox(3));
+            ClickOperatorUntil(1, '*');
+            ClickOperatorUntil(2, '*');
+            ClickOperatorUntil(0, '+');
+            Click(Form->ParenBox(1));
+            break;
+        case 24:
+            QTest::keyClick(Form.get(), Qt::Key_F6);
+            break;
+        default:
+            Next();
+            return;
+        }
+    }
+
+    // Starts the tutorial and plays on to Step.
+    void ReachStep(int step)
+    {
+        Start();
+        for (int guard = 0; Step() < step && guard < 40; ++guard) {
+            const int before = Step();
+            DoTask();
+            ASSERT_TRUE(WaitFor([&] { return Step() > before; }, 10000)) << "held at step " << before;
+        }
+        ASSERT_EQ(Step(), step);
+    }
+
+    TTutorialFeature* FTutorial = nullptr;
+};
+
+TEST_F(WindowTutorial, F2ShowsTheFirstStepAboveTheBoard)
+{
+    Start();
+    EXPECT_EQ(Step(), 0);
+    EXPECT_EQ(ShownTitle(), ui::LoadStr(65092));
+    EXPECT_EQ(ShownText(), ui::LoadStr(65093));
+    EXPECT_FALSE(Acts().ActionTutorFirst->isEnabled());
+    EXPECT_FALSE(Acts().ActionTutorPrev->isEnabled());
+    EXPECT_TRUE(Acts().ActionTutorNext->isEnabled());
+    EXPECT_TRUE(Tutorial().StepBar()->isVisible());
+    const QRect panel = Tutorial().Panel()->geometry();
+    EXPECT_LE(panel.bottom(), Form->BoardOrigin().y()) << "above the board";
+    EXPECT_FALSE(Model().Running());
+    Shot("tutorial-step-0");
+}
+
+TEST_F(WindowTutorial, PlayerGoesThroughEveryStepAndEveryTaskMovesOnByItself)
+{
+    ReachStep(3);
+    for (int step = 3; step < LastTutorialStep; ++step) {
+        ASSERT_EQ(Step(), step);
+        EXPECT_EQ(ShownTitle(), ui::LoadStr(TutorialTitleId(step)));
+        EXPECT_EQ(ShownText(), ui::LoadStr(TutorialTextId(step)));
+        DoTask();
+        ASSERT_TRUE(WaitFor([&] { return Step() == step + 1; }, 10000)) << "held at step " << step;
+    }
+    EXPECT_FALSE(Acts().ActionTutorNext->isEnabled());
+    EXPECT_FALSE(Acts().ActionTutorLast->isEnabled());
+    // The tutorial hand, nothing scored, no clock.
+    EXPECT_EQ(Model().Board().CardCodes, TutorialCodes);
+    EXPECT_EQ(Model().Score(), 0);
+    EXPECT_EQ(Model().Scores().Header().Puzzles, 0);
+    EXPECT_EQ(Model().Clock().SuspendCount, -1) << "the clock never started";
+}
+
+TEST_F(WindowTutorial, NextAndLastAreHeldWhileTheTaskIsUnmetAndFreeAtStepZero)
+{
+    Start();
+    Trigger(Acts().ActionTutorLast);
+    EXPECT_EQ(Step(), LastTutorialStep) << "step 0 has no task";
+    Trigger(Acts().ActionTutorFirst);
+    EXPECT_EQ(Step(), 0);
+    for (int i = 0; i < 3; ++i) Next();
+    ASSERT_EQ(Step(), 3);
+    for (QAction* held :
+        {Acts().ActionTutorNext, Acts().ActionTutorLast, Acts().ActionTutorPrev, Acts().ActionTutorFirst}) {
+        Trigger(held);
+        EXPECT_EQ(Step(), 3) << held->objectName().toStdString();
+    }
+    // F4 deals the tutorial hand; the step moves on by itself.
+    QTest::keyClick(Form.get(), Qt::Key_F4);
+    ASSERT_TRUE(WaitFor([&] { return Step() == 4; }, 5000));
+    EXPECT_EQ(Model().Board().CardCodes, TutorialCodes);
+}
+
+TEST_F(WindowTutorial, WrongSwapAtStepSixHoldsAndTheRightOneMovesOn)
+{
+    ReachStep(6);
+    Click(Form->CardBox(0));
+    Click(Form->CardBox(2));
+    Settle();
+    EXPECT_EQ(Step(), 6);
+    Next();
+    EXPECT_EQ(Step(), 6) << "Next stays without effect";
+    // Back as dealt, then the three and the six.
+    Click(Form->CardBox(0));
+    Click(Form->CardBox(2));
+    Click(Form->CardBox(2));
+    Click(Form->CardBox(3));
+    EXPECT_TRUE(WaitFor([&] { return Step() == 7; }, 5000));
+    Shot("tutorial-step-7");
+}
+
+TEST_F(WindowTutorial, OnlyTheSecondSignAtStepTwelveHolds)
+{
+    ReachStep(12);
+    ClickOperatorUntil(1, '-');
+    Settle();
+    EXPECT_EQ(Step(), 12);
+    Next();
+    EXPECT_EQ(Step(), 12);
+    ClickOperatorUntil(2, '-');
+    EXPECT_TRUE(WaitFor([&] { return Step() == 13; }, 5000));
+}
+
+TEST_F(WindowTutorial, ClosingBoxAtStepTwentySetsThePairButOnlyNextMovesOn)
+{
+    ReachStep(20);
+    Click(ClosingBox(4)); // box 9
+    Settle();
+    EXPECT_TRUE(Model().Board().ParenOn[4]);
+    EXPECT_EQ(Step(), 20);
+    Next();
+    EXPECT_EQ(Step(), 21);
+    // The opening box (box 6) moves on by itself.
+    Trigger(Acts().ActionTutorClose);
+    ReachStep(20);
+    ASSERT_FALSE(Model().Board().ParenOn[4]);
+    Click(Form->ParenBox(4));
+    EXPECT_TRUE(WaitFor([&] { return Step() == 21; }, 5000));
+}
+
+TEST_F(WindowTutorial, ReplayAtStepTenCyclesTheFirstSignAndLeavesItEmpty)
+{
+    ReachStep(10);
+    ASSERT_EQ(Model().Board().Operators[0], '?');
+    QString seen;
+    const auto watch = QObject::connect(&Model(), &TTableModel::BoardChanged, [&] {
+        const char sign = Model().Board().Operators[0];
+        if (seen.isEmpty() || seen.back() != QLatin1Char(sign)) seen += QLatin1Char(sign);
+    });
+    Trigger(Acts().ActionTutorReplay);
+    QObject::disconnect(watch);
+    EXPECT_EQ(seen, QStringLiteral("+-*/?"));
+    EXPECT_EQ(Model().Board().Operators[0], '?');
+    EXPECT_EQ(Step(), 10);
+}
+
+TEST_F(WindowTutorial, DemonstrationGlidesTheRealPointerAndPutsItBack)
+{
+    ReachStep(9);
+    const QPoint home = Form->mapToGlobal(QPoint(5, 5));
+    QCursor::setPos(home);
+    if (QCursor::pos() != home) GTEST_SKIP() << "this platform does not move the pointer";
+    QPoint seen;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (QCursor::pos() != home) seen = QCursor::pos();
+    });
+    probe.start(1);
+    Next(); // step 10's demonstration
+    probe.stop();
+    const QPoint box = Form->OperatorBox(0)->mapToGlobal(QPoint(20, 20));
+    EXPECT_EQ(seen, box) << "the pointer rested on operator box 1";
+    EXPECT_EQ(QCursor::pos(), home);
+}
+
+TEST_F(WindowTutorial, WherePointerCannotMoveADrawnOneGlidesAndClicks)
+{
+    ReachStep(9);
+    TTutorialFeature::ForceDrawnPointer(true);
+    const QPoint home = QCursor::pos();
+    QWidget* drawn = nullptr;
+    QPoint at;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        auto* pointer = Form->findChild<QWidget*>(QStringLiteral("DemoPointer"));
+        if (pointer && pointer->isVisible()) {
+            drawn = pointer;
+            at = pointer->pos();
+        }
+    });
+    probe.start(1);
+    QString seen;
+    const auto watch = QObject::connect(
+        &Model(), &TTableModel::BoardChanged, [&] { seen += QLatin1Char(Model().Board().Operators[0]); });
+    Next();
+    probe.stop();
+    QObject::disconnect(watch);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(at, Form->mapFromGlobal(Form->OperatorBox(0)->mapToGlobal(QPoint(20, 20))));
+    EXPECT_TRUE(seen.startsWith(QStringLiteral("+-*/"))) << seen.toStdString();
+    EXPECT_FALSE(drawn->isVisible()) << "hidden again when the demonstration ends";
+    EXPECT_EQ(QCursor::pos(), home) << "the real pointer stays";
+}
+
+TEST_F(WindowTutorial, OkAtStepTwentyFourShowsTheWinPictureAndGoingBackToTwentyThreeFreesTheAnswers)
+{
+    ReachStep(24);
+    EXPECT_FALSE(Form->MoveBox()->isVisible());
+    Sounds.Calls.clear();
+    QTest::keyClick(Form.get(), Qt::Key_F6);
+    ASSERT_TRUE(WaitFor([&] { return Step() == 25; }, 5000));
+    EXPECT_TRUE(Form->MoveBox()->isVisible()) << "the win picture";
+    ASSERT_FALSE(Sounds.Calls.empty());
+    EXPECT_EQ(Sounds.Calls.front().Event, seWin);
+    EXPECT_FALSE(Acts().Action_Ok->isEnabled());
+    EXPECT_TRUE(Acts().Action_Deal->isEnabled());
+    EXPECT_EQ(Model().Scores().Header().Puzzles, 0) << "nothing recorded";
+    Shot("tutorial-step-25");
+    Prev();
+    ASSERT_EQ(Step(), 24);
+    EXPECT_TRUE(Form->MoveBox()->isVisible());
+    Prev();
+    ASSERT_EQ(Step(), 23);
+    EXPECT_FALSE(Form->MoveBox()->isVisible());
+    EXPECT_TRUE(Acts().Action_Ok->isEnabled());
+    EXPECT_TRUE(Button("Btn_Calculate")->isEnabled());
+}
+
+TEST_F(WindowTutorial, AnswersAndOtherActionsAreSwallowed)
+{
+    ReachStep(4);
+    const auto board = Model().Board();
+    for (Qt::Key key : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8}) QTest::keyClick(Form.get(), key);
+    Settle();
+    EXPECT_EQ(Model().HandsAnswered(), 0);
+    EXPECT_FALSE(Form->MoveBox()->isVisible());
+    EXPECT_EQ(Model().Board().CardCodes, board.CardCodes);
+    const auto asked = Seam.Requests().size();
+    Trigger(Acts().ActionGamePause);
+    Trigger(Acts().FileNew1);
+    Trigger(Acts().ActionGameScoreTable);
+    Trigger(Acts().ActionHelp_Turtor);
+    Settle();
+    EXPECT_EQ(Seam.Requests().size(), asked) << "no dialog opened";
+    EXPECT_EQ(Step(), 4) << "F2 does not start the tutorial again";
+    EXPECT_FALSE(Model().Paused());
+    EXPECT_TRUE(Model().Running());
+    EXPECT_TRUE(PanelShown());
+    EXPECT_FALSE(Acts().ActionGameEnd->isEnabled());
+}
+
+TEST_F(WindowTutorial, CloseClearsTheTableAndKeepsThePreviousRecordForReview)
+{
+    Trigger(Acts().ActionGameGo);
+    ASSERT_TRUE(WaitHand());
+    QTest::keyClick(Form.get(), Qt::Key_F7);
+    ASSERT_TRUE(WaitFor([&] { return Model().HandsAnswered() == 1; }, 5000));
+    AnswerName(QStringLiteral("Tutee"));
+    AnswerClose();
+    const auto asked = Seam.Requests().size();
+    Start();
+    // The game ended without a question about ending it.
+    for (auto i = asked; i < Seam.Requests().size(); ++i)
+        EXPECT_NE(Seam.Requests()[i].Kind, ui::TScriptedDialogSeam::TKind::Message)
+            << Seam.Requests()[i].Text.toStdString();
+    ASSERT_EQ(Model().Scores().Header().Puzzles, 1);
+    for (int i = 0; i < 3; ++i) Next();
+    ASSERT_EQ(Step(), 3);
+    ASSERT_TRUE(Acts().ActionGameGo->isEnabled());
+    ASSERT_TRUE(Model().ActionEnabled(TAction::GameGo));
+    Trigger(Acts().ActionGameGo);
+    Settle();
+    EXPECT_TRUE(Model().Running());
+    ASSERT_TRUE(WaitFor([&] { return Step() == 4; }, 5000))
+        << Model().Running() << " " << Model().HandOpen() << [&] {
+               std::string all;
+               for (const auto& r : Seam.Requests())
+                   all += " [" + r.Text.toStdString() + "]" + (r.Unexpected ? "!" : "");
+               return all;
+           }();
+    Trigger(Acts().ActionTutorClose);
+    Settle();
+    EXPECT_FALSE(PanelShown());
+    EXPECT_FALSE(Model().Running());
+    EXPECT_FALSE(Form->CardBox(0)->isVisible());
+    EXPECT_EQ(Model().Board().CardCodes, (std::array<int, 4> {}));
+    EXPECT_EQ(Model().Scores().Header().Puzzles, 1) << "the previous record is kept";
+    ASSERT_TRUE(Acts().ActionToolsLearn->isEnabled());
+    Trigger(Acts().ActionToolsLearn);
+    Settle();
+    EXPECT_TRUE(Model().ReviewMode());
+    // F2 from review leaves it.
+    Start();
+    EXPECT_FALSE(Model().ReviewMode());
+    EXPECT_EQ(Step(), 0);
+}
+
+TEST_F(WindowTutorial, EscClosesOnlyWithoutShift)
+{
+    Start();
+    QTest::keyClick(Form.get(), Qt::Key_Escape, Qt::ShiftModifier);
+    Settle();
+    EXPECT_TRUE(PanelShown());
+    QTest::keyClick(Form.get(), Qt::Key_Escape);
+    Settle();
+    EXPECT_FALSE(PanelShown());
+}
+
+TEST_F(WindowTutorial, ClosingDuringADemonstrationEndsItAndPutsThePointerBack)
+{
+    ReachStep(4);
+    const QPoint home = QCursor::pos();
+    QTimer::singleShot(60, Form.get(), [this] { Trigger(Acts().ActionTutorClose); });
+    Next(); // step 5 plays the card swap; Close comes in the middle
+    EXPECT_FALSE(PanelShown());
+    EXPECT_EQ(QCursor::pos(), home);
+    EXPECT_FALSE(Model().Running());
+    // The window closed in the middle of a demonstration: nothing waits on.
+    ReachStep(4);
+    QTimer::singleShot(60, Form.get(), [this] { Form->close(); });
+    Next();
+    EXPECT_TRUE(Form->IsFinished());
+    EXPECT_EQ(QCursor::pos(), home);
+}
+
+TEST_F(WindowTutorial, PanelIsLaidOutAgainOnResizeAndStaysOnScreenAt640x480)
+{
+    Start();
+    const QRect wide = Tutorial().Panel()->geometry();
+    Form->resize(640, 480);
+    ASSERT_TRUE(WaitFor([&] { return Tutorial().Panel()->geometry() != wide; }, 5000));
+    Settle();
+    const QRect panel = Tutorial().Panel()->geometry();
+    const QRect table = Form->Table()->rect();
+    EXPECT_TRUE(table.contains(panel)) << panel.x() << "," << panel.y() << " " << panel.width() << "x"
+                                       << panel.height() << " in " << table.width() << "x" << table.height();
+    EXPECT_EQ(panel.center().x(), table.center().x());
+    const QRect text = Tutorial().TextLabel()->geometry();
+    const QRect bar = Tutorial().StepBar()->geometry();
+    EXPECT_TRUE(panel.contains(text.translated(panel.topLeft())));
+    EXPECT_TRUE(panel.contains(bar.translated(panel.topLeft())));
+    Shot("tutorial-640x480");
+}
+
+} // namespace
+} // namespace zx::table::test
+
+namespace zx::table::test {
+namespace {
+
+// The start of a run: the splash, then the offer of the tutorial.
+struct TStartCase {
+    const char* Name;
+    bool ShowSplash;
+    bool Offer;
+    QMessageBox::StandardButton Answer;
+    bool Asked;
+    bool TutorialRuns;
+    friend void PrintTo(const TStartCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class WindowStartup : public WindowTutorial, public ::testing::WithParamInterface<TStartCase> {
+protected:
+    void ConfigureSettings() override
+    {
+        Objects.Settings.Change([](TSettings& s) {
+            s.gShowSplash = GetParam().ShowSplash;
+            s.gTutorialOffer = GetParam().Offer;
+        });
+    }
+};
+
+TEST_P(WindowStartup, SplashGoesAndTheFirstRunOffersTheTutorial)
+{
+    const TStartCase& c = GetParam();
+    Seam.AnswerMessage(c.Answer);
+    const auto before = Seam.Requests().size();
+    PostStartupSplash(*Form, 0);
+    if (c.ShowSplash) {
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                auto* splash = Form->findChild<QWidget*>(QStringLiteral("StartupSplash"));
+                return splash && splash->isVisible();
+            },
+            5000));
+    }
+    EXPECT_TRUE(WaitFor([&] { return !Form->findChild<QWidget*>(QStringLiteral("StartupSplash")); }, 5000))
+        << "the prompt closes the splash";
+    Settle();
+    EXPECT_EQ(Seam.Requests().size() > before, c.Asked);
+    EXPECT_EQ(PanelShown(), c.TutorialRuns);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, WindowStartup,
+    ::testing::Values(TStartCase {"SplashThenYes", true, true, QMessageBox::Yes, true, true},
+        TStartCase {"SplashThenNo", true, true, QMessageBox::No, true, false},
+        TStartCase {"NoSplashStillOffers", false, true, QMessageBox::Yes, true, true},
+        TStartCase {"NotTheFirstRun", true, false, QMessageBox::Yes, false, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
+} // namespace zx::table::test
+
+namespace zx::table::test {
+namespace {
+
+TEST_F(WindowTutorial, BlinkingCoversTheBoxesInvertedThenPlain)
+{
+    ReachStep(13);
+    QWidget* box = Form->ParenBox(0);
+    const QImage plain = box->grab().toImage();
+    int inverted = 0, passes = 0;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        auto* cover = box->findChild<QLabel*>(QStringLiteral("BlinkCover"));
+        if (!cover || !cover->isVisible()) return;
+        ++passes;
+        const QImage now = box->grab().toImage();
+        const QPoint mid(box->width() / 2, box->height() / 2);
+        if (now.pixel(mid) != plain.pixel(mid)) ++inverted;
+    });
+    probe.start(1);
+    Trigger(Acts().ActionTutorReplay);
+    probe.stop();
+    EXPECT_GT(passes, 0) << "the boxes were covered";
+    EXPECT_GT(inverted, 0) << "and shown inverted";
+    EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("BlinkCover")), nullptr) << "the covers go afterwards";
+}
+
+} // namespace
+} // namespace zx::table::test
