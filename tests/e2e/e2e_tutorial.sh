@@ -112,6 +112,7 @@ next             # 22
 # 23: (6+2)*3*1
 card 3; card 4
 sign 2; sign 3; sign 1; sign 1 # the signs go round "+", "-", "*", "/"
+paren 3; paren 6 # off: steps 20 and 21's pairs would make 12
 paren 2
 sleep 0.5
 shot 24

@@ -54,8 +54,10 @@ bool TutorialTaskMet(int step, const TTaskState& state)
     case 21:
         return b.ParenOn[2];
     case 23:
+        // Pairs left on from step 21 can keep the asked signs and pair yet
+        // make 12; the step teaches a second way to 24, so the value counts.
         return Shows(b, {45, 2, 16, 27}) && b.Operators == std::array<char, OperatorCount> {'+', '*', '*'}
-        && b.ParenOn[1];
+        && b.ParenOn[1] && b.ResultText == "24";
     default:
         return true;
     }

@@ -89,6 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, TutorialTask,
                 SecondOrder(b);
                 b.Operators = {'+', '*', '*'};
                 b.ParenOn[1] = true;
+                b.ResultText = "24";
             },
             true, true},
         TTaskCase {"SecondExpressionWithMorePairs", 23,
@@ -96,8 +97,18 @@ INSTANTIATE_TEST_SUITE_P(Steps, TutorialTask,
                 SecondOrder(b);
                 b.Operators = {'+', '*', '*'};
                 b.ParenOn = {true, true, false, false, true};
+                b.ResultText = "24";
             },
             true, true},
+        // Step 21's pair left on: 6 + (2 * 3 * 1) = 12.
+        TTaskCase {"SecondExpressionWithAPairThatMakesTwelve", 23,
+            [](auto& b) {
+                SecondOrder(b);
+                b.Operators = {'+', '*', '*'};
+                b.ParenOn = {false, true, true, false, true};
+                b.ResultText = "12";
+            },
+            true, false},
         TTaskCase {"SecondExpressionWithoutItsPair", 23,
             [](auto& b) {
                 SecondOrder(b);

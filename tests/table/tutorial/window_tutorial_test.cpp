@@ -97,6 +97,8 @@ protected:
             ClickOperatorUntil(1, '*');
             ClickOperatorUntil(2, '*');
             ClickOperatorUntil(0, '+');
+            Click(Form->ParenBox(2)); // steps 21 and 20's pairs off
+            Click(Form->ParenBox(4));
             Click(Form->ParenBox(1));
             break;
         case 24:
