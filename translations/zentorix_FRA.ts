@@ -1126,7 +1126,7 @@ Ce didacticiel vous montre comment jouer…</translation>
     </message>
     <message>
         <source>Deal only sol&amp;vable hands (practice, no hi-scores)</source>
-        <translation>Distribuer uniquement des mains &amp;solubles (entraînement, hors meilleurs scores)</translation>
+        <translation>Mains &amp;solubles seulement (entraînement, hors classement)</translation>
     </message>
 </context>
 <context>
