@@ -1012,7 +1012,7 @@ Ce didacticiel vous montre comment jouer…</translation>
     </message>
     <message>
         <source>Practice: solvable hands only</source>
-        <translation>Entraînement&#xa0;: mains avec solution uniquement</translation>
+        <translation>Entraînement&#xa0;: mains solubles</translation>
     </message>
 </context>
 <context>
