@@ -862,10 +862,157 @@ This tutorial will show you how to play the game...</source>
     </message>
 </context>
 <context>
+    <name>TBoardKeys</name>
+    <message>
+        <source>ace</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>%1 of clubs</source>
+        <translation>梅花 %1</translation>
+    </message>
+    <message>
+        <source>%1 of diamonds</source>
+        <translation>方块 %1</translation>
+    </message>
+    <message>
+        <source>%1 of hearts</source>
+        <translation>红桃 %1</translation>
+    </message>
+    <message>
+        <source>%1 of spades</source>
+        <translation>黑桃 %1</translation>
+    </message>
+    <message>
+        <source>card of value %1</source>
+        <translation>点数为 %1 的牌</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>背面朝上</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1，已选中</translation>
+    </message>
+    <message>
+        <source>Card %1: %2</source>
+        <translation>第 %1 张牌：%2</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>加</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>减</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>乘</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>除以</translation>
+    </message>
+    <message>
+        <source>Operator %1: %2</source>
+        <translation>第 %1 个运算符：%2</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>未设置</translation>
+    </message>
+    <message>
+        <source>Parentheses around cards %1 to %2: %3</source>
+        <translation>第 %1 到第 %2 张牌外的括号：%3</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Left, Right or Tab: next box; Backspace: undo; Ctrl+Backspace: clear the board</source>
+        <translation>左/右方向键或 Tab：下一个格子；退格键：撤销；Ctrl+退格键：清空牌桌</translation>
+    </message>
+    <message>
+        <source>Click, Space or %1: select; a second card swaps</source>
+        <translation>单击、空格键或 %1：选中；再选一张牌即可交换</translation>
+    </message>
+    <message>
+        <source>Click or Space: next sign; + - * / (or x): set the sign; ? or Delete: clear</source>
+        <translation>单击或空格键：下一个符号；+ - * /（或 x）：设置符号；? 或 Delete：清除</translation>
+    </message>
+    <message>
+        <source>Click, Space, ( or ): switch the pair</source>
+        <translation>单击、空格键、( 或 )：切换这对括号</translation>
+    </message>
+</context>
+<context>
     <name>TFormInfo</name>
     <message>
         <source>Game inofrmation</source>
         <translation>游戏信息</translation>
+    </message>
+    <message>
+        <source>Practice: solvable hands only</source>
+        <translation>练习：只发有解的牌</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1124,10 @@ This tutorial will show you how to play the game...</source>
         <source>&amp;Play</source>
         <translation>播放(&amp;P)</translation>
     </message>
+    <message>
+        <source>Deal only sol&amp;vable hands (practice, no hi-scores)</source>
+        <translation>只发有解的牌（练习，不计入高分榜）(&amp;V)</translation>
+    </message>
 </context>
 <context>
     <name>TFormPlayer</name>
@@ -990,6 +1141,13 @@ This tutorial will show you how to play the game...</source>
     <message>
         <source>Hi-Scores</source>
         <translation>高分榜</translation>
+    </message>
+</context>
+<context>
+    <name>TReadoutWidget</name>
+    <message>
+        <source>Score:</source>
+        <translation>得分：</translation>
     </message>
 </context>
 <context>

@@ -862,10 +862,157 @@ Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
     </message>
 </context>
 <context>
+    <name>TBoardKeys</name>
+    <message>
+        <source>ace</source>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>Zehn</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>Bube</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>%1 of clubs</source>
+        <translation>Kreuz %1</translation>
+    </message>
+    <message>
+        <source>%1 of diamonds</source>
+        <translation>Karo %1</translation>
+    </message>
+    <message>
+        <source>%1 of hearts</source>
+        <translation>Herz %1</translation>
+    </message>
+    <message>
+        <source>%1 of spades</source>
+        <translation>Pik %1</translation>
+    </message>
+    <message>
+        <source>card of value %1</source>
+        <translation>Karte mit dem Wert %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>verdeckt</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, ausgewählt</translation>
+    </message>
+    <message>
+        <source>Card %1: %2</source>
+        <translation>Karte %1: %2</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>geteilt durch</translation>
+    </message>
+    <message>
+        <source>Operator %1: %2</source>
+        <translation>Rechenzeichen %1: %2</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>Parentheses around cards %1 to %2: %3</source>
+        <translation>Klammern um Karte %1 bis %2: %3</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>Left, Right or Tab: next box; Backspace: undo; Ctrl+Backspace: clear the board</source>
+        <translation>Links, Rechts oder Tab: nächstes Feld; Rücktaste: rückgängig; Strg+Rücktaste: Spielfeld leeren</translation>
+    </message>
+    <message>
+        <source>Click, Space or %1: select; a second card swaps</source>
+        <translation>Klick, Leertaste oder %1: auswählen; eine zweite Karte tauscht die beiden</translation>
+    </message>
+    <message>
+        <source>Click or Space: next sign; + - * / (or x): set the sign; ? or Delete: clear</source>
+        <translation>Klick oder Leertaste: nächstes Zeichen; + - * / (oder x): Zeichen setzen; ? oder Entf: löschen</translation>
+    </message>
+    <message>
+        <source>Click, Space, ( or ): switch the pair</source>
+        <translation>Klick, Leertaste, ( oder ): Klammerpaar umschalten</translation>
+    </message>
+</context>
+<context>
     <name>TFormInfo</name>
     <message>
         <source>Game inofrmation</source>
         <translation>Spielinformationen</translation>
+    </message>
+    <message>
+        <source>Practice: solvable hands only</source>
+        <translation>Übung: nur lösbare Blätter</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1124,10 @@ Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
         <source>&amp;Play</source>
         <translation>&amp;Wiedergeben</translation>
     </message>
+    <message>
+        <source>Deal only sol&amp;vable hands (practice, no hi-scores)</source>
+        <translation>Nur &amp;lösbare Blätter austeilen (Übung, ohne Bestenliste)</translation>
+    </message>
 </context>
 <context>
     <name>TFormPlayer</name>
@@ -990,6 +1141,13 @@ Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
     <message>
         <source>Hi-Scores</source>
         <translation>Bestenliste</translation>
+    </message>
+</context>
+<context>
+    <name>TReadoutWidget</name>
+    <message>
+        <source>Score:</source>
+        <translation>Punkte:</translation>
     </message>
 </context>
 <context>

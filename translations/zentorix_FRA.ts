@@ -862,10 +862,157 @@ Ce didacticiel vous montre comment jouer…</translation>
     </message>
 </context>
 <context>
+    <name>TBoardKeys</name>
+    <message>
+        <source>ace</source>
+        <translation>as</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>trois</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quatre</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinq</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sept</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>huit</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>neuf</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>dix</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>valet</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>dame</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>roi</translation>
+    </message>
+    <message>
+        <source>%1 of clubs</source>
+        <translation>%1 de trèfle</translation>
+    </message>
+    <message>
+        <source>%1 of diamonds</source>
+        <translation>%1 de carreau</translation>
+    </message>
+    <message>
+        <source>%1 of hearts</source>
+        <translation>%1 de cœur</translation>
+    </message>
+    <message>
+        <source>%1 of spades</source>
+        <translation>%1 de pique</translation>
+    </message>
+    <message>
+        <source>card of value %1</source>
+        <translation>carte de valeur %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>face cachée</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <translation>%1, sélectionnée</translation>
+    </message>
+    <message>
+        <source>Card %1: %2</source>
+        <translation>Carte %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>fois</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>divisé par</translation>
+    </message>
+    <message>
+        <source>Operator %1: %2</source>
+        <translation>Signe %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>non défini</translation>
+    </message>
+    <message>
+        <source>Parentheses around cards %1 to %2: %3</source>
+        <translation>Parenthèses autour des cartes %1 à %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>activées</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>désactivées</translation>
+    </message>
+    <message>
+        <source>Left, Right or Tab: next box; Backspace: undo; Ctrl+Backspace: clear the board</source>
+        <translation>Gauche, Droite ou Tab&#xa0;: case suivante&#xa0;; Retour arrière&#xa0;: annuler&#xa0;; Ctrl+Retour arrière&#xa0;: vider le plateau</translation>
+    </message>
+    <message>
+        <source>Click, Space or %1: select; a second card swaps</source>
+        <translation>Clic, Espace ou %1&#xa0;: sélectionner&#xa0;; une deuxième carte les échange</translation>
+    </message>
+    <message>
+        <source>Click or Space: next sign; + - * / (or x): set the sign; ? or Delete: clear</source>
+        <translation>Clic ou Espace&#xa0;: signe suivant&#xa0;; + - * / (ou x)&#xa0;: choisir le signe&#xa0;; ? ou Suppr&#xa0;: effacer</translation>
+    </message>
+    <message>
+        <source>Click, Space, ( or ): switch the pair</source>
+        <translation>Clic, Espace, ( ou )&#xa0;: basculer la paire</translation>
+    </message>
+</context>
+<context>
     <name>TFormInfo</name>
     <message>
         <source>Game inofrmation</source>
         <translation>Informations sur la partie</translation>
+    </message>
+    <message>
+        <source>Practice: solvable hands only</source>
+        <translation>Entraînement&#xa0;: mains solubles</translation>
     </message>
 </context>
 <context>
@@ -977,6 +1124,10 @@ Ce didacticiel vous montre comment jouer…</translation>
         <source>&amp;Play</source>
         <translation>&amp;Écouter</translation>
     </message>
+    <message>
+        <source>Deal only sol&amp;vable hands (practice, no hi-scores)</source>
+        <translation>Mains &amp;solubles seulement (entraînement, hors classement)</translation>
+    </message>
 </context>
 <context>
     <name>TFormPlayer</name>
@@ -990,6 +1141,13 @@ Ce didacticiel vous montre comment jouer…</translation>
     <message>
         <source>Hi-Scores</source>
         <translation>Meilleurs scores</translation>
+    </message>
+</context>
+<context>
+    <name>TReadoutWidget</name>
+    <message>
+        <source>Score:</source>
+        <translation>Score&#xa0;:</translation>
     </message>
 </context>
 <context>
