@@ -383,6 +383,12 @@ TEST_F(WindowTutorial, OkAtStepTwentyFourShowsTheWinPictureAndGoingBackToTwentyT
 TEST_F(WindowTutorial, EveryTaskOnTheBoardCanBeDoneWithTheKeys)
 {
     ReachStep(6);
+    // The answer keys, pressed on a focused box, stay swallowed.
+    FocusOn(Form->CardBox(1));
+    for (Qt::Key key : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8}) Key(0, key);
+    EXPECT_EQ(Step(), 6);
+    EXPECT_EQ(Model().HandsAnswered(), 0);
+    EXPECT_FALSE(Form->MoveBox()->isVisible());
     for (int step = 6; step < OkStep; ++step) {
         ASSERT_EQ(Step(), step);
         if (!DoTaskByKeys()) Next();
