@@ -1,17 +1,19 @@
 // Languages on the real main window: the Tools menu's Languages submenu,
-// switching while a game runs, is paused or is reviewed, and the language
-// kept at exit.
+// switching while a game runs, is paused, is reviewed or the tutorial is
+// shown, and the language kept at exit.
 #include "language_fixture.h"
 #include "window_fixture.h"
 
 #include <zx/scores/score_mng.h>
 #include <zx/table/game_cmd.h>
+#include <zx/table/tutorial_feature.h>
 #include <zx/ui/languages_feature.h>
 #include <zx/ui/strings.h>
 
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolBar>
 
 namespace zx::table::test {
 namespace {
@@ -220,6 +222,76 @@ TEST_F(LanguageWindow, SwitchingInReviewShowsTheSameHandAgain)
     EXPECT_TRUE(result->isVisible());
     EXPECT_TRUE(result->text().contains(QStringLiteral("Karten"))) << result->text().toStdString();
     Shot("language-review-german");
+}
+
+class LanguageTutorial : public LanguageWindow {
+protected:
+    void SetUp() override
+    {
+        LanguageWindow::SetUp();
+        auto tutorial = std::make_unique<TTutorialFeature>();
+        FTutorial = tutorial.get();
+        ASSERT_TRUE(Form->InstallFeature(std::move(tutorial)));
+        FTutorial->SetWaitPercent(5);
+        Settle();
+    }
+    int Step() const { return FTutorial->TutorialStep(); }
+    // The step actions' enabled states as the panel's buttons show them.
+    std::vector<bool> ButtonsEnabled() const
+    {
+        std::vector<bool> enabled;
+        for (QToolBar* bar : {FTutorial->StepBar(), FTutorial->CloseBar()})
+            for (QAction* action : bar->actions())
+                enabled.push_back(bar->widgetForAction(action)->isEnabled());
+        return enabled;
+    }
+    // F2, then on to the swap of the three and the six, which waits for the player.
+    void ReachSwapStep()
+    {
+        Form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+        QTest::keyClick(Form.get(), Qt::Key_F2);
+        ASSERT_TRUE(WaitFor([this] { return FTutorial->Running(); }, 5000));
+        for (int i = 0; i < 3; ++i) Trigger(Acts().ActionTutorNext);
+        QTest::keyClick(Form.get(), Qt::Key_F4);
+        ASSERT_TRUE(WaitFor([this] { return Step() == 4; }, 5000));
+        Trigger(Acts().ActionTutorNext);
+        Trigger(Acts().ActionTutorNext);
+        ASSERT_EQ(Step(), 6);
+        Settle();
+    }
+
+    TTutorialFeature* FTutorial = nullptr;
+};
+
+TEST_F(LanguageTutorial, SwitchingReloadsTheStepTextsAndKeepsTheStepHeld)
+{
+    ReachSwapStep();
+    const QLabel* title = FTutorial->TitleLabel();
+    const QLabel* text = FTutorial->TextLabel();
+    ASSERT_EQ(title->text(), QStringLiteral("Cards sequence..."));
+    const std::vector<bool> buttons = ButtonsEnabled();
+    const auto board = Model().Board();
+
+    Choose("DEU");
+    Settle();
+    EXPECT_EQ(title->text().toStdString(), "Reihenfolge der Karten...");
+    EXPECT_EQ(text->text().toStdString(), "Tauschen Sie jetzt bitte die KARO 3 und die PIK 6...");
+    EXPECT_GE(title->width(), title->sizeHint().width()) << "the longer title is not cut";
+    EXPECT_TRUE(FTutorial->Panel()->isVisible());
+    EXPECT_EQ(Step(), 6);
+    EXPECT_EQ(ButtonsEnabled(), buttons);
+    EXPECT_EQ(Model().Board().CardOrder, board.CardOrder);
+    // The task is still unmet: Next stays held.
+    Trigger(Acts().ActionTutorNext);
+    Settle();
+    EXPECT_EQ(Step(), 6);
+    EXPECT_EQ(title->text().toStdString(), "Reihenfolge der Karten...");
+    Shot("language-tutorial-german");
+
+    Choose("EXE");
+    EXPECT_EQ(title->text().toStdString(), "Cards sequence...");
+    EXPECT_EQ(Step(), 6);
 }
 
 class LanguageWindowAlone : public LanguageWindow {

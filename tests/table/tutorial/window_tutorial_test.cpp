@@ -8,6 +8,7 @@
 #include <zx/table/tutorial_script.h>
 #include <zx/ui/strings.h>
 
+#include <QApplication>
 #include <QCursor>
 #include <QTimer>
 #include <QToolBar>
@@ -107,6 +108,72 @@ protected:
         default:
             Next();
             return;
+        }
+    }
+
+    // The board's keys, sent where the keyboard sends them: to the focus.
+    void Key(int key, Qt::Key code = Qt::Key_unknown)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << "the board has no keyboard focus at step " << Step();
+        if (code != Qt::Key_unknown)
+            QTest::keyClick(focus, code);
+        else
+            QTest::keyClick(focus, char(key));
+        Settle();
+    }
+    // Right until the box has the focus, as a player would.
+    void FocusOn(QWidget* box)
+    {
+        for (int i = 0; i < 20 && QApplication::focusWidget() != box; ++i) Key(0, Qt::Key_Right);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+    }
+    // Does the task of the current step with the keys alone; false at a step
+    // without a task on the board.
+    bool DoTaskByKeys()
+    {
+        switch (Step()) {
+        case 6:
+            Key('3');
+            Key('4');
+            return true;
+        case 7:
+            Key('1');
+            Key('3');
+            return true;
+        case 11:
+            FocusOn(Form->OperatorBox(0));
+            Key('x');
+            return true;
+        case 12:
+            FocusOn(Form->OperatorBox(1));
+            Key('-');
+            EXPECT_EQ(Step(), 12) << "one sign of two";
+            FocusOn(Form->OperatorBox(2));
+            Key('-');
+            return true;
+        case 20:
+            FocusOn(Form->ParenBox(4));
+            Key(0, Qt::Key_Space);
+            return true;
+        case 21:
+            FocusOn(Form->ParenBox(2));
+            Key('(');
+            return true;
+        case 23:
+            Key('3');
+            Key('4');
+            FocusOn(Form->OperatorBox(1));
+            Key('*');
+            FocusOn(Form->OperatorBox(2));
+            Key('*');
+            FocusOn(Form->OperatorBox(0));
+            Key('+');
+            FocusOn(Form->ParenBox(1));
+            Key(0, Qt::Key_Return);
+            return true;
+        default:
+            return false;
         }
     }
 
@@ -313,6 +380,30 @@ TEST_F(WindowTutorial, OkAtStepTwentyFourShowsTheWinPictureAndGoingBackToTwentyT
     EXPECT_FALSE(Form->MoveBox()->isVisible());
     EXPECT_TRUE(Acts().Action_Ok->isEnabled());
     EXPECT_TRUE(Button("Btn_Calculate")->isEnabled());
+}
+
+TEST_F(WindowTutorial, EveryTaskOnTheBoardCanBeDoneWithTheKeys)
+{
+    ReachStep(6);
+    // The answer keys, pressed on a focused box, stay swallowed.
+    FocusOn(Form->CardBox(1));
+    for (Qt::Key key : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8}) Key(0, key);
+    EXPECT_EQ(Step(), 6);
+    EXPECT_EQ(Model().HandsAnswered(), 0);
+    EXPECT_FALSE(Form->MoveBox()->isVisible());
+    for (int step = 6; step < OkStep; ++step) {
+        ASSERT_EQ(Step(), step);
+        if (!DoTaskByKeys()) Next();
+        ASSERT_TRUE(WaitFor([&] { return Step() == step + 1; }, 10000)) << "held at step " << step;
+    }
+    // Return acts on the focused box, never as the OK the step waits for.
+    FocusOn(Form->CardBox(0));
+    Key(0, Qt::Key_Return);
+    Key(0, Qt::Key_Return);
+    EXPECT_EQ(Step(), OkStep);
+    EXPECT_FALSE(Form->MoveBox()->isVisible());
+    QTest::keyClick(Form.get(), Qt::Key_F6);
+    EXPECT_TRUE(WaitFor([&] { return Step() == OkStep + 1; }, 5000));
 }
 
 TEST_F(WindowTutorial, AnswersAndOtherActionsAreSwallowed)
