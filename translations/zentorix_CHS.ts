@@ -1113,7 +1113,7 @@ This tutorial will show you how to play the game...</source>
         <translation>禁用此声音(&amp;D)</translation>
     </message>
     <message>
-        <source>Disable &amp;all sounds</source>
+        <source>Disable a&amp;ll sounds</source>
         <translation>禁用所有声音(&amp;L)</translation>
     </message>
     <message>

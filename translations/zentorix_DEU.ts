@@ -1113,7 +1113,7 @@ Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
         <translation>Diesen Klang &amp;stummschalten</translation>
     </message>
     <message>
-        <source>Disable &amp;all sounds</source>
+        <source>Disable a&amp;ll sounds</source>
         <translation>&amp;Alle Klänge stummschalten</translation>
     </message>
     <message>

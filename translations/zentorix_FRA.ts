@@ -1113,7 +1113,7 @@ Ce didacticiel vous montre comment jouer…</translation>
         <translation>&amp;Désactiver ce son</translation>
     </message>
     <message>
-        <source>Disable &amp;all sounds</source>
+        <source>Disable a&amp;ll sounds</source>
         <translation>Désactiver &amp;tous les sons</translation>
     </message>
     <message>

@@ -35,7 +35,7 @@ void Store(const std::string& language)
     ASSERT_TRUE(store.Save(settings));
 }
 
-class LanguageWindow : public TWindowFixture {
+class LanguageWindow : public TManualClockWindow {
 protected:
     // The modules a test starts with; German and French by default.
     virtual void PutModules()
@@ -98,20 +98,8 @@ protected:
         for (int i = 0; i < 5; ++i) s.Parens[i] = Model().Board().ParenOn[i];
         return s;
     }
-    void StartWithManualClock()
-    {
-        Form->SetClockSource(Clock);
-        Trigger(Acts().ActionGameGo);
-        ASSERT_TRUE(WaitHand());
-    }
-    void Tick()
-    {
-        if (Clock.Enabled()) Model().OnClockTimer();
-        Settle();
-    }
 
     TModuleFolder Modules;
-    TManualClock Clock;
     bool Configured = false;
 };
 

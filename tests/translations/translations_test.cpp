@@ -44,7 +44,7 @@ const std::vector<TMnemonicGroup>& Groups()
         {"Preferences, Cards", {{Options, "&Random cards"}, Apply}},
         {"Preferences, Decks", {{Options, "&Random decks"}, Apply}},
         {"Preferences, Sounds",
-            {{Pages, "&Disable this sound"}, {Pages, "Disable &all sounds"}, {Pages, "&Play"}, Apply}},
+            {{Pages, "&Disable this sound"}, {Pages, "Disable a&ll sounds"}, {Pages, "&Play"}, Apply}},
     };
     return groups;
 }

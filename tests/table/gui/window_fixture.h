@@ -196,4 +196,23 @@ protected:
     std::unique_ptr<TFormMain> Form;
 };
 
+// A window whose game clock ticks only when the test says so.
+class TManualClockWindow : public TWindowFixture {
+protected:
+    void StartWithManualClock()
+    {
+        Settle();
+        Form->SetClockSource(Clock);
+        Trigger(Acts().ActionGameGo);
+        ASSERT_TRUE(WaitHand());
+    }
+    // One 100 ms timer event when the clock runs, and what it queued.
+    void Tick()
+    {
+        if (Clock.Enabled()) Model().OnClockTimer();
+        Settle();
+    }
+    TManualClock Clock;
+};
+
 } // namespace zx::table::test

@@ -5,23 +5,7 @@
 namespace zx::table::test {
 namespace {
 
-class WindowPause : public TWindowFixture {
-protected:
-    void StartWithManualClock()
-    {
-        Settle();
-        Form->SetClockSource(Clock);
-        Trigger(Acts().ActionGameGo);
-        ASSERT_TRUE(WaitHand());
-    }
-    // One 100 ms timer event when the clock runs, and what it queued.
-    void Tick()
-    {
-        if (Clock.Enabled()) Model().OnClockTimer();
-        Settle();
-    }
-    TManualClock Clock;
-};
+class WindowPause : public TManualClockWindow { };
 
 TEST_F(WindowPause, AStepQueuedAsTheGameResumesLeavesTheShoeInPlace)
 {

@@ -305,7 +305,7 @@ void TSoundFrame::SetPlayIcon(const QIcon& icon)
 void TSoundFrame::ApplyTexts()
 {
     CK_DisableOne->setText(QCoreApplication::translate("TFormOptions", "&Disable this sound"));
-    CK_DisableAll->setText(QCoreApplication::translate("TFormOptions", "Disable &all sounds"));
+    CK_DisableAll->setText(QCoreApplication::translate("TFormOptions", "Disable a&ll sounds"));
     ToolButton1->setToolTip(QCoreApplication::translate("TFormOptions", "Click to play the sound"));
     ToolButton1->setText(QCoreApplication::translate("TFormOptions", "&Play"));
     FPlayLabel->setText(QCoreApplication::translate("TFormOptions", "Click to play the sound"));
