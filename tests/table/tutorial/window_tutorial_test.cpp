@@ -169,8 +169,10 @@ protected:
             Key('*');
             FocusOn(Form->OperatorBox(0));
             Key('+');
-            FocusOn(Form->ParenBox(1));
-            Key(0, Qt::Key_Return);
+            for (int box : {2, 4, 1}) { // steps 21 and 20's pairs off, then the asked one
+                FocusOn(Form->ParenBox(box));
+                Key(0, Qt::Key_Return);
+            }
             return true;
         default:
             return false;
