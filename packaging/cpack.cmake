@@ -34,12 +34,13 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ZX_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 # Libraries from dpkg-shlibdeps (the X11 platform plug-in comes with
-# libqt6gui6). Recommended: Tahoma for the table's texts and Qt's SVG icon
-# engine for the theme's scalable icon; suggested: the desktop's own file
+# libqt6gui6). Recommended: Tahoma for the table's texts, Qt's SVG icon
+# engine for the theme's scalable icon, Qt's own translations and a CJK font
+# for the Chinese interface; suggested: the desktop's own file
 # dialogs and the Wayland platform.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS usr/${ZX_INSTALL_LIBDIR})
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, libqt6svg6, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, libqt6svg6, qt6-translations-l10n, fonts-wqy-microhei | fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-xdgdesktopportal-platformtheme | qt6-gtk-platformtheme, qt6-wayland")
 # Debian keeps games in /usr/games (read by the install rules at packing).
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack_project.cmake)
