@@ -341,12 +341,12 @@ void TFormMain::PaintBox(TBoxWidget& box, QPainter& painter)
     }
     if (box.hasFocus()) {
         // The keyboard's ring: two contrasting lines, seen on a card and on a box.
-        const QRectF ring = QRectF(box.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+        const QRectF ring = QRectF(box.rect()).adjusted(2, 2, -2, -2);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(QColor(255, 255, 255), 3));
+        painter.setPen(QPen(QColor(255, 255, 255), 4));
         painter.drawRoundedRect(ring, 4, 4);
-        painter.setPen(QPen(QColor(0, 90, 200), 1.5, Qt::DashLine));
+        painter.setPen(QPen(QColor(0, 70, 190), 2.5, Qt::DashLine));
         painter.drawRoundedRect(ring, 4, 4);
     }
 }
