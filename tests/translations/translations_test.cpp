@@ -105,6 +105,26 @@ TEST_P(ShippedTranslation, MnemonicsUniqueInEveryMenuAndPage)
     EXPECT_EQ(Lines(CheckMnemonics(File, Groups())), "");
 }
 
+// The program's own English texts share the same keyboards.
+TEST(ProgramTexts, MnemonicsUniqueInEveryMenuAndPage)
+{
+    QStringList clashes;
+    for (const TMnemonicGroup& group : Groups()) {
+        QHash<QChar, QString> taken;
+        for (const TMnemonicItem& item : group.Items) {
+            const QString text = QString::fromUtf8(item.Source);
+            for (const QChar key : Mnemonics(text)) {
+                if (taken.contains(key))
+                    clashes << QStringLiteral("%1: '%2' of \"%3\" and \"%4\"")
+                                   .arg(QLatin1String(group.Name), key, text, taken.value(key));
+                else
+                    taken.insert(key, text);
+            }
+        }
+    }
+    EXPECT_EQ(Lines(clashes), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedTranslation,
     ::testing::Values(TShipped {"DEU", "de_DE", "Deutsch"}, TShipped {"FRA", "fr_FR", "Français"},
         TShipped {"CHS", "zh_CN", "简体中文"}),
