@@ -109,8 +109,8 @@ QStringList FormatArguments(const QString& context, const QString& text)
     QStringList args;
     if (context == QLatin1String(StringTable)) {
         // The same grammar the program's Format reads.
-        static const QRegularExpression spec(QStringLiteral(R"(%(%|-?\d*(?:\.\d*)?.?))"));
-        for (auto it = spec.globalMatch(text); it.hasNext();) {
+        static const QRegularExpression conversion(QStringLiteral(R"(%(%|-?\d*(?:\.\d*)?.?))"));
+        for (auto it = conversion.globalMatch(text); it.hasNext();) {
             const QString s = it.next().captured(0);
             if (s != QLatin1String("%%")) args << s;
         }
