@@ -60,6 +60,35 @@ TGameHeader ReadGameHeader(std::span<const std::uint8_t, HeaderSize> in)
     return h;
 }
 
+TDealMark DealOf(const TGameHeader& h)
+{
+    const auto& r = h.Reserved;
+    TDealMark deal;
+    const std::uint8_t kind = r[DealKindByte] & ~DealReplayBit;
+    const std::uint32_t number = std::uint32_t {r[DealNumberByte]} | std::uint32_t {r[DealNumberByte + 1]} << 8
+        | std::uint32_t {r[DealNumberByte + 2]} << 16 | std::uint32_t {r[DealNumberByte + 3]} << 24;
+    const std::uint8_t packs = r[DealPacksByte];
+    if ((kind != dkNumbered && kind != dkDaily) || number == 0 || number > 0x7FFFFFFFu || packs < 1
+        || packs > MaxDealPacks)
+        return deal;
+    deal.Kind = kind;
+    deal.Packs = packs;
+    deal.Number = static_cast<std::int32_t>(number);
+    deal.Replay = (r[DealKindByte] & DealReplayBit) != 0;
+    return deal;
+}
+
+void SetDeal(TGameHeader& h, const TDealMark& deal)
+{
+    auto& r = h.Reserved;
+    std::fill(r.begin() + DealKindByte, r.begin() + DealNumberByte + 4, std::uint8_t {0});
+    if (deal.Kind == dkNone) return;
+    r[DealKindByte] = static_cast<std::uint8_t>(deal.Kind | (deal.Replay ? DealReplayBit : 0));
+    r[DealPacksByte] = deal.Packs;
+    const auto number = static_cast<std::uint32_t>(deal.Number);
+    for (int i = 0; i < 4; ++i) r[DealNumberByte + i] = static_cast<std::uint8_t>(number >> (8 * i));
+}
+
 void WritePuzzleRecord(const TPuzzleRecord& p, std::span<std::uint8_t, PuzzleRecordSize> out)
 {
     TByteWriter w(out);

@@ -122,8 +122,10 @@ void TGameScoreMng::EndGame(std::int32_t netWinner, std::int64_t clock)
     if (FHeader.Puzzles == 0) return;
     ComputeStats();
     RewriteHeaderImage();
-    // Practice on solvable hands is no match for the tables' games.
-    if (IsSolvableOnly(FHeader)) {
+    // Practice on solvable hands, a deal played again and the daily deal's
+    // picked hands are no match for the tables' games.
+    const TDealMark deal = DealOf(FHeader);
+    if (IsSolvableOnly(FHeader) || deal.Replay || deal.Kind == dkDaily) {
         FHiScoreRank = 0;
         return;
     }
@@ -173,6 +175,12 @@ void TGameScoreMng::MarkSolvableOnly()
 {
     if (IsSolvableOnly(FHeader)) return;
     FHeader.Reserved[SolvableOnlyByte] = 1;
+    RewriteHeaderImage();
+}
+
+void TGameScoreMng::SetDeal(const TDealMark& deal)
+{
+    scores::SetDeal(FHeader, deal);
     RewriteHeaderImage();
 }
 

@@ -43,6 +43,34 @@ inline constexpr std::uint8_t GiveUpMark = 1;
 // read as normal games). Such a game never enters a hi-score table.
 inline constexpr std::size_t SolvableOnlyByte = 0;
 
+// A game dealt from a numbered or a daily deal names its deal in reserved
+// bytes 10 to 15 (file offsets 192 to 197): the kind (1 numbered, 2 daily;
+// bit 7 set when the game replays a deal this player has played before),
+// the number of packs, then the deal number as a little-endian int32. They
+// are zero in every other game, so older files read as shuffled games, and
+// the layout is the one every loader of the format reads.
+inline constexpr std::size_t DealKindByte = 10;
+inline constexpr std::size_t DealPacksByte = 11;
+inline constexpr std::size_t DealNumberByte = 12;
+inline constexpr std::uint8_t DealReplayBit = 0x80;
+inline constexpr int MaxDealPacks = 5;
+
+enum TDealKind : std::uint8_t {
+    dkNone = 0,
+    dkNumbered = 1,
+    dkDaily = 2,
+};
+
+// Which deal a game plays. A replay is practice: it never enters a table.
+struct TDealMark {
+    std::uint8_t Kind = dkNone;
+    std::uint8_t Packs = 0; // 1..MaxDealPacks
+    std::int32_t Number = 0; // 1..2147483647
+    bool Replay = false;
+
+    bool operator==(const TDealMark&) const = default;
+};
+
 inline constexpr std::array<char, 8> GameSignature {'V', 'o', 'r', 'l', 'a', 't', 'e', 'x'};
 
 struct TPuzzleRecord {
@@ -128,5 +156,11 @@ inline bool IsSolvableOnly(const TGameHeader& header)
 {
     return header.Reserved[SolvableOnlyByte] != 0;
 }
+
+// The deal a header names; kind dkNone for a shuffled game and for bytes no
+// deal has (an unknown kind, a number below 1, packs outside 1..5).
+TDealMark DealOf(const TGameHeader& header);
+// Writes the deal into the header; dkNone clears the bytes.
+void SetDeal(TGameHeader& header, const TDealMark& deal);
 
 } // namespace zx::scores

@@ -56,6 +56,9 @@ public:
     void StoreClock(std::int64_t clock);
     // Marks the game as dealt only solvable hands; it stays marked.
     void MarkSolvableOnly();
+    // Names the deal the game plays (kept in the header and its file); a
+    // replay or a daily deal never enters a table.
+    void SetDeal(const TDealMark& deal);
 
     TPuzzleRecord GetPuzzle(std::int32_t index) const;
     std::string PuzzleCardsText(std::int32_t index) const;
