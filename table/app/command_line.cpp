@@ -14,6 +14,16 @@ TCommandLine ParseCommandLine(const QStringList& args)
         "The \"24\" card puzzle: make 24 from the values of four cards with + - * / and parentheses."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption deal(QStringLiteral("deal"),
+        QCoreApplication::translate("main", "Play the numbered deal N (1 to 2147483647): the same hands in "
+                                            "the same order for everyone who plays it."),
+        QStringLiteral("N"));
+    parser.addOption(deal);
+    const QCommandLineOption packs(QStringLiteral("packs"),
+        QCoreApplication::translate("main", "The packs (1 to 5) of the numbered deal's shoe; the number of "
+                                            "packs is part of the deal. Default: the \"Decks\" setting."),
+        QStringLiteral("P"));
+    parser.addOption(packs);
     parser.addPositionalArgument(QStringLiteral("file"),
         QCoreApplication::translate("main", "A saved game (*.vtx) to open."), QStringLiteral("[file]"));
 
@@ -36,6 +46,27 @@ TCommandLine ParseCommandLine(const QStringList& args)
                   .arg(program, parser.positionalArguments().join(QStringLiteral("\", \"")));
     } else if (!parser.positionalArguments().isEmpty()) {
         line.File = parser.positionalArguments().constFirst();
+    }
+    if (line.What == TCommandLine::Play && (parser.isSet(deal) || parser.isSet(packs))) {
+        bool numberOk = false, packsOk = true;
+        const qlonglong number = parser.value(deal).toLongLong(&numberOk);
+        const int packCount = parser.isSet(packs) ? parser.value(packs).toInt(&packsOk) : 0;
+        if (!parser.isSet(deal) || !numberOk || number < 1 || number > 2147483647) {
+            line.What = TCommandLine::Error;
+            line.Text = QCoreApplication::translate("main", "%1: --deal needs a number from 1 to 2147483647.\n")
+                            .arg(program);
+        } else if (!packsOk || (parser.isSet(packs) && (packCount < 1 || packCount > 5))) {
+            line.What = TCommandLine::Error;
+            line.Text
+                = QCoreApplication::translate("main", "%1: --packs needs a number from 1 to 5.\n").arg(program);
+        } else if (!line.File.isEmpty()) {
+            line.What = TCommandLine::Error;
+            line.Text = QCoreApplication::translate("main", "%1: a saved game and a deal cannot both be opened.\n")
+                            .arg(program);
+        } else {
+            line.Deal = static_cast<int>(number);
+            line.Packs = packCount;
+        }
     }
     if (line.What == TCommandLine::Error)
         line.Text

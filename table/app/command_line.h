@@ -1,4 +1,5 @@
-// The game's command line: --help, --version and one optional saved game.
+// The game's command line: --help, --version, one optional saved game, or a
+// numbered deal to play (--deal N, with --packs P).
 #pragma once
 
 #include <QString>
@@ -11,6 +12,8 @@ struct TCommandLine {
     Kind What = Play;
     QString File; // the saved game to open (Play), or empty
     QString Text; // the help or version text, or the error message
+    int Deal = 0; // the numbered deal to play at once (1..2147483647), or 0
+    int Packs = 0; // its packs (1..5), or 0 for the "Decks" setting
 };
 
 // Parses Args (program name first, Qt's own options already taken out).

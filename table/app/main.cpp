@@ -6,6 +6,7 @@
 #include <zx/settings/settings.h>
 #include <zx/settings/sound_list.h>
 #include <zx/settings/sound_output.h>
+#include <zx/table/deals_feature.h>
 #include <zx/table/form_main.h>
 #include <zx/table/game_objects.h>
 #include <zx/table/review_feature.h>
@@ -93,6 +94,9 @@ int main(int argc, char** argv)
     form->InstallFeature(std::make_unique<zx::ui::TPreferencesFeature>([&sounds] { return sounds->Flags(); },
         [&sounds](const zx::TSoundFlags& flags) { sounds->SetFlags(flags); }));
     form->InstallFeature(std::make_unique<zx::ui::TLanguagesFeature>());
+    auto dealsFeature = std::make_unique<zx::table::TDealsFeature>();
+    zx::table::TDealsFeature* deals = dealsFeature.get();
+    form->InstallFeature(std::move(dealsFeature));
     // A signal or a logout ends the game as Exit would; the session manager's
     // save request writes what the run keeps at once.
     auto guard = std::make_unique<zx::table::TSessionGuard>(*form, [&form, &sounds, &objects] {
@@ -101,6 +105,11 @@ int main(int argc, char** argv)
         objects.SaveSettings();
     });
     form->StartTable(commandLine.File);
+    // After the new game StartTable posts: the deal replaces it.
+    if (commandLine.Deal > 0)
+        QMetaObject::invokeMethod(
+            deals, [deals, &commandLine] { deals->PlayNumbered(commandLine.Deal, commandLine.Packs); },
+            Qt::QueuedConnection);
     form->show();
     zx::table::PostStartupSplash(*form);
     const int rc = QApplication::exec();

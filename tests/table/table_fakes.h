@@ -72,6 +72,16 @@ public:
     }
     int Capacity() override { return Packs * 52; }
     void ShuffleDeck() override { ++Shuffles; }
+    // The deck as it was last loaded (empty: built by InitDeck).
+    std::vector<std::uint8_t> Loaded;
+    int Loads = 0;
+    void LoadDeck(const std::vector<std::uint8_t>& codes) override
+    {
+        ++Loads;
+        Loaded = codes;
+        Shoe.assign(codes.begin(), codes.end());
+        ForcedCount.reset();
+    }
     int Count() override { return ForcedCount ? *ForcedCount : static_cast<int>(Shoe.size() - Pos); }
     void ResetDealer() override
     {

@@ -68,6 +68,18 @@ TEST(UiGameInfo, LinesOfAGameAndTheTotals)
     TGameHeader practice = Header(0, "Zoe", 60, 2, 2, 20, 100, 2);
     practice.Reserved[zx::scores::SolvableOnlyByte] = 1;
     EXPECT_EQ(InfoLines(practice, 0, 0, en).Lines[8], QStringLiteral("Practice: solvable hands only"));
+    // A game dealt from a deal names it there.
+    const std::pair<zx::scores::TDealMark, const char*> deals[] = {
+        {{zx::scores::dkNumbered, 2, 4711, false}, "Deal 4711, packs: 2"},
+        {{zx::scores::dkNumbered, 1, 2147483647, true}, "Deal 2147483647, packs: 1 (practice)"},
+        {{zx::scores::dkDaily, 1, 9846, false}, "Daily deal 2026-12-15"},
+        {{zx::scores::dkDaily, 1, 10289, true}, "Daily deal 2028-03-02 (practice)"},
+    };
+    for (const auto& [deal, line] : deals) {
+        TGameHeader dealt = Header(0, "Zoe", 60, 2, 2, 20, 100, 2);
+        zx::scores::SetDeal(dealt, deal);
+        EXPECT_EQ(InfoLines(dealt, 0, 0, en).Lines[8], QString::fromLatin1(line));
+    }
     // The user's decimal separator.
     const TInfoLines de
         = InfoLines(Header(0, "x", 0, 3, 1, 0, 33.333f, 1.5f), 0, 0, QLocale(QLocale::German));

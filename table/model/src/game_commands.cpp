@@ -30,7 +30,7 @@ void TTableModel::SetRunning(bool value)
     SetEnabled(TAction::GamePause, value);
     // A challenge whose clock has run out cannot be continued.
     const bool timedOut = FServices.Scores->GameType() != scores::gtOverall && FClock.GameTime <= 0;
-    if (!timedOut) SetEnabled(TAction::GameGo, !value);
+    if (!timedOut && !DealComplete()) SetEnabled(TAction::GameGo, !value);
     SetEnabled(TAction::WorldChampion, !value);
     SetEnabled(TAction::GameEnd, value && !TutorialRunning());
     const bool changed = FRunning != value;
@@ -65,7 +65,10 @@ void TTableModel::SetReviewMode(bool on)
 
 void TTableModel::UpdateTitle(const QString& playerName)
 {
+    FTitlePlayer = playerName;
     FTitle = FServices.Texts->WindowTitle(FServices.Scores->GameType(), playerName);
+    const QString deal = FServices.Texts->DealName(FServices.Scores->Header());
+    if (!deal.isEmpty()) FTitle += QStringLiteral(" - ") + deal;
     emit TitleChanged(FTitle);
 }
 
@@ -109,14 +112,26 @@ std::intptr_t TTableModel::StartGame(std::intptr_t arg)
     // would stand still and it would rank again at its stop.
     if (ChallengeTimedOut() && !TutorialRunning()) return 0;
     ICardService& cards = *FServices.Cards;
-    if (arg == 0) {
-        cards.SetDecks(FServices.Settings->Get().gDeckCount);
-        cards.InitDeck();
+    const deals::TDealPlan* plan = TutorialRunning() ? nullptr : DealPlan();
+    if (plan) {
+        // A deal goes on at the hand after those recorded.
+        const int played = FServices.Scores->Header().Puzzles;
+        if (plan->Complete(played)) return 0;
+        SetReviewMode(false);
+        PositionDeal(played);
+        FShoeCount = std::min(cards.Count(), 104);
+    } else {
+        // A deck that holds a deal's shoe is rebuilt for any other game.
+        if (arg == 0 || FDeckHoldsDeal) {
+            cards.SetDecks(FServices.Settings->Get().gDeckCount);
+            cards.InitDeck();
+            FDeckHoldsDeal = false;
+        }
+        FShoeCount = cards.Capacity();
+        SetReviewMode(false);
+        Play(seShuffle, true);
+        cards.ShuffleDeck();
     }
-    FShoeCount = cards.Capacity();
-    SetReviewMode(false);
-    Play(seShuffle, true);
-    cards.ShuffleDeck();
     FSolvableShoe.Clear();
     SetRunning(true);
     ShowBoard(true);
@@ -210,7 +225,7 @@ std::intptr_t TTableModel::OpenGame(const QString& fileName)
     UpdateReadout();
     SetRunning(false);
     // Whatever Start showed before, a finished challenge cannot go on.
-    if (ChallengeTimedOut()) SetEnabled(TAction::GameGo, false);
+    if (ChallengeTimedOut() || DealComplete()) SetEnabled(TAction::GameGo, false);
     QString player;
     if (header.GameType < scores::gtNet)
         player = QString::fromStdString(mng.PlayerName());
@@ -333,6 +348,14 @@ void TTableModel::ActionNewGameType(int type)
     FCheckedGameType = type;
     FView->NewGameHintChanged(FServices.Texts->NewGameHint(type));
     if (Send(gcNewGame, type) == 1 && FServices.Settings->Get().gAutoDeal) Send(gcStartGame, type);
+}
+
+bool TTableModel::NewDealGame(const scores::TDealMark& deal)
+{
+    if (deal.Kind == scores::dkNone || Send(gcNewGame, scores::gtOverall) != 1) return false;
+    FServices.Scores->SetDeal(deal);
+    UpdateTitle(FServices.Texts->Anonymous());
+    return true;
 }
 
 void TTableModel::ActionOpen()

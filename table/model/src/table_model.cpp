@@ -12,6 +12,8 @@
 #include <exception>
 
 Q_LOGGING_CATEGORY(lcTable, "zx.table")
+// Each hand dealt, for the end-to-end tests; silent unless switched on.
+Q_LOGGING_CATEGORY(lcHands, "zx.table.hands", QtInfoMsg)
 
 namespace zx::table {
 
@@ -220,11 +222,17 @@ std::intptr_t TTableModel::Deal()
             FShoeCount = std::min(cards.Count() + 4, 104);
             FView->RepaintShoe();
         };
-        const bool solvableOnly = FServices.Settings->Get().gSolvableOnly && !TutorialRunning();
+        // A deal's hands come from its own shoes, whatever the settings say.
+        const deals::TDealPlan* plan = TutorialRunning() ? nullptr : DealPlan();
+        const bool solvableOnly = FServices.Settings->Get().gSolvableOnly && !TutorialRunning() && !plan;
         if (!solvableOnly) FSolvableShoe.Clear();
-        if (!TutorialRunning() && !solvableOnly && cards.Count() < 4) newPack();
+        if (!TutorialRunning() && !solvableOnly && !plan && cards.Count() < 4) newPack();
         std::array<int, 4> codes = TutorialHand;
-        if (solvableOnly) {
+        if (plan) {
+            // The deal has no more hands (the daily deal's ten are dealt).
+            if (cards.Count() < 4 && !LoadDealShoe(FDealShoe + 1)) return 0;
+            codes = cards.Deal4();
+        } else if (solvableOnly) {
             FServices.Scores->MarkSolvableOnly();
             auto hand = FSolvableShoe.Next(cards, *FServices.Solver);
             // What is left of the pack cannot make a hand with a solution.
@@ -238,6 +246,9 @@ std::intptr_t TTableModel::Deal()
             codes = cards.Deal4();
         }
         FShoeCount = std::min(cards.Count() + FSolvableShoe.Kept() + 4, 104);
+        // QT_LOGGING_RULES="zx.table.hands.debug=true" shows it.
+        qCDebug(lcHands).nospace() << "hand dealt: " << codes[0] << ' ' << codes[1] << ' ' << codes[2] << ' '
+                                   << codes[3];
         for (int i = 0; i < SlotCount; ++i) {
             FBoard.CardOrder[i] = i;
             FBoard.CardCodes[i] = codes[i];
@@ -269,6 +280,55 @@ std::intptr_t TTableModel::Deal()
     }
     AutoAdvance();
     return 1;
+}
+
+// ---- Deals ------------------------------------------------------------------
+
+const deals::TDealPlan* TTableModel::DealPlan()
+{
+    const scores::TDealMark deal = scores::DealOf(FServices.Scores->Header());
+    if (deal.Kind == scores::dkNone) return nullptr;
+    if (!FDealPlan || FDealPlan->Deal().Kind != deal.Kind || FDealPlan->Deal().Number != deal.Number
+        || FDealPlan->Deal().Packs != deal.Packs) {
+        FDealPlan.emplace(deal);
+        FDealShoe = -1;
+        FDeckHoldsDeal = false;
+    }
+    return &*FDealPlan;
+}
+
+bool TTableModel::DealComplete() const
+{
+    const scores::TDealMark deal = scores::DealOf(FServices.Scores->Header());
+    if (deal.Kind != scores::dkDaily) return false;
+    if (FDealPlan && FDealPlan->Deal().Number == deal.Number && FDealPlan->Deal().Kind == deal.Kind)
+        return FDealPlan->Complete(FServices.Scores->Header().Puzzles);
+    return deals::TDealPlan(deal).Complete(FServices.Scores->Header().Puzzles);
+}
+
+bool TTableModel::LoadDealShoe(int index)
+{
+    const std::vector<std::uint8_t> shoe = FDealPlan ? FDealPlan->Shoe(index) : std::vector<std::uint8_t> {};
+    if (shoe.empty()) return false;
+    ICardService& cards = *FServices.Cards;
+    cards.ResetDealer();
+    cards.LoadDeck(shoe);
+    FDealShoe = index;
+    FDeckHoldsDeal = true;
+    FSolvableShoe.Clear();
+    Play(seShuffle, true);
+    FShoeCount = std::min(cards.Count() + 4, 104);
+    FView->RepaintShoe();
+    return true;
+}
+
+void TTableModel::PositionDeal(int hand)
+{
+    const int perShoe = FDealPlan->HandsPerShoe();
+    const int shoe = hand / perShoe;
+    if (!LoadDealShoe(shoe)) throw ETableError("The deal has no more hands.");
+    // The hands of this shoe played before come off unseen.
+    for (int i = shoe * perShoe; i < hand; ++i) FServices.Cards->Deal4();
 }
 
 void TTableModel::SetCardFaceUp(int index, bool up)
@@ -323,6 +383,11 @@ std::intptr_t TTableModel::Answer(std::intptr_t arg)
     UpdateReadout();
     emit HandDecided(outcome, won);
     if (outcome != 3) ShowOutcome(won);
+    // A deal whose last hand is decided ends its game.
+    if (FRunning && DealComplete()) {
+        Post(gcStopGame, 0);
+        return 1;
+    }
     const bool autoDeal = FServices.Settings->Get().gAutoDeal;
     if (autoDeal && FRunning) Post(gcDeal);
     if (outcome == 3 && !autoDeal) Send(gcDeal);
@@ -369,9 +434,13 @@ std::intptr_t TTableModel::ApplyOptions()
     RefreshExpression(false);
     FView->ApplyOptions();
     ICardService& cards = *FServices.Cards;
-    cards.SetDecks(FServices.Settings->Get().gDeckCount);
-    cards.InitDeck();
-    cards.ShuffleDeck();
+    // A deal's shoe stays as it is: its order is the deal. The packs chosen
+    // apply from the next shuffled game.
+    if (!FDeckHoldsDeal) {
+        cards.SetDecks(FServices.Settings->Get().gDeckCount);
+        cards.InitDeck();
+        cards.ShuffleDeck();
+    }
     FSolvableShoe.Clear();
     FView->LayoutShoe();
     return 1;

@@ -4,6 +4,9 @@
 #include "zx/table/com_services.h"
 
 #include <qkcards/qkcards.h>
+
+#include <algorithm>
+#include <zx/com/automation.h>
 #include <zx/com/ptr.h>
 #include <zx/com/runtime.h>
 
@@ -36,6 +39,22 @@ public:
         ComPtr<IShuffle2> shuffle;
         CheckResult(FBanker->_Shuffle(shuffle.put()), "ICardBanker::_Shuffle");
         CheckResult(shuffle->ShuffleDeck(deck.get()), "IShuffle2::ShuffleDeck");
+    }
+    void LoadDeck(const std::vector<std::uint8_t>& codes) override
+    {
+        HRESULT hr = S_OK;
+        ComPtr<IDeck> deck = Deck().as<IDeck>(&hr);
+        CheckResult(hr, "QueryInterface(IDeck)");
+        SAFEARRAY* array = SafeArrayCreateVector(VT_UI1, 0, static_cast<uint32_t>(codes.size()));
+        if (!array) CheckResult(E_OUTOFMEMORY, "SafeArrayCreateVector");
+        com::Variant value = com::Variant::array(array);
+        void* data = nullptr;
+        CheckResult(SafeArrayAccessData(array, &data), "SafeArrayAccessData");
+        std::copy(codes.begin(), codes.end(), static_cast<std::uint8_t*>(data));
+        SafeArrayUnaccessData(array);
+        VARIANT_BOOL done = VARIANT_FALSE;
+        CheckResult(deck->Init(*value.get(), &done), "IDeck::Init");
+        if (done == VARIANT_FALSE) CheckResult(E_INVALIDARG, "IDeck::Init");
     }
     int Count() override
     {

@@ -1,5 +1,6 @@
 #include "zx/table/string_table_texts.h"
 
+#include <zx/ui/deal_name.h>
 #include <zx/ui/strings.h>
 
 namespace zx::table {
@@ -21,6 +22,7 @@ public:
     {
         return ui::FmtLoadStr(ui::sid::WindowTitle, {ui::GameTypeName(gameType), player});
     }
+    QString DealName(const scores::TGameHeader& header) const override { return ui::DealName(header); }
 };
 
 } // namespace

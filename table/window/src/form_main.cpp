@@ -209,6 +209,8 @@ void TFormMain::CreateMenus()
     const TMainActions& a = FActions;
     for (int t = 0; t < 5; ++t) newMenu->addAction(a.GameType(t));
     newMenu->addSeparator();
+    newMenu->addActions({a.ActionNumberedDeal, a.ActionDailyDeal});
+    newMenu->addSeparator();
     newMenu->addAction(a.Action_GameNet);
     FFileMenu->addActions({a.FileOpen1, a.FileSave1, a.FileSaveAs1});
     FHistoryAfter = FFileMenu->addSeparator();
@@ -242,6 +244,8 @@ void TFormMain::CreateMenus()
     FGameTypeMenu = new QMenu(this);
     FGameTypeMenu->setObjectName(QStringLiteral("PopupMenuGameType"));
     for (int t = 0; t < 5; ++t) FGameTypeMenu->addAction(a.GameType(t));
+    FGameTypeMenu->addSeparator();
+    FGameTypeMenu->addActions({a.ActionNumberedDeal, a.ActionDailyDeal});
 }
 
 void TFormMain::CreateToolBar()

@@ -105,6 +105,9 @@ std::span<const TActionRow> TFormMain::ActionTable()
         {&M::Action_Game30, "Action_Game30", nullptr, nullptr, nullptr, -1, C::GameType, 2, &TFormMain::OnGameTypeExecute, F::None, false, false, true},
         {&M::Action_Game60, "Action_Game60", nullptr, nullptr, nullptr, -1, C::GameType, 3, &TFormMain::OnGameTypeExecute, F::None, false, false, true},
         {&M::Action_Game120, "Action_Game120", nullptr, nullptr, nullptr, -1, C::GameType, 4, &TFormMain::OnGameTypeExecute, F::None, false, false, true},
+        // Deals: games dealt from a number or from the date.
+        {&M::ActionNumberedDeal, "ActionNumberedDeal", ZX_TR("Numbered &Deal..."), ZX_TR("Numbered deal|Play a deal by its number: the same hands for everyone who plays that number"), nullptr, -1, C::GameType, 0, nullptr, F::Deals},
+        {&M::ActionDailyDeal, "ActionDailyDeal", ZX_TR("&Today's Deal"), ZX_TR("Today's deal|Ten hands of today, the same for every player, two easy, five middle, three hard"), nullptr, -1, C::GameType, 1, nullptr, F::Deals},
         // A net game cannot be started.
         {&M::Action_GameNet, "Action_GameNet", nullptr, nullptr, nullptr, -1, C::GameType, 5, nullptr, F::None, true},
         // The answers; Give up's button is never shown, but its key works.

@@ -3,6 +3,7 @@
 #include "ui_TFormInfo.h"
 
 #include "zx/scores/game_record.h"
+#include "zx/ui/deal_name.h"
 #include "zx/ui/dialogseam.h"
 #include "zx/ui/strings.h"
 
@@ -55,6 +56,8 @@ TInfoLines InfoLines(const TGameHeader& h, double totalPuzzles, double totalWins
         // The free line between the game and the totals.
         if (zx::scores::IsSolvableOnly(h))
             l[8] = QCoreApplication::translate("TFormInfo", "Practice: solvable hands only");
+        else if (const QString deal = DealName(h); !deal.isEmpty())
+            l[8] = deal;
         const double average
             = totalPuzzles != 0 && std::isfinite(totalPuzzles) ? totalWins * 100 / totalPuzzles : 0;
         l[9] = FmtLoadStr(sid::InfoTotalPuzzles, {RoundTotal(totalPuzzles)}, loc);

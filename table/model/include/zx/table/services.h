@@ -5,12 +5,15 @@
 // other subsystems; tests plug in their own.
 #pragma once
 
+#include <zx/scores/game_record.h>
+
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace zx::table {
 
@@ -30,6 +33,8 @@ public:
     virtual int Capacity() = 0;
     // Shuffles the deck with the banker's shuffle.
     virtual void ShuffleDeck() = 0;
+    // Makes the deck these codes in this order (a deal's own shoe).
+    virtual void LoadDeck(const std::vector<std::uint8_t>& codes) = 0;
     // Cards left in the dealer; may be negative after the packs were lowered.
     virtual int Count() = 0;
     virtual void ResetDealer() = 0;
@@ -107,6 +112,12 @@ public:
     // The hint of a game type's New Game action.
     virtual QString NewGameHint(int gameType) const = 0;
     virtual QString WindowTitle(int gameType, const QString& player) const = 0;
+    // The deal a game plays ("Deal 4711, packs: 1"); empty for a shuffled game.
+    virtual QString DealName(const scores::TGameHeader& header) const
+    {
+        (void)header;
+        return {};
+    }
 };
 
 // The 100 ms timer that drives the game clock.

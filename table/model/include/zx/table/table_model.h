@@ -16,6 +16,7 @@
 #include "zx/table/solvable_shoe.h"
 #include "zx/table/table_view.h"
 
+#include <zx/deals/deal_plan.h>
 #include <zx/scores/game_record.h>
 #include <zx/scores/score_mng.h>
 #include <zx/settings/current_settings.h>
@@ -27,6 +28,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -96,6 +98,10 @@ public:
     void ActionPause();
     void ActionStop();
     void ActionSelectPlayer();
+    // A new Overall game dealt from a deal (the end question and the save
+    // question first, as for any new game); false when the player refused.
+    // Not started: the caller starts it once it has marked a replay.
+    bool NewDealGame(const scores::TDealMark& deal);
     void ActionHiScores();
     // The close query: true when the window may close.
     bool CanClose();
@@ -139,6 +145,11 @@ public:
     void SetReviewMode(bool on);
     void UpdateReadout();
     void UpdateTitle(const QString& playerName);
+    // The title again with the player last shown (after the deal changed).
+    void RefreshTitle() { UpdateTitle(FTitlePlayer); }
+    // The game plays a deal that has dealt all its hands (the daily deal's
+    // ten): it cannot be started again.
+    bool DealComplete() const;
     // Puts a stored template or outcome mark on the board (the cards stay);
     // returns the text shown in the hint label: "%d: %s" with ShownSolution + 1
     // when Indexed, else "Your answer is: %s".
@@ -225,6 +236,12 @@ private:
     void AutoAdvance();
     void Play(zx::TSoundEvent event, bool wait);
     bool CountsUp() const;
+    // The plan of the current game's deal; null for a shuffled game.
+    const deals::TDealPlan* DealPlan();
+    // Puts shoe Index of the deal into the card banker; false past its end.
+    bool LoadDealShoe(int index);
+    // The deck of the deal positioned at hand Hand.
+    void PositionDeal(int hand);
 
     TTableServices FServices;
     ITableView* FView;
@@ -270,6 +287,13 @@ private:
     static constexpr std::size_t UndoLimit = 64;
     std::vector<TBoardState> FUndo;
     TSolvableShoe FSolvableShoe;
+    // The plan of the deal the deck was last loaded from, the shoe loaded,
+    // and whether the deck holds a deal's shoe (rebuilt before any other
+    // game plays from it).
+    std::optional<deals::TDealPlan> FDealPlan;
+    int FDealShoe = -1;
+    bool FDeckHoldsDeal = false;
+    QString FTitlePlayer;
 };
 
 } // namespace zx::table

@@ -20,8 +20,8 @@ enum class TActionCategory { File, Game, Tools, Help, Internet, Learn, Tutorial,
 
 // The feature an action belongs to; its actions stay hidden and disabled
 // until the feature is installed into the window.
-enum class TFeatureKind { None, Review, Tutorial, Preferences, Languages };
-inline constexpr int FeatureKindCount = 5;
+enum class TFeatureKind { None, Review, Tutorial, Preferences, Languages, Deals };
+inline constexpr int FeatureKindCount = 6;
 
 struct TMainActions {
     // File
@@ -68,6 +68,9 @@ struct TMainActions {
     QAction* Action_Game60 = nullptr;
     QAction* Action_Game120 = nullptr;
     QAction* Action_GameNet = nullptr;
+    // Deals: a numbered deal (Tag 0), today's deal (Tag 1)
+    QAction* ActionNumberedDeal = nullptr;
+    QAction* ActionDailyDeal = nullptr;
     // Answers, by Tag
     QAction* Action_Deal = nullptr;
     QAction* Action_Ok = nullptr;
