@@ -79,7 +79,7 @@ TEST_F(DealsController, FirstPlayRanksAReplayIsPractice)
 // with the 14th played the streak on the 16th is two.
 TEST_F(DealsController, DailyAcrossMidnightKeepsItsDateAndTheStreak)
 {
-    deals::TDailyResults(Files.path() / "daily.txt").Add("Anonymous", {{2026, 12, 14}, 10, 10, 100, 0});
+    deals::TDailyResults(Files.path() / "daily.txt").Add("", {{2026, 12, 14}, 10, 10, 100, 0});
     ASSERT_TRUE(Controller->StartDaily());
     Drain();
     Controller->NoteHint();
@@ -114,12 +114,12 @@ TEST_F(DealsController, DailyAcrossMidnightKeepsItsDateAndTheStreak)
     EXPECT_TRUE(Summaries.back().Practice);
     EXPECT_EQ(Summaries.back().Streak, 3);
     // The record keeps the first result of each day.
-    EXPECT_EQ(deals::TDailyResults(Files.path() / "daily.txt").Result("Anonymous", {2026, 12, 15})->Seconds, 192);
+    EXPECT_EQ(deals::TDailyResults(Files.path() / "daily.txt").Result("", {2026, 12, 15})->Seconds, 192);
 }
 
 TEST_F(DealsController, MissedDayEndsTheStreak)
 {
-    deals::TDailyResults(Files.path() / "daily.txt").Add("Anonymous", {{2026, 12, 13}, 10, 10, 100, 0});
+    deals::TDailyResults(Files.path() / "daily.txt").Add("", {{2026, 12, 13}, 10, 10, 100, 0});
     ASSERT_TRUE(Controller->StartDaily());
     Drain();
     for (int i = 0; i < 10; ++i) GiveUp();

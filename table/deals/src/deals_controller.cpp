@@ -32,10 +32,11 @@ deals::TDate TDealsController::Today() const
     return deals::LocalDate(FNow());
 }
 
-QString TDealsController::PlayerName() const
+std::string TDealsController::PlayerName() const
 {
-    const QString name = QString::fromStdString(FModel.Scores().PlayerName());
-    return name.isEmpty() ? FModel.Services().Texts->Anonymous() : name;
+    // As the header keeps it: a game without a name is the empty player,
+    // whatever the interface's language calls it.
+    return FModel.Scores().PlayerName();
 }
 
 bool TDealsController::StartNumbered(std::int32_t number, int packs)
@@ -72,7 +73,7 @@ void TDealsController::PlayStarts()
     if (deal.Kind == scores::dkNone || deal.Replay || FModel.TutorialRunning()) return;
     bool first = false;
     try {
-        first = FPlayed.Claim(deal, PlayerName().toStdString(), game);
+        first = FPlayed.Claim(deal, PlayerName(), game);
     } catch (const scores::EScoreError& error) {
         // Without the record a first play cannot be told from a replay: the
         // game is played as practice.
@@ -95,7 +96,7 @@ void TDealsController::PlayEnds()
     // The result belongs to the deal's date, even when it ends after midnight.
     summary.Result = {deals::DateOfDailyNumber(deal.Number), header.Wins, header.Puzzles, FModel.GameTime(), FHints};
     summary.Practice = deal.Replay;
-    const std::string player = PlayerName().toStdString();
+    const std::string player = PlayerName();
     try {
         if (!summary.Practice) summary.Practice = !FDaily.Add(player, summary.Result);
         summary.Streak = FDaily.Streak(player, Today());

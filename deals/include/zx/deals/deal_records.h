@@ -5,7 +5,8 @@
 //                     "<kind> <number> <packs> <game> <player>"
 //                     kind N (numbered) or D (daily), game = the start time
 //                     of the game that played it first (16 hex digits of
-//                     the double), player = the rest of the line (UTF-8)
+//                     the double), player = the rest of the line (UTF-8;
+//                     empty for a game without a player's name)
 //   daily.txt         one line per finished daily deal that counted:
 //                     "<yyyy-mm-dd> <won> <hands> <seconds> <hints> <player>"
 //

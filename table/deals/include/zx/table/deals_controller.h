@@ -61,7 +61,7 @@ private:
     bool StartDeal(const scores::TDealMark& deal);
     void PlayStarts();
     void PlayEnds();
-    QString PlayerName() const;
+    std::string PlayerName() const;
 
     TTableModel& FModel;
     deals::TPlayedDeals FPlayed;
