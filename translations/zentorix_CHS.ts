@@ -1005,6 +1005,21 @@ This tutorial will show you how to play the game...</source>
     </message>
 </context>
 <context>
+    <name>TDeals</name>
+    <message>
+        <source>Deal %1, packs: %2</source>
+        <translation>牌局 %1，%2 副牌</translation>
+    </message>
+    <message>
+        <source>Daily deal %1</source>
+        <translation>每日牌局 %1</translation>
+    </message>
+    <message>
+        <source>%1 (practice)</source>
+        <translation>%1（练习）</translation>
+    </message>
+</context>
+<context>
     <name>TFormInfo</name>
     <message>
         <source>Game inofrmation</source>
@@ -1183,12 +1198,80 @@ This tutorial will show you how to play the game...</source>
         <translation>请运行“%1 --help”了解更多信息。
 </translation>
     </message>
+    <message>
+        <source>Play the numbered deal N (1 to 2147483647): the same hands in the same order for everyone who plays it.</source>
+        <translation>玩编号为 N（1 至 2147483647）的牌局：每个玩这一局的人都会以相同顺序拿到相同的牌。</translation>
+    </message>
+    <message>
+        <source>The packs (1 to 5) of the numbered deal&apos;s shoe; the number of packs is part of the deal. Default: the &quot;Decks&quot; setting.</source>
+        <translation>编号牌局发牌盒中的牌副数（1 至 5）；牌副数是牌局的一部分。默认：&quot;Decks&quot; 设置。</translation>
+    </message>
+    <message>
+        <source>%1: --deal needs a number from 1 to 2147483647.
+</source>
+        <translation>%1：--deal 需要 1 至 2147483647 之间的数字。
+</translation>
+    </message>
+    <message>
+        <source>%1: --packs needs a number from 1 to 5.
+</source>
+        <translation>%1：--packs 需要 1 至 5 之间的数字。
+</translation>
+    </message>
+    <message>
+        <source>%1: a saved game and a deal cannot both be opened.
+</source>
+        <translation>%1：不能同时打开已保存的游戏和编号牌局。
+</translation>
+    </message>
 </context>
 <context>
     <name>zx::control::THelpWindow</name>
     <message>
         <source>Zentorix Help</source>
         <translation>Zentorix 帮助</translation>
+    </message>
+</context>
+<context>
+    <name>zx::table::TDailySummaryDialog</name>
+    <message>
+        <source>Today&apos;s Deal</source>
+        <translation>今日牌局</translation>
+    </message>
+    <message>
+        <source>Daily deal of %1</source>
+        <translation>%1 的每日牌局</translation>
+    </message>
+    <message>
+        <source>Hands won: %1 of %2</source>
+        <translation>赢得的牌：%1 / %2</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>用时：%1</translation>
+    </message>
+    <message>
+        <source>Hints: %1</source>
+        <translation>提示：%1</translation>
+    </message>
+    <message>
+        <source>Played before: practice, not recorded.</source>
+        <translation>已经玩过：作为练习，不记录成绩。</translation>
+    </message>
+    <message>
+        <source>Daily streak: %1</source>
+        <translation>连续天数：%1</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>zx::table::TDealsFeature</name>
+    <message>
+        <source>Today&apos;s deal needs the computer&apos;s date, which is before 2000-01-01.</source>
+        <translation>今日牌局取决于电脑的日期，而该日期早于 2000-01-01。</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1487,41 @@ Do you want to open it now?</source>
     <message>
         <source>&amp;Give up</source>
         <translation>放弃(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Numbered &amp;Deal...</source>
+        <translation>编号牌局(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>Numbered deal|Play a deal by its number: the same hands for everyone who plays that number</source>
+        <translation>编号牌局|按编号玩一局：玩这个编号的每个人都拿到相同的牌</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s Deal</source>
+        <translation>今日牌局(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Today&apos;s deal|Ten hands of today, the same for every player, two easy, five middle, three hard</source>
+        <translation>今日牌局|今天的十手牌，所有玩家相同：两手简单、五手中等、三手困难</translation>
+    </message>
+</context>
+<context>
+    <name>zx::table::TNumberedDealDialog</name>
+    <message>
+        <source>Numbered Deal</source>
+        <translation>编号牌局</translation>
+    </message>
+    <message>
+        <source>The same number and packs deal the same hands in the same order on every computer. Give a friend the number to play the same game.</source>
+        <translation>相同的编号和牌副数在每台电脑上都会以相同顺序发出相同的牌。把编号告诉朋友，就能玩同一局。</translation>
+    </message>
+    <message>
+        <source>Deal &amp;number:</source>
+        <translation>牌局编号(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>&amp;Packs:</source>
+        <translation>牌副数(&amp;P)：</translation>
     </message>
 </context>
 <context>

@@ -1005,6 +1005,21 @@ Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
     </message>
 </context>
 <context>
+    <name>TDeals</name>
+    <message>
+        <source>Deal %1, packs: %2</source>
+        <translation>Spiel %1, Kartenspiele: %2</translation>
+    </message>
+    <message>
+        <source>Daily deal %1</source>
+        <translation>Tagesspiel %1</translation>
+    </message>
+    <message>
+        <source>%1 (practice)</source>
+        <translation>%1 (Übung)</translation>
+    </message>
+</context>
+<context>
     <name>TFormInfo</name>
     <message>
         <source>Game inofrmation</source>
@@ -1183,12 +1198,80 @@ Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
         <translation>Weitere Informationen mit „%1 --help“.
 </translation>
     </message>
+    <message>
+        <source>Play the numbered deal N (1 to 2147483647): the same hands in the same order for everyone who plays it.</source>
+        <translation>Das nummerierte Spiel N (1 bis 2147483647) spielen: dieselben Blätter in derselben Reihenfolge für alle, die es spielen.</translation>
+    </message>
+    <message>
+        <source>The packs (1 to 5) of the numbered deal&apos;s shoe; the number of packs is part of the deal. Default: the &quot;Decks&quot; setting.</source>
+        <translation>Die Kartenspiele (1 bis 5) im Schlitten des nummerierten Spiels; ihre Zahl gehört zum Spiel. Vorgabe: die Einstellung &quot;Decks&quot;.</translation>
+    </message>
+    <message>
+        <source>%1: --deal needs a number from 1 to 2147483647.
+</source>
+        <translation>%1: --deal braucht eine Zahl von 1 bis 2147483647.
+</translation>
+    </message>
+    <message>
+        <source>%1: --packs needs a number from 1 to 5.
+</source>
+        <translation>%1: --packs braucht eine Zahl von 1 bis 5.
+</translation>
+    </message>
+    <message>
+        <source>%1: a saved game and a deal cannot both be opened.
+</source>
+        <translation>%1: ein gespeichertes Spiel und ein nummeriertes Spiel können nicht zugleich geöffnet werden.
+</translation>
+    </message>
 </context>
 <context>
     <name>zx::control::THelpWindow</name>
     <message>
         <source>Zentorix Help</source>
         <translation>Zentorix-Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>zx::table::TDailySummaryDialog</name>
+    <message>
+        <source>Today&apos;s Deal</source>
+        <translation>Spiel des Tages</translation>
+    </message>
+    <message>
+        <source>Daily deal of %1</source>
+        <translation>Tagesspiel vom %1</translation>
+    </message>
+    <message>
+        <source>Hands won: %1 of %2</source>
+        <translation>Gewonnene Blätter: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Zeit: %1</translation>
+    </message>
+    <message>
+        <source>Hints: %1</source>
+        <translation>Hinweise: %1</translation>
+    </message>
+    <message>
+        <source>Played before: practice, not recorded.</source>
+        <translation>Schon gespielt: Übung, wird nicht gewertet.</translation>
+    </message>
+    <message>
+        <source>Daily streak: %1</source>
+        <translation>Tage in Folge: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>zx::table::TDealsFeature</name>
+    <message>
+        <source>Today&apos;s deal needs the computer&apos;s date, which is before 2000-01-01.</source>
+        <translation>Das Spiel des Tages richtet sich nach dem Datum des Computers, und das liegt vor dem 01.01.2000.</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1487,41 @@ Möchtest du es jetzt öffnen?</translation>
     <message>
         <source>&amp;Give up</source>
         <translation>A&amp;ufgeben</translation>
+    </message>
+    <message>
+        <source>Numbered &amp;Deal...</source>
+        <translation>Nummeriertes &amp;Spiel...</translation>
+    </message>
+    <message>
+        <source>Numbered deal|Play a deal by its number: the same hands for everyone who plays that number</source>
+        <translation>Nummeriertes Spiel|Ein Spiel nach seiner Nummer spielen: dieselben Blätter für alle, die diese Nummer spielen</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s Deal</source>
+        <translation>Spiel des &amp;Tages</translation>
+    </message>
+    <message>
+        <source>Today&apos;s deal|Ten hands of today, the same for every player, two easy, five middle, three hard</source>
+        <translation>Spiel des Tages|Zehn Blätter des heutigen Tages, für alle Spieler gleich: zwei leichte, fünf mittlere, drei schwere</translation>
+    </message>
+</context>
+<context>
+    <name>zx::table::TNumberedDealDialog</name>
+    <message>
+        <source>Numbered Deal</source>
+        <translation>Nummeriertes Spiel</translation>
+    </message>
+    <message>
+        <source>The same number and packs deal the same hands in the same order on every computer. Give a friend the number to play the same game.</source>
+        <translation>Dieselbe Nummer mit denselben Kartenspielen teilt auf jedem Computer dieselben Blätter in derselben Reihenfolge aus. Geben Sie einem Freund die Nummer, damit er dasselbe Spiel spielt.</translation>
+    </message>
+    <message>
+        <source>Deal &amp;number:</source>
+        <translation>&amp;Nummer des Spiels:</translation>
+    </message>
+    <message>
+        <source>&amp;Packs:</source>
+        <translation>&amp;Kartenspiele:</translation>
     </message>
 </context>
 <context>

@@ -1005,6 +1005,21 @@ Ce didacticiel vous montre comment jouer…</translation>
     </message>
 </context>
 <context>
+    <name>TDeals</name>
+    <message>
+        <source>Deal %1, packs: %2</source>
+        <translation>Donne %1, jeux de cartes&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Daily deal %1</source>
+        <translation>Donne du jour %1</translation>
+    </message>
+    <message>
+        <source>%1 (practice)</source>
+        <translation>%1 (entraînement)</translation>
+    </message>
+</context>
+<context>
     <name>TFormInfo</name>
     <message>
         <source>Game inofrmation</source>
@@ -1183,12 +1198,80 @@ Ce didacticiel vous montre comment jouer…</translation>
         <translation>Essayez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.
 </translation>
     </message>
+    <message>
+        <source>Play the numbered deal N (1 to 2147483647): the same hands in the same order for everyone who plays it.</source>
+        <translation>Jouer la donne numéro N (1 à 2147483647)&#xa0;: les mêmes mains dans le même ordre pour tous ceux qui la jouent.</translation>
+    </message>
+    <message>
+        <source>The packs (1 to 5) of the numbered deal&apos;s shoe; the number of packs is part of the deal. Default: the &quot;Decks&quot; setting.</source>
+        <translation>Les jeux de cartes (1 à 5) du sabot de la donne numérotée&#xa0;; leur nombre fait partie de la donne. Par défaut&#xa0;: le réglage «&#xa0;Decks&#xa0;».</translation>
+    </message>
+    <message>
+        <source>%1: --deal needs a number from 1 to 2147483647.
+</source>
+        <translation>%1&#xa0;: --deal demande un nombre de 1 à 2147483647.
+</translation>
+    </message>
+    <message>
+        <source>%1: --packs needs a number from 1 to 5.
+</source>
+        <translation>%1&#xa0;: --packs demande un nombre de 1 à 5.
+</translation>
+    </message>
+    <message>
+        <source>%1: a saved game and a deal cannot both be opened.
+</source>
+        <translation>%1&#xa0;: impossible d&apos;ouvrir à la fois une partie enregistrée et une donne.
+</translation>
+    </message>
 </context>
 <context>
     <name>zx::control::THelpWindow</name>
     <message>
         <source>Zentorix Help</source>
         <translation>Aide de Zentorix</translation>
+    </message>
+</context>
+<context>
+    <name>zx::table::TDailySummaryDialog</name>
+    <message>
+        <source>Today&apos;s Deal</source>
+        <translation>Donne du jour</translation>
+    </message>
+    <message>
+        <source>Daily deal of %1</source>
+        <translation>Donne du jour du %1</translation>
+    </message>
+    <message>
+        <source>Hands won: %1 of %2</source>
+        <translation>Mains gagnées&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Temps&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Hints: %1</source>
+        <translation>Indices&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Played before: practice, not recorded.</source>
+        <translation>Déjà jouée&#xa0;: entraînement, non enregistré.</translation>
+    </message>
+    <message>
+        <source>Daily streak: %1</source>
+        <translation>Jours d&apos;affilée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+</context>
+<context>
+    <name>zx::table::TDealsFeature</name>
+    <message>
+        <source>Today&apos;s deal needs the computer&apos;s date, which is before 2000-01-01.</source>
+        <translation>La donne du jour dépend de la date de l&apos;ordinateur, qui est antérieure au 2000-01-01.</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1487,41 @@ Voulez-vous l&apos;ouvrir maintenant&#xa0;?</translation>
     <message>
         <source>&amp;Give up</source>
         <translation>A&amp;bandonner</translation>
+    </message>
+    <message>
+        <source>Numbered &amp;Deal...</source>
+        <translation>&amp;Donne numérotée...</translation>
+    </message>
+    <message>
+        <source>Numbered deal|Play a deal by its number: the same hands for everyone who plays that number</source>
+        <translation>Donne numérotée|Jouer une donne par son numéro&#xa0;: les mêmes mains pour tous ceux qui jouent ce numéro</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s Deal</source>
+        <translation>Donne du &amp;jour</translation>
+    </message>
+    <message>
+        <source>Today&apos;s deal|Ten hands of today, the same for every player, two easy, five middle, three hard</source>
+        <translation>Donne du jour|Dix mains du jour, les mêmes pour tous les joueurs&#xa0;: deux faciles, cinq moyennes, trois difficiles</translation>
+    </message>
+</context>
+<context>
+    <name>zx::table::TNumberedDealDialog</name>
+    <message>
+        <source>Numbered Deal</source>
+        <translation>Donne numérotée</translation>
+    </message>
+    <message>
+        <source>The same number and packs deal the same hands in the same order on every computer. Give a friend the number to play the same game.</source>
+        <translation>Le même numéro avec les mêmes jeux de cartes distribue les mêmes mains dans le même ordre sur tout ordinateur. Donnez le numéro à un ami pour jouer la même partie.</translation>
+    </message>
+    <message>
+        <source>Deal &amp;number:</source>
+        <translation>&amp;Numéro de la donne&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Packs:</source>
+        <translation>&amp;Jeux de cartes&#xa0;:</translation>
     </message>
 </context>
 <context>
