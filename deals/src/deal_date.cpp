@@ -1,5 +1,6 @@
 #include "zx/deals/deal_date.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -52,7 +53,9 @@ std::optional<std::int32_t> DailyNumber(const TDate& date)
 
 TDate DateOfDailyNumber(std::int32_t number)
 {
-    return DateOfDays(FirstDailyDay + number - 1);
+    // A number from a damaged file still names a date of the calendar.
+    static const std::int64_t last = DaysSinceEpoch({9999, 12, 31}) - FirstDailyDay + 1;
+    return DateOfDays(FirstDailyDay + std::clamp<std::int64_t>(number, 1, last) - 1);
 }
 
 std::string DateText(const TDate& d)

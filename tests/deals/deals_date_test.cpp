@@ -44,6 +44,8 @@ TEST(DealDate, NextDayNextNumberOverYearEndsAndLeapDays)
         EXPECT_EQ(AddDays(day, 1), next);
         EXPECT_EQ(DateOfDailyNumber(*DailyNumber(next)), next);
     }
+    EXPECT_EQ(DateOfDailyNumber(2147483647), (TDate {9999, 12, 31}));
+    EXPECT_EQ(DateOfDailyNumber(-5), (TDate {2000, 1, 1}));
     // Every number of ten years maps back to its date.
     for (std::int32_t n = 9000; n < 12700; ++n) EXPECT_EQ(DailyNumber(DateOfDailyNumber(n)), n);
 }

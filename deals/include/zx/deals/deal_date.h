@@ -32,7 +32,7 @@ TDate AddDays(const TDate& date, std::int64_t days);
 
 // nullopt for an invalid date, one before 2000-01-01 or past the last number.
 std::optional<std::int32_t> DailyNumber(const TDate& date);
-// The date of a daily number (>= 1).
+// The date of a daily number; numbers past 9999-12-31 give that day.
 TDate DateOfDailyNumber(std::int32_t number);
 
 // "2026-12-15", and back (nullopt for anything else).
