@@ -122,8 +122,8 @@ void TGameScoreMng::EndGame(std::int32_t netWinner, std::int64_t clock)
     if (FHeader.Puzzles == 0) return;
     ComputeStats();
     RewriteHeaderImage();
-    // Practice on solvable hands is no match for the tables' games.
-    if (IsSolvableOnly(FHeader)) {
+    // Practice (chosen hands, hints) is no match for the tables' games.
+    if (IsPractice(FHeader)) {
         FHiScoreRank = 0;
         return;
     }
@@ -172,8 +172,30 @@ void TGameScoreMng::StoreClock(std::int64_t clock)
 void TGameScoreMng::MarkSolvableOnly()
 {
     if (IsSolvableOnly(FHeader)) return;
-    FHeader.Reserved[SolvableOnlyByte] = 1;
+    FHeader.Reserved[PracticeByte] |= SolvableOnlyFlag;
     RewriteHeaderImage();
+}
+
+void TGameScoreMng::MarkHinted()
+{
+    if (IsHinted(FHeader)) return;
+    FHeader.Reserved[PracticeByte] |= HintedFlag;
+    RewriteHeaderImage();
+}
+
+void TGameScoreMng::MarkGradeRange(const TGradeRange& range)
+{
+    const auto packed = static_cast<std::uint8_t>((range.First & 0xF) | (range.Last & 0xF) << 4);
+    if ((FHeader.Reserved[PracticeByte] & GradeRangeFlag) && FHeader.Reserved[GradeRangeByte] == packed) return;
+    FHeader.Reserved[PracticeByte] |= GradeRangeFlag;
+    FHeader.Reserved[GradeRangeByte] = packed;
+    RewriteHeaderImage();
+}
+
+int TGameScoreMng::HintsUsedOf(std::int32_t index) const
+{
+    if (index < 0 || index >= FHeader.Puzzles) return 0;
+    return HintsUsed(GetPuzzle(index), FHeader.GameType);
 }
 
 void TGameScoreMng::RewriteHeaderImage()

@@ -56,6 +56,13 @@ public:
     void StoreClock(std::int64_t clock);
     // Marks the game as dealt only solvable hands; it stays marked.
     void MarkSolvableOnly();
+    // Marks the game as one where a hint was taken; it stays marked.
+    void MarkHinted();
+    // Marks the game as dealt only hands of this range of grades (the last
+    // range dealt from is kept).
+    void MarkGradeRange(const TGradeRange& range);
+    // Hints taken on hand `index` (0..3; 0 for a hand the record lacks).
+    int HintsUsedOf(std::int32_t index) const;
 
     TPuzzleRecord GetPuzzle(std::int32_t index) const;
     std::string PuzzleCardsText(std::int32_t index) const;
