@@ -1014,6 +1014,26 @@ Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
         <source>Practice: solvable hands only</source>
         <translation>Übung: nur lösbare Blätter</translation>
     </message>
+    <message>
+        <source>no solution</source>
+        <translation>keine Lösung</translation>
+    </message>
+    <message>
+        <source>Practice with hints: grades %1 to %2</source>
+        <translation>Übung mit Hinweisen: Stufen %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Practice: grades %1 to %2</source>
+        <translation>Übung: Stufen %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Practice with hints: solvable hands only</source>
+        <translation>Übung mit Hinweisen: nur lösbare Blätter</translation>
+    </message>
+    <message>
+        <source>Practice: hints taken</source>
+        <translation>Übung: Hinweise genommen</translation>
+    </message>
 </context>
 <context>
     <name>TFormMain</name>
@@ -1060,6 +1080,26 @@ Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
     <message>
         <source>Zentorix cannot start: %1</source>
         <translation>Zentorix kann nicht starten: %1</translation>
+    </message>
+    <message>
+        <source>Hint: these four cards have no solution.</source>
+        <translation>Hinweis: Diese vier Karten haben keine Lösung.</translation>
+    </message>
+    <message>
+        <source>Hint: combine %1 and %2 first.</source>
+        <translation>Hinweis: Verbinde zuerst %1 und %2.</translation>
+    </message>
+    <message>
+        <source>Hint: start with %1.</source>
+        <translation>Hinweis: Beginne mit %1.</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Hinweis: %1</translation>
+    </message>
+    <message>
+        <source>No solution — %1 of 5</source>
+        <translation>Keine Lösung – %1 von 5</translation>
     </message>
 </context>
 <context>
@@ -1127,6 +1167,18 @@ Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
     <message>
         <source>Deal only sol&amp;vable hands (practice, no hi-scores)</source>
         <translation>Nur &amp;lösbare Blätter austeilen (Übung, ohne Bestenliste)</translation>
+    </message>
+    <message>
+        <source>Deal only hands of &amp;grades from</source>
+        <translation>Nur Blätter der Schwierigkeits&amp;grade von</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>No solution</source>
+        <translation>Keine Lösung</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1456,14 @@ Möchtest du es jetzt öffnen?</translation>
     <message>
         <source>&amp;Give up</source>
         <translation>A&amp;ufgeben</translation>
+    </message>
+    <message>
+        <source>Hi&amp;nt</source>
+        <translation>&amp;Hinweis</translation>
+    </message>
+    <message>
+        <source>Hint|Which cards to combine first, then the first step, then the whole solution (the game becomes practice)</source>
+        <translation>Hinweis|Welche Karten zuerst verbinden, dann der erste Schritt, dann die ganze Lösung (das Spiel wird zur Übung)</translation>
     </message>
 </context>
 <context>
