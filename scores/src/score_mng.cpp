@@ -186,7 +186,8 @@ void TGameScoreMng::MarkHinted()
 void TGameScoreMng::MarkGradeRange(const TGradeRange& range)
 {
     const auto packed = static_cast<std::uint8_t>((range.First & 0xF) | (range.Last & 0xF) << 4);
-    if ((FHeader.Reserved[PracticeByte] & GradeRangeFlag) && FHeader.Reserved[GradeRangeByte] == packed) return;
+    if ((FHeader.Reserved[PracticeByte] & GradeRangeFlag) && FHeader.Reserved[GradeRangeByte] == packed)
+        return;
     FHeader.Reserved[PracticeByte] |= GradeRangeFlag;
     FHeader.Reserved[GradeRangeByte] = packed;
     RewriteHeaderImage();

@@ -123,7 +123,8 @@ TEST(SolverDifficulty, GradePredictsPeople)
     std::iota(slowest.begin(), slowest.end(), size_t {0});
     std::sort(slowest.begin(), slowest.end(), [&](size_t a, size_t b) { return times[a] > times[b]; });
     slowest.resize(rows.size() / 10);
-    const auto fives = std::count_if(slowest.begin(), slowest.end(), [&](size_t i) { return grades[i] == 5; });
+    const auto fives
+        = std::count_if(slowest.begin(), slowest.end(), [&](size_t i) { return grades[i] == 5; });
     EXPECT_GT(fives * 2, static_cast<long>(slowest.size()));
 }
 
@@ -136,8 +137,8 @@ TEST(SolverDifficulty, NotoriousHandsAreHardest)
 
 TEST(SolverDifficulty, HandsWithManyEasyWaysAreEasy)
 {
-    for (const Hand hand : {Hand {1, 1, 4, 6}, Hand {1, 1, 3, 8}, Hand {6, 6, 6, 6}, Hand {1, 2, 2, 6},
-             Hand {2, 2, 2, 3}}) {
+    for (const Hand hand :
+        {Hand {1, 1, 4, 6}, Hand {1, 1, 3, 8}, Hand {6, 6, 6, 6}, Hand {1, 2, 2, 6}, Hand {2, 2, 2, 3}}) {
         const int grade = gradeOf(hand);
         EXPECT_GE(grade, kEasiestGrade) << text(hand);
         EXPECT_LE(grade, 2) << text(hand);

@@ -67,7 +67,8 @@ void expectSound(const Hand& hand, const HintPlan& plan)
                 stepsUsed |= 1 << o->step;
             }
         }
-        EXPECT_EQ(apply(steps[i].op, steps[i].left.value, steps[i].right.value), steps[i].result) << text(hand);
+        EXPECT_EQ(apply(steps[i].op, steps[i].left.value, steps[i].right.value), steps[i].result)
+            << text(hand);
     }
     EXPECT_EQ(slotsUsed, 0xF) << text(hand);
     EXPECT_EQ(steps.back().result, Rational(kTarget)) << text(hand);

@@ -95,7 +95,8 @@ void BM_DealFiveRange(benchmark::State& state)
             ++packs;
             hand = shoe.Next(cards, solver, accept);
         }
-        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        slowest = std::max(slowest,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         benchmark::DoNotOptimize(hand);
     }
     state.counters["max_ms"] = slowest;

@@ -74,8 +74,8 @@ struct TReferenceShoe {
     std::optional<std::array<int, 4>> Next(TFakeCards& cards, TFakeSolver& solver, const THandFilter& accept)
     {
         auto ok = [&](const std::array<int, 4>& h) {
-            return accept(static_cast<std::uint16_t>(solver.GetSetId({cards.PointOf(h[0]), cards.PointOf(h[1]),
-                cards.PointOf(h[2]), cards.PointOf(h[3])})));
+            return accept(static_cast<std::uint16_t>(solver.GetSetId(
+                {cards.PointOf(h[0]), cards.PointOf(h[1]), cards.PointOf(h[2]), cards.PointOf(h[3])})));
         };
         for (;;) {
             const int n = static_cast<int>(Kept.size());

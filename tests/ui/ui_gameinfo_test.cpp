@@ -75,7 +75,8 @@ TEST(UiGameInfo, LinesOfAGameAndTheTotals)
         const char* Line;
     } marks[] = {
         {zx::scores::HintedFlag, 0, "Practice: hints taken"},
-        {zx::scores::SolvableOnlyFlag | zx::scores::HintedFlag, 0, "Practice with hints: solvable hands only"},
+        {zx::scores::SolvableOnlyFlag | zx::scores::HintedFlag, 0,
+            "Practice with hints: solvable hands only"},
         {zx::scores::GradeRangeFlag, 0x53, "Practice: grades 3 to 5"},
         {zx::scores::GradeRangeFlag, 0x20, "Practice: grades no solution to 2"},
         {zx::scores::GradeRangeFlag | zx::scores::HintedFlag, 0x44, "Practice with hints: grades 4 to 4"},
@@ -85,7 +86,8 @@ TEST(UiGameInfo, LinesOfAGameAndTheTotals)
         TGameHeader h = Header(0, "Zoe", 60, 2, 2, 20, 100, 2);
         h.Reserved[zx::scores::PracticeByte] = m.Flags;
         h.Reserved[zx::scores::GradeRangeByte] = m.Range;
-        EXPECT_EQ(InfoLines(h, 0, 0, en).Lines[8].value_or(QStringLiteral("<hidden>")), QString::fromLatin1(m.Line))
+        EXPECT_EQ(
+            InfoLines(h, 0, 0, en).Lines[8].value_or(QStringLiteral("<hidden>")), QString::fromLatin1(m.Line))
             << m.Line;
     }
     // The user's decimal separator.

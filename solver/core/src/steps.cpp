@@ -71,7 +71,8 @@ const std::optional<ExprTree>& treeOf(uint16_t pattern)
     static const std::vector<std::optional<ExprTree>> trees = [] {
         std::vector<std::optional<ExprTree>> out;
         out.reserve(kPatternCount);
-        for (uint32_t p = 0; p < kPatternCount; ++p) out.push_back(parseExpression(patternTemplate(uint16_t(p))));
+        for (uint32_t p = 0; p < kPatternCount; ++p)
+            out.push_back(parseExpression(patternTemplate(uint16_t(p))));
         return out;
     }();
     return trees[pattern % kPatternCount];

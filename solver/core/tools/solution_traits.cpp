@@ -27,8 +27,8 @@ int main()
             if (!steps) return EXIT_FAILURE;
             const SolutionTraits t = traitsOf(*steps);
             out += handText + '|' + char('0' + t.fraction) + ' ' + char('0' + t.negative) + ' '
-                + char('0' + t.over24) + ' ' + char('0' + t.division) + ' ' + char('0' + t.cardTimesResult) + '|'
-                + compactText(s.pattern, s.values) + '\n';
+                + char('0' + t.over24) + ' ' + char('0' + t.division) + ' ' + char('0' + t.cardTimesResult)
+                + '|' + compactText(s.pattern, s.values) + '\n';
         }
     }
     return std::fwrite(out.data(), 1, out.size(), stdout) == out.size() ? EXIT_SUCCESS : EXIT_FAILURE;

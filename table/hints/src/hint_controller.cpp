@@ -19,7 +19,8 @@ vorlatex::BoardState BoardStateOf(const TExpressionBoard& board)
         state.values[static_cast<std::size_t>(slot)] = static_cast<std::uint8_t>(board.SlotValue(slot));
     for (int k = 0; k < OperatorCount; ++k) {
         const auto at = Signs.find(board.Operators[static_cast<std::size_t>(k)]);
-        state.operators[static_cast<std::size_t>(k)] = at == std::string_view::npos ? -1 : static_cast<int>(at);
+        state.operators[static_cast<std::size_t>(k)]
+            = at == std::string_view::npos ? -1 : static_cast<int>(at);
     }
     for (int p = 0; p < PairCount; ++p)
         if (board.ParenOn[static_cast<std::size_t>(p)]) state.pairs |= static_cast<std::uint8_t>(1u << p);
@@ -60,9 +61,11 @@ QString THintController::Press()
         std::array<bool, PairCount> pairs {};
         for (int i = 0; i < SlotCount; ++i) values[i] = s.values[static_cast<std::size_t>(i)];
         for (int k = 0; k < OperatorCount; ++k)
-            operators[k] = vorlatex::kOperatorSigns[static_cast<std::size_t>(vorlatex::operatorIndexOf(s.pattern, k))];
+            operators[k]
+                = vorlatex::kOperatorSigns[static_cast<std::size_t>(vorlatex::operatorIndexOf(s.pattern, k))];
         for (int p = 0; p < PairCount; ++p) pairs[p] = vorlatex::pairOn(s.pattern, p);
-        text = QCoreApplication::translate("TFormMain", "Hint: %1").arg(FModel.PutOnBoard(values, operators, pairs));
+        text = QCoreApplication::translate("TFormMain", "Hint: %1")
+                   .arg(FModel.PutOnBoard(values, operators, pairs));
     }
     FModel.ShowHintText(text);
     return text;

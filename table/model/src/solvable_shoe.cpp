@@ -65,7 +65,8 @@ std::optional<std::array<int, 4>> TSolvableShoe::TakeSolvable(
                     if (Accepts(points, solver, accept)) best = positions;
                 }
     if (!best) return std::nullopt;
-    const std::array<int, 4> hand {FKept[(*best)[0]], FKept[(*best)[1]], FKept[(*best)[2]], FKept[(*best)[3]]};
+    const std::array<int, 4> hand {
+        FKept[(*best)[0]], FKept[(*best)[1]], FKept[(*best)[2]], FKept[(*best)[3]]};
     for (int i : {(*best)[3], (*best)[2], (*best)[1], (*best)[0]}) FKept.erase(FKept.begin() + i);
     return hand;
 }

@@ -2,7 +2,6 @@
 
 #include "zx/table/game_cmd.h"
 
-
 #include <QCoreApplication>
 
 #include <algorithm>

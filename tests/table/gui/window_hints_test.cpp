@@ -38,7 +38,10 @@ protected:
     }
     QAction* Hint() const { return Acts().ActionGameHint; }
     QString Label() const { return Form->HintLabel()->text(); }
-    std::vector<vorlatex::Solution> Solutions() { return Model().Grades().SolutionsOf(Model().SolutionSetId()); }
+    std::vector<vorlatex::Solution> Solutions()
+    {
+        return Model().Grades().SolutionsOf(Model().SolutionSetId());
+    }
     // The hand's values as the board holds them.
     std::multiset<int> Values()
     {

@@ -172,8 +172,9 @@ TEST_F(WindowReview, RowsShowEveryHandWithItsMarkAndTheListsHint)
     // A hand without a solution has its own grade: 1 1 1 1 cannot even reach 24.
     EXPECT_TRUE(Result()->text().contains(QStringLiteral("No solution \u2014 1 of 5")))
         << Result()->text().toStdString();
-    EXPECT_EQ(List()->model()->index(3, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("No solution \u2014 1 of 5"));
-    EXPECT_TRUE(List()->model()->index(2, 0).data(Qt::ToolTipRole).toString().startsWith(QStringLiteral("Difficulty: ")));
+    auto tip = [this](int row) { return List()->model()->index(row, 0).data(Qt::ToolTipRole).toString(); };
+    EXPECT_EQ(tip(3), QStringLiteral("No solution \u2014 1 of 5"));
+    EXPECT_TRUE(tip(2).startsWith(QStringLiteral("Difficulty: "))) << tip(2).toStdString();
 }
 
 TEST_F(WindowReview, NavigationFollowsTheSolutionCount)
@@ -317,7 +318,8 @@ TEST_F(WindowReview, GradesOfWellKnownHands)
         EXPECT_EQ(review.GradeOf({hard[0], 13 + hard[1], 26 + hard[2], 39 + hard[3]}), 5)
             << hard[0] << hard[3];
     // People solve these in about five seconds.
-    for (const std::array<int, 4>& easy : {std::array {1, 2, 3, 4}, std::array {1, 1, 4, 6}, std::array {6, 6, 6, 6}})
+    for (const std::array<int, 4>& easy :
+        {std::array {1, 2, 3, 4}, std::array {1, 1, 4, 6}, std::array {6, 6, 6, 6}})
         EXPECT_LE(review.GradeOf({easy[0], 13 + easy[1], 26 + easy[2], 39 + easy[3]}), 2) << easy[3];
 }
 

@@ -45,8 +45,10 @@ QString PracticeLine(const TGameHeader& h)
     if (const auto range = zx::scores::DealtGradeRange(h)) {
         const QString first = GradeName(range->First);
         const QString last = GradeName(range->Last);
-        return hinted ? QCoreApplication::translate("TFormInfo", "Practice with hints: grades %1 to %2").arg(first, last)
-                      : QCoreApplication::translate("TFormInfo", "Practice: grades %1 to %2").arg(first, last);
+        return hinted
+            ? QCoreApplication::translate("TFormInfo", "Practice with hints: grades %1 to %2")
+                  .arg(first, last)
+            : QCoreApplication::translate("TFormInfo", "Practice: grades %1 to %2").arg(first, last);
     }
     if (zx::scores::IsSolvableOnly(h))
         return hinted ? QCoreApplication::translate("TFormInfo", "Practice with hints: solvable hands only")

@@ -29,7 +29,6 @@ struct BoardState {
     SlotValues values {};
     std::array<int, kOperatorCount> operators {-1, -1, -1};
     uint8_t pairs = 0;
-
 };
 
 struct HintPlan {

@@ -151,8 +151,8 @@ public:
     // values, its operators ('+', '-', '*', '/') and pairs; undone as one
     // step, never submitted by itself. Returns the expression as shown
     // with its value ("8 / (3 - 8 / 3) = 24").
-    QString PutOnBoard(const std::array<int, SlotCount>& values, const std::array<char, OperatorCount>& operators,
-        const std::array<bool, PairCount>& pairs);
+    QString PutOnBoard(const std::array<int, SlotCount>& values,
+        const std::array<char, OperatorCount>& operators, const std::array<bool, PairCount>& pairs);
     const TTableServices& Services() const { return FServices; }
 
     // ---- Operations other parts call ----------------------------------------
