@@ -1029,6 +1029,26 @@ This tutorial will show you how to play the game...</source>
         <source>Practice: solvable hands only</source>
         <translation>练习：只发有解的牌</translation>
     </message>
+    <message>
+        <source>no solution</source>
+        <translation>无解</translation>
+    </message>
+    <message>
+        <source>Practice with hints: grades %1 to %2</source>
+        <translation>带提示的练习：难度 %1 至 %2</translation>
+    </message>
+    <message>
+        <source>Practice: grades %1 to %2</source>
+        <translation>练习：难度 %1 至 %2</translation>
+    </message>
+    <message>
+        <source>Practice with hints: solvable hands only</source>
+        <translation>带提示的练习：只发有解的牌</translation>
+    </message>
+    <message>
+        <source>Practice: hints taken</source>
+        <translation>练习：使用了提示</translation>
+    </message>
 </context>
 <context>
     <name>TFormMain</name>
@@ -1075,6 +1095,26 @@ This tutorial will show you how to play the game...</source>
     <message>
         <source>Zentorix cannot start: %1</source>
         <translation>Zentorix 无法启动：%1</translation>
+    </message>
+    <message>
+        <source>Hint: these four cards have no solution.</source>
+        <translation>提示：这四张牌无解。</translation>
+    </message>
+    <message>
+        <source>Hint: combine %1 and %2 first.</source>
+        <translation>提示：先把 %1 和 %2 组合起来。</translation>
+    </message>
+    <message>
+        <source>Hint: start with %1.</source>
+        <translation>提示：先算 %1。</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>提示：%1</translation>
+    </message>
+    <message>
+        <source>No solution — %1 of 5</source>
+        <translation>无解 — 难度 %1 / 5</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1182,18 @@ This tutorial will show you how to play the game...</source>
     <message>
         <source>Deal only sol&amp;vable hands (practice, no hi-scores)</source>
         <translation>只发有解的牌（练习，不计入高分榜）(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Deal only hands of &amp;grades from</source>
+        <translation>只发难度等级(&amp;G)从</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>到</translation>
+    </message>
+    <message>
+        <source>No solution</source>
+        <translation>无解</translation>
     </message>
 </context>
 <context>
@@ -1503,6 +1555,14 @@ Do you want to open it now?</source>
     <message>
         <source>Today&apos;s deal|Ten hands of today, the same for every player, two easy, five middle, three hard</source>
         <translation>今日牌局|今天的十手牌，所有玩家相同：两手简单、五手中等、三手困难</translation>
+    </message>
+    <message>
+        <source>Hi&amp;nt</source>
+        <translation>提示(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Hint|Which cards to combine first, then the first step, then the whole solution (the game becomes practice)</source>
+        <translation>提示|先提示先组合哪两张牌，再提示第一步运算，最后给出完整解法（本局变为练习）</translation>
     </message>
 </context>
 <context>

@@ -1029,6 +1029,26 @@ Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
         <source>Practice: solvable hands only</source>
         <translation>Übung: nur lösbare Blätter</translation>
     </message>
+    <message>
+        <source>no solution</source>
+        <translation>keine Lösung</translation>
+    </message>
+    <message>
+        <source>Practice with hints: grades %1 to %2</source>
+        <translation>Übung mit Hinweisen: Stufen %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Practice: grades %1 to %2</source>
+        <translation>Übung: Stufen %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Practice with hints: solvable hands only</source>
+        <translation>Übung mit Hinweisen: nur lösbare Blätter</translation>
+    </message>
+    <message>
+        <source>Practice: hints taken</source>
+        <translation>Übung: Hinweise genommen</translation>
+    </message>
 </context>
 <context>
     <name>TFormMain</name>
@@ -1075,6 +1095,26 @@ Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
     <message>
         <source>Zentorix cannot start: %1</source>
         <translation>Zentorix kann nicht starten: %1</translation>
+    </message>
+    <message>
+        <source>Hint: these four cards have no solution.</source>
+        <translation>Hinweis: Diese vier Karten haben keine Lösung.</translation>
+    </message>
+    <message>
+        <source>Hint: combine %1 and %2 first.</source>
+        <translation>Hinweis: Verbinde zuerst %1 und %2.</translation>
+    </message>
+    <message>
+        <source>Hint: start with %1.</source>
+        <translation>Hinweis: Beginne mit %1.</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Hinweis: %1</translation>
+    </message>
+    <message>
+        <source>No solution — %1 of 5</source>
+        <translation>Keine Lösung – %1 von 5</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1182,18 @@ Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
     <message>
         <source>Deal only sol&amp;vable hands (practice, no hi-scores)</source>
         <translation>Nur &amp;lösbare Blätter austeilen (Übung, ohne Bestenliste)</translation>
+    </message>
+    <message>
+        <source>Deal only hands of &amp;grades from</source>
+        <translation>Nur Blätter der Schwierigkeits&amp;grade von</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>No solution</source>
+        <translation>Keine Lösung</translation>
     </message>
 </context>
 <context>
@@ -1503,6 +1555,14 @@ Möchtest du es jetzt öffnen?</translation>
     <message>
         <source>Today&apos;s deal|Ten hands of today, the same for every player, two easy, five middle, three hard</source>
         <translation>Spiel des Tages|Zehn Blätter des heutigen Tages, für alle Spieler gleich: zwei leichte, fünf mittlere, drei schwere</translation>
+    </message>
+    <message>
+        <source>Hi&amp;nt</source>
+        <translation>&amp;Hinweis</translation>
+    </message>
+    <message>
+        <source>Hint|Which cards to combine first, then the first step, then the whole solution (the game becomes practice)</source>
+        <translation>Hinweis|Welche Karten zuerst verbinden, dann der erste Schritt, dann die ganze Lösung (das Spiel wird zur Übung)</translation>
     </message>
 </context>
 <context>

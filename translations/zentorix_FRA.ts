@@ -1029,6 +1029,26 @@ Ce didacticiel vous montre comment jouer…</translation>
         <source>Practice: solvable hands only</source>
         <translation>Entraînement&#xa0;: mains solubles</translation>
     </message>
+    <message>
+        <source>no solution</source>
+        <translation>sans solution</translation>
+    </message>
+    <message>
+        <source>Practice with hints: grades %1 to %2</source>
+        <translation>Entraînement avec indices&#xa0;: niveaux %1 à %2</translation>
+    </message>
+    <message>
+        <source>Practice: grades %1 to %2</source>
+        <translation>Entraînement&#xa0;: niveaux %1 à %2</translation>
+    </message>
+    <message>
+        <source>Practice with hints: solvable hands only</source>
+        <translation>Entraînement avec indices&#xa0;: mains solubles</translation>
+    </message>
+    <message>
+        <source>Practice: hints taken</source>
+        <translation>Entraînement&#xa0;: indices utilisés</translation>
+    </message>
 </context>
 <context>
     <name>TFormMain</name>
@@ -1075,6 +1095,26 @@ Ce didacticiel vous montre comment jouer…</translation>
     <message>
         <source>Zentorix cannot start: %1</source>
         <translation>Zentorix ne peut pas démarrer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Hint: these four cards have no solution.</source>
+        <translation>Indice&#xa0;: ces quatre cartes n&apos;ont pas de solution.</translation>
+    </message>
+    <message>
+        <source>Hint: combine %1 and %2 first.</source>
+        <translation>Indice&#xa0;: combinez d&apos;abord %1 et %2.</translation>
+    </message>
+    <message>
+        <source>Hint: start with %1.</source>
+        <translation>Indice&#xa0;: commencez par %1.</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Indice&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No solution — %1 of 5</source>
+        <translation>Aucune solution — %1 sur 5</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1182,18 @@ Ce didacticiel vous montre comment jouer…</translation>
     <message>
         <source>Deal only sol&amp;vable hands (practice, no hi-scores)</source>
         <translation>Mains &amp;solubles seulement (entraînement, hors classement)</translation>
+    </message>
+    <message>
+        <source>Deal only hands of &amp;grades from</source>
+        <translation>Seulement les mains de &amp;niveau</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>No solution</source>
+        <translation>Sans solution</translation>
     </message>
 </context>
 <context>
@@ -1503,6 +1555,14 @@ Voulez-vous l&apos;ouvrir maintenant&#xa0;?</translation>
     <message>
         <source>Today&apos;s deal|Ten hands of today, the same for every player, two easy, five middle, three hard</source>
         <translation>Donne du jour|Dix mains du jour, les mêmes pour tous les joueurs&#xa0;: deux faciles, cinq moyennes, trois difficiles</translation>
+    </message>
+    <message>
+        <source>Hi&amp;nt</source>
+        <translation>Indi&amp;ce</translation>
+    </message>
+    <message>
+        <source>Hint|Which cards to combine first, then the first step, then the whole solution (the game becomes practice)</source>
+        <translation>Indice|Quelles cartes combiner d&apos;abord, puis la première opération, puis la solution entière (la partie devient un entraînement)</translation>
     </message>
 </context>
 <context>

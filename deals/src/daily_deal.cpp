@@ -24,8 +24,9 @@ int GradeOfCards(const std::array<std::uint8_t, 4>& codes)
     if (!setId) return 0;
     std::int8_t& grade = grades[*setId];
     if (grade == 0) {
-        const std::vector<vorlatex::Solution> solutions = vorlatex::solveHand(*vorlatex::handOfSet(*setId));
-        grade = static_cast<std::int8_t>(solutions.empty() ? -1 : vorlatex::difficultyOf(solutions));
+        const vorlatex::Hand hand = *vorlatex::handOfSet(*setId);
+        const std::vector<vorlatex::Solution> solutions = vorlatex::solveHand(hand);
+        grade = static_cast<std::int8_t>(solutions.empty() ? -1 : vorlatex::difficultyOf(hand, solutions));
     }
     return grade < 0 ? 0 : grade;
 }

@@ -190,4 +190,23 @@ bool IsChallenge(std::uint8_t gameType)
     return gameType >= gt15Min && gameType <= gt120Min;
 }
 
+std::optional<TGradeRange> DealtGradeRange(const TGameHeader& header)
+{
+    if (!(header.Reserved[PracticeByte] & GradeRangeFlag)) return std::nullopt;
+    const int packed = header.Reserved[GradeRangeByte];
+    const TGradeRange range {packed & 0xF, packed >> 4};
+    if (range.Last > HardestGrade || range.First > range.Last) return std::nullopt;
+    return range;
+}
+
+int HintsUsed(const TPuzzleRecord& record, std::uint8_t gameType)
+{
+    return gameType == gtNet ? 0 : std::min<int>(record.OpponentWon, MaxHints);
+}
+
+void SetHintsUsed(TPuzzleRecord& record, std::uint8_t gameType, int hints)
+{
+    if (gameType != gtNet) record.OpponentWon = static_cast<std::uint8_t>(std::clamp(hints, 0, MaxHints));
+}
+
 } // namespace zx::scores

@@ -122,10 +122,10 @@ void TGameScoreMng::EndGame(std::int32_t netWinner, std::int64_t clock)
     if (FHeader.Puzzles == 0) return;
     ComputeStats();
     RewriteHeaderImage();
-    // Practice on solvable hands, a deal played again and the daily deal's
-    // picked hands are no match for the tables' games.
+    // Practice (chosen hands, hints), a deal played again and the daily
+    // deal's picked hands are no match for the tables' games.
     const TDealMark deal = DealOf(FHeader);
-    if (IsSolvableOnly(FHeader) || deal.Replay || deal.Kind == dkDaily) {
+    if (IsPractice(FHeader) || deal.Replay || deal.Kind == dkDaily) {
         FHiScoreRank = 0;
         return;
     }
@@ -174,7 +174,7 @@ void TGameScoreMng::StoreClock(std::int64_t clock)
 void TGameScoreMng::MarkSolvableOnly()
 {
     if (IsSolvableOnly(FHeader)) return;
-    FHeader.Reserved[SolvableOnlyByte] = 1;
+    FHeader.Reserved[PracticeByte] |= SolvableOnlyFlag;
     RewriteHeaderImage();
 }
 
@@ -182,6 +182,29 @@ void TGameScoreMng::SetDeal(const TDealMark& deal)
 {
     scores::SetDeal(FHeader, deal);
     RewriteHeaderImage();
+}
+
+void TGameScoreMng::MarkHinted()
+{
+    if (IsHinted(FHeader)) return;
+    FHeader.Reserved[PracticeByte] |= HintedFlag;
+    RewriteHeaderImage();
+}
+
+void TGameScoreMng::MarkGradeRange(const TGradeRange& range)
+{
+    const auto packed = static_cast<std::uint8_t>((range.First & 0xF) | (range.Last & 0xF) << 4);
+    if ((FHeader.Reserved[PracticeByte] & GradeRangeFlag) && FHeader.Reserved[GradeRangeByte] == packed)
+        return;
+    FHeader.Reserved[PracticeByte] |= GradeRangeFlag;
+    FHeader.Reserved[GradeRangeByte] = packed;
+    RewriteHeaderImage();
+}
+
+int TGameScoreMng::HintsUsedOf(std::int32_t index) const
+{
+    if (index < 0 || index >= FHeader.Puzzles) return 0;
+    return HintsUsed(GetPuzzle(index), FHeader.GameType);
 }
 
 void TGameScoreMng::RewriteHeaderImage()

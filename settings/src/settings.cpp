@@ -131,6 +131,14 @@ TSettings TSettingsStore::Load()
     s.gLanguage = r.Text("Language", "");
     s.gTutorialOffer = r.Flag("Tutorial", true);
     s.gSolvableOnly = r.Flag("Deal Only Solvable", false);
+    s.gDealGradeFirst = r.Int("Deal Grade First", s.gSolvableOnly ? 1 : 0);
+    s.gDealGradeLast = r.Int("Deal Grade Last", 5);
+    if (s.gDealGradeLast < 0 || s.gDealGradeLast > 5) s.gDealGradeLast = 5;
+    if (s.gDealGradeFirst < 0 || s.gDealGradeFirst > s.gDealGradeLast) s.gDealGradeFirst = 0;
+    // "Deal Only Solvable" is the older setting: it wins.
+    if (!s.gSolvableOnly) s.gDealGradeFirst = 0;
+    if (s.gSolvableOnly && s.gDealGradeFirst == 0) s.gDealGradeFirst = 1;
+    if (s.gDealGradeLast < s.gDealGradeFirst) s.gDealGradeLast = 5;
     FBaseline = s;
     return s;
 }
@@ -184,6 +192,8 @@ bool TSettingsStore::Save(TSettings& settings)
         dword("Decks", now.gDeckCount, was.gDeckCount);
         text("Language", now.gLanguage, was.gLanguage);
         flag("Deal Only Solvable", now.gSolvableOnly, was.gSolvableOnly);
+        dword("Deal Grade First", now.gDealGradeFirst, was.gDealGradeFirst);
+        dword("Deal Grade Last", now.gDealGradeLast, was.gDealGradeLast);
         key->writeDword("Tutorial", 0);
     }
     if (!batch.commit()) return false;

@@ -8,12 +8,17 @@
 //                      the hand's grade, 1 (easy) to 5 (hard)
 //   vtxsolve --difficulty
 //                      "a b c d grade" for every hand, in the order of --all
+//   vtxsolve --hint A B C D
+//                      the steps of the hint's solution, one a line: the
+//                      first over two cards ("8/3"), then the second and
+//                      third; exit status 1 for a hand without a solution
 //
 // Cards are values 1..13 or A, J, Q, K. Bad arguments: a message on stderr
 // and exit status 2.
 #include "vorlatex/core/board.h"
 #include "vorlatex/core/difficulty.h"
 #include "vorlatex/core/hand.h"
+#include "vorlatex/core/hint.h"
 #include "vorlatex/table/table.h"
 
 #include <cstdio>
@@ -25,7 +30,8 @@ namespace {
 
 constexpr const char* kUsage = "usage: vtxsolve A B C D   (cards 1..13 or A, J, Q, K)\n"
                                "       vtxsolve --all\n"
-                               "       vtxsolve --difficulty [A B C D]\n";
+                               "       vtxsolve --difficulty [A B C D]\n"
+                               "       vtxsolve --hint A B C D\n";
 
 int usageError(const std::string& message)
 {
@@ -46,7 +52,7 @@ int emit(const std::string& text)
 
 int gradeOf(uint32_t id)
 {
-    return vorlatex::difficultyOf(vorlatex::solutionsOfSet(id));
+    return vorlatex::difficultyOf(*vorlatex::handOfSet(id), vorlatex::solutionsOfSet(id));
 }
 
 // One line per hand: its values and `column` of its set id.
@@ -83,6 +89,20 @@ int gradeOne(char** cards)
     return id ? emit(std::to_string(gradeOf(*id)) + '\n') : 2;
 }
 
+int hintOne(char** cards)
+{
+    const auto id = setIdOfNames(cards);
+    if (!id) return 2;
+    const auto plan = vorlatex::planHint(vorlatex::solutionsOfSet(*id));
+    if (!plan) {
+        std::fputs("vtxsolve: these four cards have no solution\n", stderr);
+        return 1;
+    }
+    std::string out;
+    for (const std::string& line : vorlatex::hintLines(*plan)) out += line + '\n';
+    return emit(out);
+}
+
 int solveOne(char** cards)
 {
     const auto found = setIdOfNames(cards);
@@ -105,6 +125,10 @@ int main(int argc, char** argv)
         if (argc == 2) return listAll(gradeOf);
         if (argc == 6) return gradeOne(argv + 2);
         return usageError("--difficulty takes four cards or none");
+    }
+    if (argc >= 2 && std::string_view(argv[1]) == "--hint") {
+        if (argc == 6) return hintOne(argv + 2);
+        return usageError("--hint takes four cards");
     }
     if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
         std::fputs(kUsage, stdout);

@@ -9,6 +9,7 @@
 #include <zx/table/deals_feature.h>
 #include <zx/table/form_main.h>
 #include <zx/table/game_objects.h>
+#include <zx/table/hint_feature.h>
 #include <zx/table/review_feature.h>
 #include <zx/table/session_guard.h>
 #include <zx/table/startup_splash.h>
@@ -91,6 +92,7 @@ int main(int argc, char** argv)
     form = std::make_unique<zx::table::TFormMain>(objects);
     form->InstallFeature(std::make_unique<zx::table::TReviewFeature>());
     form->InstallFeature(std::make_unique<zx::table::TTutorialFeature>());
+    form->InstallFeature(std::make_unique<zx::table::THintFeature>());
     form->InstallFeature(std::make_unique<zx::ui::TPreferencesFeature>([&sounds] { return sounds->Flags(); },
         [&sounds](const zx::TSoundFlags& flags) { sounds->SetFlags(flags); }));
     form->InstallFeature(std::make_unique<zx::ui::TLanguagesFeature>());

@@ -38,7 +38,7 @@ TEST(DailyDeal, TenSolvableHandsInGradeOrder)
             // Graded by the solver itself, not by a copy of its rule.
             const auto solutions = vorlatex::solveHand(*vorlatex::handOfSet(*setId));
             ASSERT_FALSE(solutions.empty()) << number;
-            EXPECT_EQ(hand.Grade, vorlatex::difficultyOf(solutions));
+            EXPECT_EQ(hand.Grade, vorlatex::difficultyOf(*vorlatex::handOfSet(*setId), solutions));
             EXPECT_EQ(hand.Band, BandOfGrade(hand.Grade));
             EXPECT_TRUE(sets.insert(*setId).second) << "the same four values twice on day " << number;
             const int band = static_cast<int>(hand.Band);
@@ -65,7 +65,7 @@ TEST(DailyDeal, PinnedDay)
     ASSERT_FALSE(today.empty());
     ASSERT_FALSE(tomorrow.empty());
     EXPECT_NE(today[0].Codes, tomorrow[0].Codes);
-    EXPECT_EQ(today[0].Codes, (std::array<std::uint8_t, 4> {16, 6, 21, 46}));
+    EXPECT_EQ(today[0].Codes, (std::array<std::uint8_t, 4> {22, 4, 27, 14}));
 }
 
 TEST(DailyDeal, GradeOfCardsReadsCodesOfAnySuit)

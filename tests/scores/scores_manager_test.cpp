@@ -309,6 +309,45 @@ TEST_F(ScoresManager, AGameEndedAgainKeepsOneEntry)
     EXPECT_EQ(file.Count(), 1);
 }
 
+TEST_F(ScoresManager, HintsAndGradeRangesMarkPracticeAndEachHandKeepsItsHints)
+{
+    NewGame(gtOverall);
+    EXPECT_FALSE(IsPractice(Mng->Header()));
+    Mng->MarkSolvableOnly();
+    Mng->MarkHinted();
+    Mng->MarkGradeRange({0, 3});
+    // The marks share one byte without losing each other; the range its own.
+    EXPECT_EQ(Mng->GameStream()[182], SolvableOnlyFlag | HintedFlag | GradeRangeFlag);
+    EXPECT_EQ(Mng->GameStream()[183], 0x30);
+    EXPECT_TRUE(IsSolvableOnly(Mng->Header()));
+    EXPECT_EQ(DealtGradeRange(Mng->Header()), (TGradeRange {0, 3}));
+    TPuzzleRecord hinted = WonAnswer;
+    SetHintsUsed(hinted, gtOverall, 2);
+    Mng->AddPuzzle(hinted);
+    TPuzzleRecord plain = LostAnswer;
+    SetHintsUsed(plain, gtOverall, 9); // more than the ladder has
+    Mng->AddPuzzle(plain);
+    EXPECT_EQ(Mng->HintsUsedOf(0), 2);
+    EXPECT_EQ(Mng->HintsUsedOf(1), MaxHints);
+    EXPECT_EQ(Mng->HintsUsedOf(2), 0) << "no such hand";
+    EXPECT_EQ(Mng->GameStream()[HeaderSize + 22], 2) << "the OpponentWon byte";
+    Mng->EndGame(0, 0);
+    EXPECT_EQ(Mng->HiScoreRank(), 0);
+    // Through a saved game.
+    const std::string file = (Dir() / "hinted.vtx").string();
+    Mng->SaveToFile(file, "Ann");
+    NewGame(gtOverall);
+    Mng->LoadFromFile(file);
+    EXPECT_TRUE(IsHinted(Mng->Header()));
+    EXPECT_EQ(Mng->HintsUsedOf(0), 2);
+    // A net game's byte is the opponent's win, never hints.
+    TPuzzleRecord net {};
+    net.OpponentWon = 1;
+    SetHintsUsed(net, gtNet, 3);
+    EXPECT_EQ(net.OpponentWon, 1);
+    EXPECT_EQ(HintsUsed(net, gtNet), 0);
+}
+
 TEST_F(ScoresManager, ASolvableOnlyGameIsMarkedAndKeptOutOfTheTables)
 {
     for (std::uint8_t type : {std::uint8_t(gtOverall), std::uint8_t(gt15Min)}) {

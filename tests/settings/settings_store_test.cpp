@@ -45,6 +45,8 @@ void ExpectFreshInstallation(const TSettings& s)
     EXPECT_EQ(s.gLanguage, "");
     EXPECT_TRUE(s.gTutorialOffer);
     EXPECT_FALSE(s.gSolvableOnly);
+    EXPECT_EQ(s.gDealGradeFirst, 0);
+    EXPECT_EQ(s.gDealGradeLast, 5);
 }
 
 } // namespace
@@ -69,6 +71,54 @@ TEST_F(SettingsStore, ValidationsAtLoad)
         // The expected value: a fresh installation changed by this.
         std::function<void(TSettings&)> expected;
     } cases[] = {
+        {"an older file's solvable-only deals grades 1 to 5",
+            [](auto& s) { s.setDword(Key, "Deal Only Solvable", 1); },
+            [](TSettings& s) {
+                s.gSolvableOnly = true;
+                s.gDealGradeFirst = 1;
+            }},
+        {"a practice range stays",
+            [](auto& s) {
+                s.setDword(Key, "Deal Only Solvable", 1);
+                s.setDword(Key, "Deal Grade First", 3);
+                s.setDword(Key, "Deal Grade Last", 4);
+            },
+            [](TSettings& s) {
+                s.gSolvableOnly = true;
+                s.gDealGradeFirst = 3;
+                s.gDealGradeLast = 4;
+            }},
+        {"without solvable-only the range takes hands without a solution",
+            [](auto& s) {
+                s.setDword(Key, "Deal Grade First", 3);
+                s.setDword(Key, "Deal Grade Last", 4);
+            },
+            [](TSettings& s) { s.gDealGradeLast = 4; }},
+        {"solvable-only lifts a range from no solution to grade 1",
+            [](auto& s) {
+                s.setDword(Key, "Deal Only Solvable", 1);
+                s.setDword(Key, "Deal Grade Last", 2);
+            },
+            [](TSettings& s) {
+                s.gSolvableOnly = true;
+                s.gDealGradeFirst = 1;
+                s.gDealGradeLast = 2;
+            }},
+        {"a damaged range deals every grade",
+            [](auto& s) {
+                s.setDword(Key, "Deal Grade First", 4);
+                s.setDword(Key, "Deal Grade Last", 9);
+            },
+            [](TSettings&) {}},
+        {"solvable-only with only no-solution hands deals grades 1 to 5",
+            [](auto& s) {
+                s.setDword(Key, "Deal Only Solvable", 1);
+                s.setDword(Key, "Deal Grade Last", 0);
+            },
+            [](TSettings& s) {
+                s.gSolvableOnly = true;
+                s.gDealGradeFirst = 1;
+            }},
         {"picture 141 without colour stays",
             [](auto& s) {
                 s.setDword(Key, "Backgrounds ID", 141);
@@ -195,6 +245,8 @@ TEST_F(SettingsStore, SaveWritesTheChangedValuesWithTheirTypesAndTutorialAsZero)
     s.gDeckCount = 3;
     s.gLanguage = "ENU";
     s.gSolvableOnly = true;
+    s.gDealGradeFirst = 2;
+    s.gDealGradeLast = 4;
     ASSERT_TRUE(file.Save(s));
 
     auto next = Reopen();
@@ -209,7 +261,9 @@ TEST_F(SettingsStore, SaveWritesTheChangedValuesWithTheirTypesAndTutorialAsZero)
     EXPECT_EQ(next->getString(Key, "Language"), "ENU");
     EXPECT_EQ(next->getDword(Key, "Tutorial"), 0u);
     EXPECT_EQ(next->getDword(Key, "Deal Only Solvable"), 1u);
-    EXPECT_EQ(next->valueNames(Key).size(), 24u);
+    EXPECT_EQ(next->getDword(Key, "Deal Grade First"), 2u);
+    EXPECT_EQ(next->getDword(Key, "Deal Grade Last"), 4u);
+    EXPECT_EQ(next->valueNames(Key).size(), 26u);
 
     TSettings expected = s;
     expected.gTutorialOffer = false; // offered on the first run only

@@ -113,7 +113,7 @@ TEST(SolverVtxsolve, GradesOneHandOrEveryHand)
     const std::pair<const char*, const char*> cases[] = {
         {"--difficulty 3 3 8 8", "5\n"},
         {"--difficulty K q 1 2", nullptr}, // any grade; names as the player types them
-        {"--difficulty 1 1 1 1", "3\n"},
+        {"--difficulty 1 1 1 1", "1\n"}, // no solution, and plainly so
     };
     for (const auto& [args, expected] : cases) {
         const VtxsolveRun r = vtxsolve(args);
@@ -124,8 +124,29 @@ TEST(SolverVtxsolve, GradesOneHandOrEveryHand)
     }
     const auto all = lines(vtxsolve("--difficulty").out);
     ASSERT_EQ(all.size(), 1820u);
-    EXPECT_EQ(all.front(), "1 1 1 1 3");
-    EXPECT_EQ(all.back(), "13 13 13 13 3");
+    EXPECT_EQ(all.front(), "1 1 1 1 1");
+    EXPECT_EQ(all.back(), "13 13 13 13 2");
     EXPECT_EQ(vtxsolve("--difficulty 1 2 3").status, 2);
     EXPECT_EQ(vtxsolve("--difficulty 1 2 3 X").status, 2);
+}
+
+TEST(SolverVtxsolve, HintPrintsTheStepsOfTheEasiestWay)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"--hint 3 3 8 8", "8/3\n3-(8/3)\n8/(1/3)\n"},
+        {"--hint 8 3 8 3", "8/3\n3-(8/3)\n8/(1/3)\n"}, // any order
+        {"--hint A 5 5 5", "1/5\n5-(1/5)\n(24/5)*5\n"},
+        {"--hint 4 4 10 10", "10*10\n100-4\n96/4\n"},
+    };
+    for (const auto& [args, expected] : cases) {
+        const VtxsolveRun r = vtxsolve(args);
+        EXPECT_EQ(r.status, 0) << args;
+        EXPECT_EQ(r.out, expected) << args;
+    }
+    // No solution: status 1 and the message on stderr only.
+    const VtxsolveRun none = vtxsolve("--hint 1 1 1 1");
+    EXPECT_EQ(none.status, 1);
+    EXPECT_TRUE(none.out.empty());
+    for (const char* bad : {"--hint", "--hint 1 2 3", "--hint 1 2 3 14", "--hint 1 2 3 4 5"})
+        EXPECT_EQ(vtxsolve(bad).status, 2) << bad;
 }

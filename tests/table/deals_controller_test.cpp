@@ -82,7 +82,7 @@ TEST_F(DealsController, DailyAcrossMidnightKeepsItsDateAndTheStreak)
     deals::TDailyResults(Files.path() / "daily.txt").Add("", {{2026, 12, 14}, 10, 10, 100, 0});
     ASSERT_TRUE(Controller->StartDaily());
     Drain();
-    Controller->NoteHint();
+    ASSERT_EQ(Model->TakeHint(), 1);
     for (int i = 0; i < 9; ++i) {
         Seconds(10);
         GiveUp();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <set>
 
 namespace zx::table::test {
@@ -61,6 +63,74 @@ TEST(SolvableShoe, AWholePackDealsEveryCardAtMostOnceAndOnlySolvableHands)
     EXPECT_EQ(shoe.Kept(), 0);
     shoe.Clear();
     EXPECT_EQ(shoe.Kept(), 0);
+}
+
+// The order in which kept cards come back, as the plain search over every
+// four kept cards gives it: the first four (lexicographic over positions)
+// that the filter accepts.
+struct TReferenceShoe {
+    std::vector<int> Kept;
+
+    std::optional<std::array<int, 4>> Next(TFakeCards& cards, TFakeSolver& solver, const THandFilter& accept)
+    {
+        auto ok = [&](const std::array<int, 4>& h) {
+            return accept(static_cast<std::uint16_t>(solver.GetSetId(
+                {cards.PointOf(h[0]), cards.PointOf(h[1]), cards.PointOf(h[2]), cards.PointOf(h[3])})));
+        };
+        for (;;) {
+            const int n = static_cast<int>(Kept.size());
+            for (int a = 0; a < n; ++a)
+                for (int b = a + 1; b < n; ++b)
+                    for (int c = b + 1; c < n; ++c)
+                        for (int d = c + 1; d < n; ++d) {
+                            const std::array<int, 4> hand {Kept[a], Kept[b], Kept[c], Kept[d]};
+                            if (!ok(hand)) continue;
+                            for (int i : {d, c, b, a}) Kept.erase(Kept.begin() + i);
+                            return hand;
+                        }
+            if (cards.Count() < 4) return std::nullopt;
+            const std::array<int, 4> dealt = cards.Deal4();
+            if (Kept.empty() && ok(dealt)) return dealt;
+            Kept.insert(Kept.end(), dealt.begin(), dealt.end());
+        }
+    }
+};
+
+TEST(SolvableShoe, AFilterGetsTheSameFairOrderAsTheSearchOverEveryFourCards)
+{
+    // Filters of several strictness over shuffled packs: hands whose points
+    // sum to a multiple of k are accepted.
+    for (int k : {2, 3, 5, 9, 13}) {
+        for (unsigned seed : {1u, 2u, 3u}) {
+            TFakeCards cards, reference;
+            cards.Packs = reference.Packs = 1;
+            cards.InitDeck();
+            std::mt19937 random(seed);
+            std::shuffle(cards.Shoe.begin(), cards.Shoe.end(), random);
+            reference.Shoe = cards.Shoe;
+            TFakeSolver solver;
+            const THandFilter accept = [k](std::uint16_t id) {
+                int sum = 0;
+                for (int i = 0; i < 4; ++i, id /= 14) sum += id % 14;
+                return sum % k == 0;
+            };
+            TSolvableShoe shoe;
+            TReferenceShoe plain;
+            std::set<int> seen; // one pack: every card at most once
+            int hands = 0;
+            for (;;) {
+                const auto hand = shoe.Next(cards, solver, accept);
+                ASSERT_EQ(hand, plain.Next(reference, solver, accept)) << "k " << k << " hand " << hands;
+                if (!hand) break;
+                EXPECT_TRUE(accept(static_cast<std::uint16_t>(solver.GetSetId({cards.PointOf((*hand)[0]),
+                    cards.PointOf((*hand)[1]), cards.PointOf((*hand)[2]), cards.PointOf((*hand)[3])}))));
+                for (int c : *hand) EXPECT_TRUE(seen.insert(c).second) << c;
+                ++hands;
+            }
+            EXPECT_EQ(shoe.Kept(), static_cast<int>(plain.Kept.size()));
+            EXPECT_GT(hands, 0) << "k " << k;
+        }
+    }
 }
 
 } // namespace

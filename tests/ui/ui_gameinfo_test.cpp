@@ -80,6 +80,28 @@ TEST(UiGameInfo, LinesOfAGameAndTheTotals)
         zx::scores::SetDeal(dealt, deal);
         EXPECT_EQ(InfoLines(dealt, 0, 0, en).Lines[8], QString::fromLatin1(line));
     }
+    // Each kind of practice by its marks: flags, and the range byte.
+    const struct {
+        std::uint8_t Flags;
+        std::uint8_t Range;
+        const char* Line;
+    } marks[] = {
+        {zx::scores::HintedFlag, 0, "Practice: hints taken"},
+        {zx::scores::SolvableOnlyFlag | zx::scores::HintedFlag, 0,
+            "Practice with hints: solvable hands only"},
+        {zx::scores::GradeRangeFlag, 0x53, "Practice: grades 3 to 5"},
+        {zx::scores::GradeRangeFlag, 0x20, "Practice: grades no solution to 2"},
+        {zx::scores::GradeRangeFlag | zx::scores::HintedFlag, 0x44, "Practice with hints: grades 4 to 4"},
+        {zx::scores::GradeRangeFlag, 0x35, "<hidden>"}, // a damaged range is no range
+    };
+    for (const auto& m : marks) {
+        TGameHeader h = Header(0, "Zoe", 60, 2, 2, 20, 100, 2);
+        h.Reserved[zx::scores::PracticeByte] = m.Flags;
+        h.Reserved[zx::scores::GradeRangeByte] = m.Range;
+        EXPECT_EQ(
+            InfoLines(h, 0, 0, en).Lines[8].value_or(QStringLiteral("<hidden>")), QString::fromLatin1(m.Line))
+            << m.Line;
+    }
     // The user's decimal separator.
     const TInfoLines de
         = InfoLines(Header(0, "x", 0, 3, 1, 0, 33.333f, 1.5f), 0, 0, QLocale(QLocale::German));

@@ -5,7 +5,6 @@
 
 #include <QLoggingCategory>
 
-#include <bit>
 
 Q_LOGGING_CATEGORY(lcDeals, "zx.deals")
 
@@ -65,10 +64,6 @@ void TDealsController::PlayStarts()
 {
     scores::TGameScoreMng& mng = FModel.Scores();
     const double game = mng.Header().StartTime;
-    if (std::bit_cast<std::uint64_t>(game) != std::bit_cast<std::uint64_t>(FHintsGame)) {
-        FHintsGame = game;
-        FHints = 0;
-    }
     scores::TDealMark deal = scores::DealOf(mng.Header());
     if (deal.Kind == scores::dkNone || deal.Replay || FModel.TutorialRunning()) return;
     bool first = false;
@@ -93,8 +88,11 @@ void TDealsController::PlayEnds()
     if (deal.Kind != scores::dkDaily || !FModel.DealComplete()) return;
     const auto& header = mng.Header();
     TDailySummary summary;
+    // Each hand's record keeps the hints it took.
+    int hints = 0;
+    for (std::int32_t i = 0; i < header.Puzzles; ++i) hints += mng.HintsUsedOf(i);
     // The result belongs to the deal's date, even when it ends after midnight.
-    summary.Result = {deals::DateOfDailyNumber(deal.Number), header.Wins, header.Puzzles, FModel.GameTime(), FHints};
+    summary.Result = {deals::DateOfDailyNumber(deal.Number), header.Wins, header.Puzzles, FModel.GameTime(), hints};
     summary.Practice = deal.Replay;
     const std::string player = PlayerName();
     try {

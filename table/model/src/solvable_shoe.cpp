@@ -1,40 +1,86 @@
 #include "zx/table/solvable_shoe.h"
 
+#include <algorithm>
+
 namespace zx::table {
 
-bool HasSolution(const std::array<int, 4>& codes, ICardService& cards, ISolverService& solver)
+namespace {
+
+std::uint16_t SetIdOf(const std::array<int, 4>& values, ISolverService& solver)
+{
+    return static_cast<std::uint16_t>(solver.GetSetId(values) & 0xFFFF);
+}
+
+bool Accepts(const std::array<int, 4>& values, ISolverService& solver, const THandFilter& accept)
+{
+    const std::uint16_t id = SetIdOf(values, solver);
+    return accept ? accept(id) : solver.SolutionCount(id) > 0;
+}
+
+std::array<int, 4> PointsOf(const std::array<int, 4>& codes, ICardService& cards)
 {
     std::array<int, 4> values {};
     for (int i = 0; i < 4; ++i) values[i] = cards.PointOf(codes[i]);
-    return solver.SolutionCount(static_cast<std::uint16_t>(solver.GetSetId(values) & 0xFFFF)) > 0;
+    return values;
 }
 
-std::optional<std::array<int, 4>> TSolvableShoe::TakeSolvable(ICardService& cards, ISolverService& solver)
+} // namespace
+
+bool HasSolution(const std::array<int, 4>& codes, ICardService& cards, ISolverService& solver)
 {
-    // The first four in kept order (lexicographic over positions) that solve:
-    // the oldest cards come back first.
-    const int n = Kept();
-    for (int a = 0; a < n; ++a)
-        for (int b = a + 1; b < n; ++b)
-            for (int c = b + 1; c < n; ++c)
-                for (int d = c + 1; d < n; ++d) {
-                    const std::array<int, 4> hand {FKept[a], FKept[b], FKept[c], FKept[d]};
-                    if (!HasSolution(hand, cards, solver)) continue;
-                    for (int i : {d, c, b, a}) FKept.erase(FKept.begin() + i);
-                    return hand;
-                }
-    return std::nullopt;
+    return Accepts(PointsOf(codes, cards), solver, {});
 }
 
-std::optional<std::array<int, 4>> TSolvableShoe::Next(ICardService& cards, ISolverService& solver)
+std::optional<std::array<int, 4>> TSolvableShoe::TakeSolvable(
+    ICardService& cards, ISolverService& solver, const THandFilter& accept)
+{
+    // The first four in kept order (lexicographic over positions) that are
+    // accepted: the oldest cards come back first. A hand's best positions
+    // are the earliest kept cards of its points, so the search runs over
+    // the multisets of points the kept cards can make, not over every four
+    // kept cards (a refusing filter keeps back hundreds at five packs).
+    std::array<std::vector<int>, 14> at; // kept positions of each point
+    for (int i = 0; i < Kept(); ++i) {
+        const int point = cards.PointOf(FKept[i]);
+        if (point >= 1 && point <= 13) at[point].push_back(i);
+    }
+    std::optional<std::array<int, 4>> best; // positions, ascending
+    for (int a = 1; a <= 13; ++a)
+        for (int b = a; b <= 13; ++b)
+            for (int c = b; c <= 13; ++c)
+                for (int d = c; d <= 13; ++d) {
+                    const std::array<int, 4> points {a, b, c, d};
+                    std::array<int, 4> positions {};
+                    bool available = true;
+                    for (int i = 0; i < 4 && available; ++i) {
+                        const auto taken = static_cast<std::size_t>(
+                            std::count(points.begin(), points.begin() + i, points[i]));
+                        const std::vector<int>& free = at[points[i]];
+                        available = taken < free.size();
+                        if (available) positions[i] = free[taken];
+                    }
+                    if (!available) continue;
+                    std::sort(positions.begin(), positions.end());
+                    if (best && !(positions < *best)) continue;
+                    if (Accepts(points, solver, accept)) best = positions;
+                }
+    if (!best) return std::nullopt;
+    const std::array<int, 4> hand {
+        FKept[(*best)[0]], FKept[(*best)[1]], FKept[(*best)[2]], FKept[(*best)[3]]};
+    for (int i : {(*best)[3], (*best)[2], (*best)[1], (*best)[0]}) FKept.erase(FKept.begin() + i);
+    return hand;
+}
+
+std::optional<std::array<int, 4>> TSolvableShoe::Next(
+    ICardService& cards, ISolverService& solver, const THandFilter& accept)
 {
     for (;;) {
         if (Kept() >= 4)
-            if (auto hand = TakeSolvable(cards, solver)) return hand;
+            if (auto hand = TakeSolvable(cards, solver, accept)) return hand;
         if (cards.Count() < 4) return std::nullopt;
         const std::array<int, 4> dealt = cards.Deal4();
         // Most hands solve: a fresh hand with nothing kept back is shown as dealt.
-        if (FKept.empty() && HasSolution(dealt, cards, solver)) return dealt;
+        if (FKept.empty() && Accepts(PointsOf(dealt, cards), solver, accept)) return dealt;
         FKept.insert(FKept.end(), dealt.begin(), dealt.end());
     }
 }

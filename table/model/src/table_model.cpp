@@ -29,6 +29,7 @@ TTableModel::TTableModel(const TTableServices& services, ITableView& view, QObje
     , FServices(services)
     , FView(&view)
     , FClock(*services.Timer)
+    , FGrades(*services.Solver)
 {
     Q_ASSERT(services.Cards && services.Solver && services.Evaluator && services.Dialogs && services.Timer
         && services.Scores && services.Texts && services.Settings);
@@ -224,21 +225,30 @@ std::intptr_t TTableModel::Deal()
         };
         // A deal's hands come from its own shoes, whatever the settings say.
         const deals::TDealPlan* plan = TutorialRunning() ? nullptr : DealPlan();
-        const bool solvableOnly = FServices.Settings->Get().gSolvableOnly && !TutorialRunning() && !plan;
-        if (!solvableOnly) FSolvableShoe.Clear();
-        if (!TutorialRunning() && !solvableOnly && !plan && cards.Count() < 4) newPack();
+        const TDealRange range = plan ? TDealRange {} : DealRange();
+        const bool chosen = !range.Full();
+        if (!chosen) FSolvableShoe.Clear();
+        if (!TutorialRunning() && !chosen && !plan && cards.Count() < 4) newPack();
         std::array<int, 4> codes = TutorialHand;
         if (plan) {
             // The deal has no more hands (the daily deal's ten are dealt).
             if (cards.Count() < 4 && !LoadDealShoe(FDealShoe + 1)) return 0;
             codes = cards.Deal4();
-        } else if (solvableOnly) {
-            FServices.Scores->MarkSolvableOnly();
-            auto hand = FSolvableShoe.Next(cards, *FServices.Solver);
-            // What is left of the pack cannot make a hand with a solution.
+        } else if (chosen) {
+            // Solvable hands only is the older practice and keeps its mark.
+            const bool solvableOnly = range == TDealRange {1, 5};
+            THandFilter accept;
+            if (solvableOnly) {
+                FServices.Scores->MarkSolvableOnly();
+            } else {
+                FServices.Scores->MarkGradeRange({range.First, range.Last});
+                accept = [this, range](std::uint16_t setId) { return FGrades.InRange(setId, range); };
+            }
+            auto hand = FSolvableShoe.Next(cards, *FServices.Solver, accept);
+            // What is left of the pack cannot make a hand of the chosen grades.
             if (!hand) {
                 newPack();
-                hand = FSolvableShoe.Next(cards, *FServices.Solver);
+                hand = FSolvableShoe.Next(cards, *FServices.Solver, accept);
             }
             if (!hand) throw ETableError("No hand with a solution can be dealt.");
             codes = *hand;
@@ -258,6 +268,7 @@ std::intptr_t TTableModel::Deal()
         }
         ++FDealSerial;
         FUndo.clear();
+        FHintsUsed = 0;
         std::array<int, 4> values {};
         std::copy(FBoard.CardValues.begin(), FBoard.CardValues.end(), values.begin());
         FSolutionSetId = static_cast<std::uint16_t>(FServices.Solver->GetSetId(values) & 0xFFFF);
@@ -367,6 +378,7 @@ std::intptr_t TTableModel::Answer(std::intptr_t arg)
     }
     for (int i = 0; i < SlotCount; ++i)
         puzzle.Cards[i] = static_cast<std::uint8_t>(FBoard.SlotCode(i) & 0xFF);
+    scores::SetHintsUsed(puzzle, FServices.Scores->GameType(), FHintsUsed);
 
     FHandOpen = false;
     SetAnswerActionsEnabled(false);
@@ -672,6 +684,47 @@ void TTableModel::ArrangeCards(const std::array<int, SlotCount>& values)
     }
     FBoard.SelectedCard = -1;
     emit BoardChanged();
+}
+
+// ---- Practice and hints ---------------------------------------------------------
+
+TDealRange TTableModel::DealRange() const
+{
+    if (TutorialRunning()) return {};
+    const auto& s = FServices.Settings->Get();
+    return {s.gSolvableOnly ? std::max(s.gDealGradeFirst, 1) : 0, std::clamp(s.gDealGradeLast, 0, 5)};
+}
+
+bool TTableModel::HintAvailable() const
+{
+    return FRunning && FHandOpen && !FPaused && !FReviewMode && !TutorialRunning()
+        && FServices.Scores->GameType() != scores::gtNet;
+}
+
+int TTableModel::TakeHint()
+{
+    if (!HintAvailable()) return 0;
+    if (FHintsUsed < scores::MaxHints) ++FHintsUsed;
+    FServices.Scores->MarkHinted();
+    return FHintsUsed;
+}
+
+void TTableModel::ShowHintText(const QString& text)
+{
+    FHintText = text;
+    FView->SetHintText(FHintText);
+}
+
+QString TTableModel::PutOnBoard(const std::array<int, SlotCount>& values,
+    const std::array<char, OperatorCount>& operators, const std::array<bool, PairCount>& pairs)
+{
+    RememberBoard();
+    ArrangeCards(values);
+    FBoard.Operators = operators;
+    FBoard.ParenOn = pairs;
+    const TBoardTexts texts = FBoard.BuildExpression(*FServices.Evaluator, FSigns);
+    emit BoardChanged();
+    return texts.Display + QStringLiteral(" = ") + QString::fromStdString(texts.Value);
 }
 
 void TTableModel::SetEnabled(TAction action, bool enabled)

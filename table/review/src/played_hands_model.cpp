@@ -46,7 +46,7 @@ QVariant TPlayedHandsModel::data(const QModelIndex& index, int role) const
         const int grade
             = FReview.GradeOf({record.Cards[0], record.Cards[1], record.Cards[2], record.Cards[3]});
         if (role == GradeRole) return grade;
-        return QCoreApplication::translate("TFormMain", "Difficulty: %1 of 5").arg(grade);
+        return FReview.GradeText({record.Cards[0], record.Cards[1], record.Cards[2], record.Cards[3]});
     }
     default:
         return {};

@@ -2,8 +2,6 @@
 
 #include "zx/table/game_cmd.h"
 
-#include <vorlatex/core/difficulty.h>
-
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -206,9 +204,23 @@ void TReviewController::SetResult(int solutions, int grade)
     FResultText = solutions == 0
         ? QCoreApplication::translate("TFormMain", "No solution for these 4 cards!")
         : QCoreApplication::translate("TFormMain", "%1 solution(s) for these 4 cards!").arg(solutions);
-    if (grade > 0)
-        FResultText += QStringLiteral("  ")
-            + QCoreApplication::translate("TFormMain", "Difficulty: %1 of 5").arg(grade);
+    if (grade > 0) FResultText += QStringLiteral("  ") + GradeText(solutions, grade);
+}
+
+QString TReviewController::GradeText(int solutions, int grade)
+{
+    return solutions == 0 ? QCoreApplication::translate("TFormMain", "No solution — %1 of 5").arg(grade)
+                          : QCoreApplication::translate("TFormMain", "Difficulty: %1 of 5").arg(grade);
+}
+
+QString TReviewController::GradeText(const std::array<int, 4>& cards)
+{
+    try {
+        const std::uint16_t setId = FModel.SetIdOfCards(cards);
+        return GradeText(FModel.Services().Solver->SolutionCount(setId), GradeOfSet(setId));
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 void TReviewController::HandDecided()
@@ -243,21 +255,7 @@ void TReviewController::PlayStateChanged()
 
 int TReviewController::GradeOfSet(std::uint16_t setId)
 {
-    if (const auto it = FGrades.find(setId); it != FGrades.end()) return it->second;
-    ISolverService& solver = *FModel.Services().Solver;
-    const int n = solver.SolutionCount(setId);
-    std::vector<vorlatex::Solution> solutions;
-    solutions.reserve(static_cast<std::size_t>(std::max(n, 0)));
-    for (int i = 0; i < n; ++i) {
-        const TSolverSolution s = solver.GetSolution(setId, i);
-        vorlatex::Solution v {};
-        for (int j = 0; j < 4; ++j) v.values[j] = static_cast<std::uint8_t>(s.Values[j]);
-        v.pattern = s.Pattern;
-        solutions.push_back(v);
-    }
-    const int grade = vorlatex::difficultyOf(solutions);
-    FGrades.emplace(setId, grade);
-    return grade;
+    return FModel.Grades().GradeOf(setId);
 }
 
 int TReviewController::GradeOf(const std::array<int, 4>& cards)

@@ -219,7 +219,7 @@ void TFormMain::CreateMenus()
 
     QMenu* game = bar->addMenu(QString());
     game->setObjectName(QStringLiteral("MenuGame"));
-    game->addActions({a.ActionGameGo, a.ActionGameEnd, a.ActionGamePause});
+    game->addActions({a.ActionGameGo, a.ActionGameEnd, a.ActionGamePause, a.ActionGameHint});
     game->addSeparator();
     game->addActions({a.ActionGameScoreTable, a.ActionGameInfo, a.Action_WorldChampion});
 
@@ -265,7 +265,7 @@ void TFormMain::CreateToolBar()
     }
     FToolBar->addActions({a.FileOpen1, a.FileSave1});
     FToolBar->addSeparator();
-    FToolBar->addActions({a.ActionGameGo, a.ActionGameEnd});
+    FToolBar->addActions({a.ActionGameGo, a.ActionGameEnd, a.ActionGameHint});
     FToolBar->addSeparator();
     FToolBar->addActions({a.ActionGameScoreTable, a.ActionToolsOptions});
     FToolBar->addSeparator();

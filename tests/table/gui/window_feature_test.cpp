@@ -180,7 +180,7 @@ TEST_F(WindowFeature, NoTwoActionsShareAShortcut)
         EXPECT_TRUE(keys.insert(action->shortcut().toString()).second)
             << action->objectName().toStdString() << " " << action->shortcut().toString().toStdString();
     }
-    EXPECT_EQ(keys.size(), 12u); // F1 F2 F4 Ctrl+F4 Ctrl+P Ctrl+O Ctrl+S Ctrl+L F5..F8
+    EXPECT_EQ(keys.size(), 13u); // F1 F2 F4 Ctrl+F4 Ctrl+P Ctrl+O Ctrl+S Ctrl+L F5..F8 F9
 }
 
 TEST_F(WindowFeature, PaintingTheTableLeavesTheModelAsItWas)

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -245,6 +246,43 @@ TEST_F(WindowPreferences, OkAppliesEveryPageAndTheTableShowsIt)
     ui::LoadInvertedPicture(clubs, *Objects.Module, 109);
     EXPECT_EQ(Objects.Pictures.Get(picClubs).Image, clubs.Image);
     EXPECT_EQ(Objects.Pictures.Get(picDeckBack).Image, Picture(123, 1));
+}
+
+TEST_F(WindowPreferences, TheGradeRangeAndSolvableOnlyFollowEachOther)
+{
+    Seam.AnswerDialog([this](QDialog& shown) {
+        auto& dialog = static_cast<TFormOptions&>(shown);
+        auto* solvable = Control<QCheckBox>(dialog, "CK_SolvableOnly");
+        auto* first = Control<QComboBox>(dialog, "CB_GradeFirst");
+        auto* last = Control<QComboBox>(dialog, "CB_GradeLast");
+        // The player picks from the list as a click would.
+        auto pick = [](QComboBox* box, int index) {
+            box->setCurrentIndex(index);
+            emit box->activated(index);
+        };
+        EXPECT_EQ(first->currentText(), QStringLiteral("No solution"));
+        EXPECT_EQ(last->currentText(), QStringLiteral("5"));
+        EXPECT_FALSE(solvable->isChecked());
+        Tick(solvable); // solvable hands only: grades 1 to 5
+        EXPECT_EQ(first->currentData().toInt(), 1);
+        pick(last, 2); // the last below the first takes the first along
+        pick(first, 4);
+        EXPECT_EQ(last->currentData().toInt(), 4);
+        pick(first, 0); // hands without a solution: no longer solvable-only
+        EXPECT_FALSE(solvable->isChecked());
+        EXPECT_EQ(last->currentData().toInt(), 4);
+        pick(first, 3);
+        EXPECT_TRUE(solvable->isChecked());
+        ShotOf(dialog, "general_grades");
+        Click(dialog.OkButton());
+        return dialog.result();
+    });
+    Acts().ActionToolsOptions->trigger();
+    Settle();
+    const TSettings& s = Objects.Settings.Get();
+    EXPECT_TRUE(s.gSolvableOnly);
+    EXPECT_EQ(s.gDealGradeFirst, 3);
+    EXPECT_EQ(s.gDealGradeLast, 4);
 }
 
 TEST_F(WindowPreferences, CloseWithoutApplyChangesNothing)

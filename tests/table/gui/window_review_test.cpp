@@ -169,8 +169,12 @@ TEST_F(WindowReview, RowsShowEveryHandWithItsMarkAndTheListsHint)
         EXPECT_TRUE(grade >= 1 && grade <= 5) << r;
     }
     EXPECT_EQ(List()->model()->index(2, 0).data(TPlayedHandsModel::GradeRole).toInt(), 5) << "3 3 8 8";
-    EXPECT_TRUE(Result()->text().contains(QStringLiteral("Difficulty: 3 of 5")))
+    // A hand without a solution has its own grade: 1 1 1 1 cannot even reach 24.
+    EXPECT_TRUE(Result()->text().contains(QStringLiteral("No solution \u2014 1 of 5")))
         << Result()->text().toStdString();
+    auto tip = [this](int row) { return List()->model()->index(row, 0).data(Qt::ToolTipRole).toString(); };
+    EXPECT_EQ(tip(3), QStringLiteral("No solution \u2014 1 of 5"));
+    EXPECT_TRUE(tip(2).startsWith(QStringLiteral("Difficulty: "))) << tip(2).toStdString();
 }
 
 TEST_F(WindowReview, NavigationFollowsTheSolutionCount)
@@ -313,7 +317,9 @@ TEST_F(WindowReview, GradesOfWellKnownHands)
              std::array {3, 3, 7, 7}, std::array {4, 4, 10, 10}, std::array {1, 3, 4, 6}})
         EXPECT_EQ(review.GradeOf({hard[0], 13 + hard[1], 26 + hard[2], 39 + hard[3]}), 5)
             << hard[0] << hard[3];
-    for (const std::array<int, 4>& easy : {std::array {1, 2, 3, 4}, std::array {2, 3, 4, 6}})
+    // People solve these in about five seconds.
+    for (const std::array<int, 4>& easy :
+        {std::array {1, 2, 3, 4}, std::array {1, 1, 4, 6}, std::array {6, 6, 6, 6}})
         EXPECT_LE(review.GradeOf({easy[0], 13 + easy[1], 26 + easy[2], 39 + easy[3]}), 2) << easy[3];
 }
 

@@ -32,6 +32,31 @@ QString Name(const std::array<char, zx::scores::NameFieldSize>& field)
     return QString::fromStdString(zx::scores::FieldText(field));
 }
 
+QString GradeName(int grade)
+{
+    return grade <= zx::scores::NoSolutionGrade ? QCoreApplication::translate("TFormInfo", "no solution")
+                                                : QString::number(grade);
+}
+
+// What makes the game practice (scored, never ranked): the hands it was
+// dealt and whether a hint was taken; empty for a game that is none.
+QString PracticeLine(const TGameHeader& h)
+{
+    const bool hinted = zx::scores::IsHinted(h);
+    if (const auto range = zx::scores::DealtGradeRange(h)) {
+        const QString first = GradeName(range->First);
+        const QString last = GradeName(range->Last);
+        return hinted
+            ? QCoreApplication::translate("TFormInfo", "Practice with hints: grades %1 to %2")
+                  .arg(first, last)
+            : QCoreApplication::translate("TFormInfo", "Practice: grades %1 to %2").arg(first, last);
+    }
+    if (zx::scores::IsSolvableOnly(h))
+        return hinted ? QCoreApplication::translate("TFormInfo", "Practice with hints: solvable hands only")
+                      : QCoreApplication::translate("TFormInfo", "Practice: solvable hands only");
+    return hinted ? QCoreApplication::translate("TFormInfo", "Practice: hints taken") : QString();
+}
+
 } // namespace
 
 TInfoLines InfoLines(const TGameHeader& h, double totalPuzzles, double totalWins, const QLocale& loc)
@@ -54,8 +79,8 @@ TInfoLines InfoLines(const TGameHeader& h, double totalPuzzles, double totalWins
         l[6] = FmtLoadStr(sid::InfoPerMinute, {h.PuzzlesPerMinute}, loc);
         l[7] = FmtLoadStr(sid::InfoScore, {h.Score}, loc);
         // The free line between the game and the totals.
-        if (zx::scores::IsSolvableOnly(h))
-            l[8] = QCoreApplication::translate("TFormInfo", "Practice: solvable hands only");
+        if (QString practice = PracticeLine(h); !practice.isEmpty())
+            l[8] = practice;
         else if (const QString deal = DealName(h); !deal.isEmpty())
             l[8] = deal;
         const double average

@@ -367,7 +367,18 @@ void TFormOptions::OnClick(int tag)
         s.gShowSplash = checked(FGeneral, tag);
         break;
     case otSolvableOnly:
+        // Solvable hands only are the grades 1..5: the range follows.
         s.gSolvableOnly = checked(FGeneral, tag);
+        s.gDealGradeFirst = s.gSolvableOnly ? std::max(s.gDealGradeFirst, 1) : 0;
+        s.gDealGradeLast = std::max(s.gDealGradeLast, s.gDealGradeFirst);
+        FGeneral->SetGradeRange(s.gDealGradeFirst, s.gDealGradeLast);
+        break;
+    case otGradeRange:
+        // A range without "No solution" deals solvable hands only.
+        s.gDealGradeFirst = FGeneral->GradeFirst();
+        s.gDealGradeLast = FGeneral->GradeLast();
+        s.gSolvableOnly = s.gDealGradeFirst >= 1;
+        FGeneral->CK_SolvableOnly->setChecked(s.gSolvableOnly);
         break;
     case otFont:
         ChooseFont();
@@ -468,6 +479,8 @@ void TFormOptions::ApplyPage(TOptionsPage page)
             s.gFlatButtons = p.gFlatButtons;
             s.gShowSplash = p.gShowSplash;
             s.gSolvableOnly = p.gSolvableOnly;
+            s.gDealGradeFirst = p.gDealGradeFirst;
+            s.gDealGradeLast = p.gDealGradeLast;
             s.gDeckCount = FGeneral->Packs();
             s.gExpressionFont = p.gExpressionFont;
         });

@@ -4,6 +4,7 @@
 #include <zx/settings/expression_font.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,6 +14,8 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zx::ui {
 namespace {
@@ -205,6 +208,38 @@ TGeneralFrame::TGeneralFrame(const TClickHandler& onClick, QWidget* parent)
     FGameOptions->addLayout(font);
     CK_SolvableOnly = MakeCheck(FGameGroup, "CK_SolvableOnly", otSolvableOnly, 1004, onClick);
     FGameOptions->addWidget(CK_SolvableOnly);
+    // Practice by grade: "No solution", then the grades 1..5; one end moved
+    // past the other takes the other along.
+    auto* grades = new QHBoxLayout;
+    LE_GradeFirst = new QLabel(FGameGroup);
+    LE_GradeFirst->setObjectName(QStringLiteral("LE_GradeFirst"));
+    CB_GradeFirst = new QComboBox(FGameGroup);
+    CB_GradeFirst->setObjectName(QStringLiteral("CB_GradeFirst"));
+    LE_GradeLast = new QLabel(FGameGroup);
+    LE_GradeLast->setObjectName(QStringLiteral("LE_GradeLast"));
+    CB_GradeLast = new QComboBox(FGameGroup);
+    CB_GradeLast->setObjectName(QStringLiteral("CB_GradeLast"));
+    for (QComboBox* box : {CB_GradeFirst, CB_GradeLast}) {
+        for (int grade = 0; grade <= 5; ++grade) box->addItem(QString::number(grade), grade);
+        box->setProperty("Tag", int(otGradeRange));
+        box->setProperty("HelpContext", 1004);
+    }
+    LE_GradeFirst->setBuddy(CB_GradeFirst);
+    LE_GradeLast->setBuddy(CB_GradeLast);
+    grades->addWidget(LE_GradeFirst);
+    grades->addWidget(CB_GradeFirst);
+    grades->addWidget(LE_GradeLast);
+    grades->addWidget(CB_GradeLast);
+    grades->addStretch(1);
+    FGameOptions->addLayout(grades);
+    connect(CB_GradeFirst, &QComboBox::activated, this, [this, onClick] {
+        if (GradeLast() < GradeFirst()) CB_GradeLast->setCurrentIndex(CB_GradeFirst->currentIndex());
+        onClick(otGradeRange);
+    });
+    connect(CB_GradeLast, &QComboBox::activated, this, [this, onClick] {
+        if (GradeFirst() > GradeLast()) CB_GradeFirst->setCurrentIndex(CB_GradeLast->currentIndex());
+        onClick(otGradeRange);
+    });
 
     FStartGroup = new QGroupBox(this);
     auto* start = new QVBoxLayout(FStartGroup);
@@ -235,6 +270,26 @@ void TGeneralFrame::ApplyTexts()
     CK_ShowSplash->setText(QCoreApplication::translate("TFormOptions", "S&how Splash Screen on Startup"));
     CK_SolvableOnly->setText(
         QCoreApplication::translate("TFormOptions", "Deal only sol&vable hands (practice, no hi-scores)"));
+    LE_GradeFirst->setText(QCoreApplication::translate("TFormOptions", "Deal only hands of &grades from"));
+    LE_GradeLast->setText(QCoreApplication::translate("TFormOptions", "to"));
+    for (QComboBox* box : {CB_GradeFirst, CB_GradeLast})
+        box->setItemText(0, QCoreApplication::translate("TFormOptions", "No solution"));
+}
+
+void TGeneralFrame::SetGradeRange(int first, int last)
+{
+    CB_GradeFirst->setCurrentIndex(std::clamp(first, 0, 5));
+    CB_GradeLast->setCurrentIndex(std::clamp(last, 0, 5));
+}
+
+int TGeneralFrame::GradeFirst() const
+{
+    return CB_GradeFirst->currentData().toInt();
+}
+
+int TGeneralFrame::GradeLast() const
+{
+    return CB_GradeLast->currentData().toInt();
 }
 
 void TGeneralFrame::Load(const TSettings& s)
@@ -246,6 +301,7 @@ void TGeneralFrame::Load(const TSettings& s)
     CK_Expression->setChecked(s.gExpressionHint);
     CK_ShowSplash->setChecked(s.gShowSplash);
     CK_SolvableOnly->setChecked(s.gSolvableOnly);
+    SetGradeRange(s.gDealGradeFirst, s.gDealGradeLast);
     PB_Sample->SetExpressionFont(s.gExpressionFont);
 }
 

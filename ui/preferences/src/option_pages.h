@@ -4,6 +4,7 @@
 
 #include <zx/settings/settings.h>
 
+#include <QComboBox>
 #include <QFrame>
 #include <QImage>
 #include <QWidget>
@@ -37,6 +38,7 @@ enum TOptionTag : int {
     otPlay = 13,
     otFontColor = 14, // the expression's colour, which Qt's font dialog does not offer
     otSolvableOnly = 15,
+    otGradeRange = 16, // either end of the practice's grades
 };
 
 using TClickHandler = std::function<void(int tag)>;
@@ -111,6 +113,11 @@ public:
     // The group of the game's options; later options join it.
     QVBoxLayout* GameOptions() const { return FGameOptions; }
     void ApplyTexts();
+    // The practice's grades: 0 hands without a solution, 1..5 the grades of
+    // solvable hands; set without reporting a click.
+    void SetGradeRange(int first, int last);
+    int GradeFirst() const;
+    int GradeLast() const;
 
     QCheckBox* CK_ToolbarHint;
     QCheckBox* CK_FlatButton;
@@ -122,6 +129,10 @@ public:
     QPushButton* ButtonColor;
     QCheckBox* CK_ShowSplash;
     QCheckBox* CK_SolvableOnly;
+    QLabel* LE_GradeFirst;
+    QComboBox* CB_GradeFirst;
+    QLabel* LE_GradeLast;
+    QComboBox* CB_GradeLast;
     TSampleBox* PB_Sample;
 
 private:

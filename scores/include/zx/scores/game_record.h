@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,10 +39,26 @@ inline constexpr std::array<std::int64_t, GameTypeCount> ChallengeSeconds {0, 90
 inline constexpr std::uint8_t NoSolutionMark = 0;
 inline constexpr std::uint8_t GiveUpMark = 1;
 
-// A practice game, dealt only hands that have a solution, carries 1 in the
-// first reserved byte of its header (0 in every other game, so older files
-// read as normal games). Such a game never enters a hi-score table.
+// A practice game carries its marks in the first reserved byte of its
+// header (0 in every other game, so older files read as normal games): 1
+// dealt only hands that have a solution, 2 a hint was taken, 4 dealt only
+// hands of a range of grades, kept in the second reserved byte (low four
+// bits the first grade, high four bits the last; 0 stands for hands without
+// a solution, 1..5 for the grades of solvable hands). Such a game is scored
+// but never enters a hi-score table.
 inline constexpr std::size_t SolvableOnlyByte = 0;
+inline constexpr std::size_t PracticeByte = 0;
+inline constexpr std::size_t GradeRangeByte = 1;
+inline constexpr std::uint8_t SolvableOnlyFlag = 1;
+inline constexpr std::uint8_t HintedFlag = 2;
+inline constexpr std::uint8_t GradeRangeFlag = 4;
+// The lowest and highest grade of a range: 0 no solution, 1..5 solvable.
+inline constexpr int NoSolutionGrade = 0;
+inline constexpr int HardestGrade = 5;
+
+// In every game but a net game the record's OpponentWon byte is free: it
+// holds the number of hints the player took on that hand (0 in older files).
+inline constexpr int MaxHints = 3;
 
 // A game dealt from a numbered or a daily deal names its deal in reserved
 // bytes 10 to 15 (file offsets 192 to 197): the kind (1 numbered, 2 daily;
@@ -154,7 +171,7 @@ bool IsChallenge(std::uint8_t gameType);
 
 inline bool IsSolvableOnly(const TGameHeader& header)
 {
-    return header.Reserved[SolvableOnlyByte] != 0;
+    return (header.Reserved[PracticeByte] & SolvableOnlyFlag) != 0;
 }
 
 // The deal a header names; kind dkNone for a shuffled game and for bytes no
@@ -162,5 +179,29 @@ inline bool IsSolvableOnly(const TGameHeader& header)
 TDealMark DealOf(const TGameHeader& header);
 // Writes the deal into the header; dkNone clears the bytes.
 void SetDeal(TGameHeader& header, const TDealMark& deal);
+inline bool IsHinted(const TGameHeader& header)
+{
+    return (header.Reserved[PracticeByte] & HintedFlag) != 0;
+}
+
+// Scored, never ranked.
+inline bool IsPractice(const TGameHeader& header)
+{
+    return header.Reserved[PracticeByte] != 0;
+}
+
+struct TGradeRange {
+    int First = NoSolutionGrade;
+    int Last = HardestGrade;
+    bool operator==(const TGradeRange&) const = default;
+};
+
+// The range a game was dealt from; nullopt for a game not dealt by grade
+// (or a damaged range).
+std::optional<TGradeRange> DealtGradeRange(const TGameHeader& header);
+
+// Hints taken on a hand of a game of this type (0..3).
+int HintsUsed(const TPuzzleRecord& record, std::uint8_t gameType);
+void SetHintsUsed(TPuzzleRecord& record, std::uint8_t gameType, int hints);
 
 } // namespace zx::scores

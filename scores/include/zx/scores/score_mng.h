@@ -59,6 +59,13 @@ public:
     // Names the deal the game plays (kept in the header and its file); a
     // replay or a daily deal never enters a table.
     void SetDeal(const TDealMark& deal);
+    // Marks the game as one where a hint was taken; it stays marked.
+    void MarkHinted();
+    // Marks the game as dealt only hands of this range of grades (the last
+    // range dealt from is kept).
+    void MarkGradeRange(const TGradeRange& range);
+    // Hints taken on hand `index` (0..3; 0 for a hand the record lacks).
+    int HintsUsedOf(std::int32_t index) const;
 
     TPuzzleRecord GetPuzzle(std::int32_t index) const;
     std::string PuzzleCardsText(std::int32_t index) const;

@@ -71,6 +71,12 @@ struct TSettings {
     std::string gLanguage; // "Language": language module code; empty = choose at start-up
     bool gTutorialOffer = true; // "Tutorial": offer the tutorial when the splash closes
     bool gSolvableOnly = false; // "Deal Only Solvable": hands without a solution are never dealt
+    // "Deal Grade First", "Deal Grade Last": practice on hands of these
+    // grades only; 0 stands for hands without a solution, 1..5 for the
+    // grades of solvable hands. First >= 1 exactly when gSolvableOnly (the
+    // flag wins when a file disagrees); 0..5 deals every hand.
+    std::int32_t gDealGradeFirst = 0;
+    std::int32_t gDealGradeLast = 5;
 
     bool operator==(const TSettings&) const = default;
 };

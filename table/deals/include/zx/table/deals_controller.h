@@ -46,9 +46,6 @@ public:
     bool StartDaily();
     bool DateError() const { return FDateError; }
 
-    // A hint was taken in the current game (the daily summary counts them).
-    void NoteHint() { ++FHints; }
-
     std::optional<TDailySummary> LastSummary() const { return FLastSummary; }
 
 signals:
@@ -68,8 +65,6 @@ private:
     deals::TDailyResults FDaily;
     std::function<std::time_t()> FNow;
     bool FDateError = false;
-    int FHints = 0;
-    double FHintsGame = 0; // the start time of the game the hints belong to
     std::optional<TDailySummary> FLastSummary;
 };
 

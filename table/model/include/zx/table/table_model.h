@@ -12,6 +12,7 @@
 #include "zx/table/board.h"
 #include "zx/table/game_clock.h"
 #include "zx/table/game_cmd.h"
+#include "zx/table/grade_book.h"
 #include "zx/table/services.h"
 #include "zx/table/solvable_shoe.h"
 #include "zx/table/table_view.h"
@@ -135,6 +136,29 @@ public:
     bool ActionEnabled(TAction action) const { return FEnabled[static_cast<int>(action)]; }
     int CheckedGameType() const { return FCheckedGameType; }
     scores::TGameScoreMng& Scores() const { return *FServices.Scores; }
+    // The grades of the hands (practice dealing, review, hints).
+    TGradeBook& Grades() { return FGrades; }
+    // The language's sign texts for "+", "-", "*", "/".
+    const std::array<QString, 4>& SignTexts() const { return FSigns; }
+    // The grades dealt now: every hand, or a practice's range.
+    TDealRange DealRange() const;
+    // ---- Hints ----------------------------------------------------------------
+    // Hints taken on the open hand (or on the hand decided last): 0..3.
+    int HintsUsed() const { return FHintsUsed; }
+    // A hint can be taken now: a hand is open in a game that is running,
+    // not paused, not a net game, neither review nor tutorial.
+    bool HintAvailable() const;
+    // Takes the next hint: marks the game as practice and returns its level
+    // 1..3 (after the third, 3 again); 0 when no hint can be taken.
+    int TakeHint();
+    // Shows a text in the hint label until the board changes.
+    void ShowHintText(const QString& text);
+    // Puts a solution on the board: the cards in the order of its point
+    // values, its operators ('+', '-', '*', '/') and pairs; undone as one
+    // step, never submitted by itself. Returns the expression as shown
+    // with its value ("8 / (3 - 8 / 3) = 24").
+    QString PutOnBoard(const std::array<int, SlotCount>& values,
+        const std::array<char, OperatorCount>& operators, const std::array<bool, PairCount>& pairs);
     const TTableServices& Services() const { return FServices; }
 
     // ---- Operations other parts call ----------------------------------------
@@ -268,6 +292,7 @@ private:
     QString FTimeText;
     QString FWinLoseText;
     QString FHintText;
+    int FHintsUsed = 0;
     QString FTitle;
     std::array<bool, ActionCount> FEnabled {};
     // Hands and wins of each game (by start time and type) already added to
@@ -294,6 +319,7 @@ private:
     int FDealShoe = -1;
     bool FDeckHoldsDeal = false;
     QString FTitlePlayer;
+    TGradeBook FGrades;
 };
 
 } // namespace zx::table

@@ -57,9 +57,14 @@ public:
     // Rows of the played-hands list: the record's hands in review mode.
     int RowCount() const;
     // 1..5 from the solver's solutions of the hand with these card codes or
-    // values; 0 when the solver failed.
+    // values (for a hand without a solution: how hard that is to see); 0
+    // when the solver failed.
     int GradeOf(const std::array<int, 4>& cards);
     int GradeOfSet(std::uint16_t setId);
+    // "Difficulty: 3 of 5", or for a hand without a solution "No solution —
+    // 3 of 5"; shown only once the hand is decided.
+    QString GradeText(const std::array<int, 4>& cards);
+    static QString GradeText(int solutions, int grade);
 
 signals:
     // The shown hand or solution, the result text or the enabled navigation.
@@ -86,7 +91,6 @@ private:
     QString FResultText;
     int FResultSolutions = 0;
     int FResultGrade = 0;
-    std::map<std::uint16_t, int> FGrades;
 };
 
 } // namespace zx::table
