@@ -6,6 +6,7 @@
 #include <bit>
 #include <chrono>
 #include <ctime>
+#include <limits>
 
 namespace zx::scores {
 
@@ -159,6 +160,21 @@ double OleDateNow()
 bool IsChallenge(std::uint8_t gameType)
 {
     return gameType >= gt15Min && gameType <= gt120Min;
+}
+
+std::int32_t GameScore(const TGameHeader& header)
+{
+    if (header.GameType == gtNet) return header.Score;
+    const std::int64_t score = 20 * std::int64_t {header.Wins} + 5 * std::int64_t {header.GiveUps}
+        - 10 * std::int64_t {header.Puzzles};
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        score, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+std::int64_t SecondsPlayed(std::uint8_t gameType, std::int64_t clock)
+{
+    const std::int64_t played = IsChallenge(gameType) ? ChallengeSeconds[gameType] - clock : clock;
+    return std::max<std::int64_t>(played, 0);
 }
 
 } // namespace zx::scores

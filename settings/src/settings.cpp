@@ -131,6 +131,7 @@ TSettings TSettingsStore::Load()
     s.gLanguage = r.Text("Language", "");
     s.gTutorialOffer = r.Flag("Tutorial", true);
     s.gSolvableOnly = r.Flag("Deal Only Solvable", false);
+    s.gPlayerName = r.Text("Player Name", "");
     FBaseline = s;
     return s;
 }
@@ -184,6 +185,7 @@ bool TSettingsStore::Save(TSettings& settings)
         dword("Decks", now.gDeckCount, was.gDeckCount);
         text("Language", now.gLanguage, was.gLanguage);
         flag("Deal Only Solvable", now.gSolvableOnly, was.gSolvableOnly);
+        text("Player Name", now.gPlayerName, was.gPlayerName);
         key->writeDword("Tutorial", 0);
     }
     if (!batch.commit()) return false;

@@ -77,6 +77,8 @@ protected:
     void DealThen(std::function<void()> then)
     {
         Form->SetFlightStepDelay(15);
+        // An open hand is given up first: Deal then deals.
+        if (Model().HandOpen()) Acts().Action_GiveUp->trigger();
         QTimer::singleShot(0, Form.get(), [this] { Acts().Action_Deal->trigger(); });
         auto* poll = new QTimer(Form.get());
         QObject::connect(poll, &QTimer::timeout, Form.get(), [this, poll, then] {
@@ -130,8 +132,7 @@ TEST_P(WindowSignals, EndTheGameWithoutQuestionsAndKeepItsHands)
     Settle();
     Trigger(Acts().ActionGameGo);
     ASSERT_TRUE(WaitHand());
-    Acts().Action_GiveUp->trigger();
-    ASSERT_TRUE(WaitHand());
+    ASSERT_TRUE(GiveUpAndDeal());
     TSessionGuard guard(*Form);
     const int signal = GetParam();
     DealThen([signal] { ::raise(signal); });
@@ -157,8 +158,7 @@ TEST_F(WindowSession, KeptGameIsOfferedOnceAtTheNextStart)
     Settle();
     Trigger(Acts().ActionGameGo);
     ASSERT_TRUE(WaitHand());
-    Acts().Action_GiveUp->trigger();
-    ASSERT_TRUE(WaitHand());
+    ASSERT_TRUE(GiveUpAndDeal());
     ASSERT_FALSE(KeepUnsavedGame(*Objects.Scores, Model().GameTime()).isEmpty());
     Form.reset();
 

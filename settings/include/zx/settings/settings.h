@@ -71,6 +71,7 @@ struct TSettings {
     std::string gLanguage; // "Language": language module code; empty = choose at start-up
     bool gTutorialOffer = true; // "Tutorial": offer the tutorial when the splash closes
     bool gSolvableOnly = false; // "Deal Only Solvable": hands without a solution are never dealt
+    std::string gPlayerName; // "Player Name": the name the player last gave; empty = anonymous
 
     bool operator==(const TSettings&) const = default;
 };
