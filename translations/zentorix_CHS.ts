@@ -11,12 +11,12 @@ Error message: %s</source>
 错误信息：%s</translation>
     </message>
     <message>
-        <source>File: %s is not game data file!</source>
+        <source>File: %s is not a game data file!</source>
         <comment>65041</comment>
         <translation>文件 %s 不是游戏数据文件！</translation>
     </message>
     <message>
-        <source>Now, click 3th or 10th RECTANGLE BOXES to assign parentheses please...</source>
+        <source>Now click the 3rd or the 10th RECTANGLE BOX to set parentheses...</source>
         <comment>65056</comment>
         <translation>现在请单击第 3 个或第 10 个长方形格子来添加括号……</translation>
     </message>
@@ -764,7 +764,7 @@ This tutorial will show you how to play the game...</source>
         <translation>得分：%d</translation>
     </message>
     <message>
-        <source>Total puzzles players: %d</source>
+        <source>Total puzzles played: %d</source>
         <comment>65213</comment>
         <translation>总牌局：%d</translation>
     </message>
@@ -814,7 +814,7 @@ This tutorial will show you how to play the game...</source>
         <translation>要结束游戏吗？</translation>
     </message>
     <message>
-        <source>Times:</source>
+        <source>Time:</source>
         <comment>65229</comment>
         <translation>时间：</translation>
     </message>
@@ -1007,7 +1007,7 @@ This tutorial will show you how to play the game...</source>
 <context>
     <name>TFormInfo</name>
     <message>
-        <source>Game inofrmation</source>
+        <source>Game information</source>
         <translation>游戏信息</translation>
     </message>
     <message>
@@ -1018,7 +1018,7 @@ This tutorial will show you how to play the game...</source>
 <context>
     <name>TFormMain</name>
     <message>
-        <source>It seemed that this is the first time to run Zentorix; do you want to start the tutorial?</source>
+        <source>This seems to be the first time you run Zentorix. Do you want to start the tutorial?</source>
         <translation>看来你是第一次运行 Zentorix，要开始教程吗？</translation>
     </message>
     <message>
@@ -1060,6 +1060,22 @@ This tutorial will show you how to play the game...</source>
     <message>
         <source>Zentorix cannot start: %1</source>
         <translation>Zentorix 无法启动：%1</translation>
+    </message>
+    <message>
+        <source>Time is up!
+
+Hands played: %1
+Wins: %2
+Score: %3</source>
+        <translation>时间到！
+
+已玩牌局：%1
+胜局：%2
+得分：%3</translation>
+    </message>
+    <message>
+        <source>Place %1 in the hi-score table</source>
+        <translation>高分榜第 %1 名</translation>
     </message>
 </context>
 <context>
@@ -1454,6 +1470,15 @@ Do you want to open it now?</source>
     <message>
         <source>&amp;Random decks</source>
         <translation>随机牌背(&amp;R)</translation>
+    </message>
+</context>
+<context>
+    <name>zx::ui::TFormScores</name>
+    <message>
+        <source>Do you want to empty the hi-score table &quot;%1&quot;?
+Its entries cannot be restored.</source>
+        <translation>确定要清空高分榜“%1”吗？
+清空后的记录无法恢复。</translation>
     </message>
 </context>
 </TS>

@@ -11,12 +11,12 @@ Error message: %s</source>
 Fehlermeldung: %s</translation>
     </message>
     <message>
-        <source>File: %s is not game data file!</source>
+        <source>File: %s is not a game data file!</source>
         <comment>65041</comment>
         <translation>Die Datei %s ist keine Zentorix-Spieldatei!</translation>
     </message>
     <message>
-        <source>Now, click 3th or 10th RECTANGLE BOXES to assign parentheses please...</source>
+        <source>Now click the 3rd or the 10th RECTANGLE BOX to set parentheses...</source>
         <comment>65056</comment>
         <translation>Klicke jetzt auf das 3. oder das 10. RECHTECKIGE FELD, um Klammern zu setzen ...</translation>
     </message>
@@ -764,7 +764,7 @@ Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
         <translation>Punkte: %d</translation>
     </message>
     <message>
-        <source>Total puzzles players: %d</source>
+        <source>Total puzzles played: %d</source>
         <comment>65213</comment>
         <translation>Blätter insgesamt: %d</translation>
     </message>
@@ -814,7 +814,7 @@ Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
         <translation>Möchtest du das Spiel beenden?</translation>
     </message>
     <message>
-        <source>Times:</source>
+        <source>Time:</source>
         <comment>65229</comment>
         <translation>Zeit:</translation>
     </message>
@@ -1007,7 +1007,7 @@ Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
 <context>
     <name>TFormInfo</name>
     <message>
-        <source>Game inofrmation</source>
+        <source>Game information</source>
         <translation>Spielinformationen</translation>
     </message>
     <message>
@@ -1018,7 +1018,7 @@ Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
 <context>
     <name>TFormMain</name>
     <message>
-        <source>It seemed that this is the first time to run Zentorix; do you want to start the tutorial?</source>
+        <source>This seems to be the first time you run Zentorix. Do you want to start the tutorial?</source>
         <translation>Du spielst Zentorix anscheinend zum ersten Mal. Möchtest du die Einführung starten?</translation>
     </message>
     <message>
@@ -1060,6 +1060,22 @@ Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
     <message>
         <source>Zentorix cannot start: %1</source>
         <translation>Zentorix kann nicht starten: %1</translation>
+    </message>
+    <message>
+        <source>Time is up!
+
+Hands played: %1
+Wins: %2
+Score: %3</source>
+        <translation>Die Zeit ist um!
+
+Gespielte Blätter: %1
+Gewonnen: %2
+Punkte: %3</translation>
+    </message>
+    <message>
+        <source>Place %1 in the hi-score table</source>
+        <translation>Platz %1 in der Bestenliste</translation>
     </message>
 </context>
 <context>
@@ -1454,6 +1470,15 @@ Möchtest du es jetzt öffnen?</translation>
     <message>
         <source>&amp;Random decks</source>
         <translation>&amp;Zufällige Kartenrücken</translation>
+    </message>
+</context>
+<context>
+    <name>zx::ui::TFormScores</name>
+    <message>
+        <source>Do you want to empty the hi-score table &quot;%1&quot;?
+Its entries cannot be restored.</source>
+        <translation>Möchtest du die Bestenliste „%1“ leeren?
+Ihre Einträge lassen sich nicht wiederherstellen.</translation>
     </message>
 </context>
 </TS>

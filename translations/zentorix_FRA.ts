@@ -11,12 +11,12 @@ Error message: %s</source>
 Message d&apos;erreur&#xa0;: %s</translation>
     </message>
     <message>
-        <source>File: %s is not game data file!</source>
+        <source>File: %s is not a game data file!</source>
         <comment>65041</comment>
         <translation>Le fichier %s n&apos;est pas une partie Zentorix&#xa0;!</translation>
     </message>
     <message>
-        <source>Now, click 3th or 10th RECTANGLE BOXES to assign parentheses please...</source>
+        <source>Now click the 3rd or the 10th RECTANGLE BOX to set parentheses...</source>
         <comment>65056</comment>
         <translation>Cliquez maintenant sur la 3e ou la 10e CASE RECTANGULAIRE pour placer des parenthèses…</translation>
     </message>
@@ -764,7 +764,7 @@ Ce didacticiel vous montre comment jouer…</translation>
         <translation>Score&#xa0;: %d</translation>
     </message>
     <message>
-        <source>Total puzzles players: %d</source>
+        <source>Total puzzles played: %d</source>
         <comment>65213</comment>
         <translation>Total des mains jouées&#xa0;: %d</translation>
     </message>
@@ -814,7 +814,7 @@ Ce didacticiel vous montre comment jouer…</translation>
         <translation>Voulez-vous terminer la partie&#xa0;?</translation>
     </message>
     <message>
-        <source>Times:</source>
+        <source>Time:</source>
         <comment>65229</comment>
         <translation>Temps&#xa0;:</translation>
     </message>
@@ -1007,7 +1007,7 @@ Ce didacticiel vous montre comment jouer…</translation>
 <context>
     <name>TFormInfo</name>
     <message>
-        <source>Game inofrmation</source>
+        <source>Game information</source>
         <translation>Informations sur la partie</translation>
     </message>
     <message>
@@ -1018,7 +1018,7 @@ Ce didacticiel vous montre comment jouer…</translation>
 <context>
     <name>TFormMain</name>
     <message>
-        <source>It seemed that this is the first time to run Zentorix; do you want to start the tutorial?</source>
+        <source>This seems to be the first time you run Zentorix. Do you want to start the tutorial?</source>
         <translation>Il semble que vous lanciez Zentorix pour la première fois. Voulez-vous suivre le didacticiel&#xa0;?</translation>
     </message>
     <message>
@@ -1060,6 +1060,22 @@ Ce didacticiel vous montre comment jouer…</translation>
     <message>
         <source>Zentorix cannot start: %1</source>
         <translation>Zentorix ne peut pas démarrer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Time is up!
+
+Hands played: %1
+Wins: %2
+Score: %3</source>
+        <translation>Le temps est écoulé&#xa0;!
+
+Mains jouées&#xa0;: %1
+Gagnées&#xa0;: %2
+Score&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Place %1 in the hi-score table</source>
+        <translation>Place %1 au tableau des meilleurs scores</translation>
     </message>
 </context>
 <context>
@@ -1454,6 +1470,15 @@ Voulez-vous l&apos;ouvrir maintenant&#xa0;?</translation>
     <message>
         <source>&amp;Random decks</source>
         <translation>Dos de cartes &amp;aléatoires</translation>
+    </message>
+</context>
+<context>
+    <name>zx::ui::TFormScores</name>
+    <message>
+        <source>Do you want to empty the hi-score table &quot;%1&quot;?
+Its entries cannot be restored.</source>
+        <translation>Voulez-vous vider le tableau des meilleurs scores «&#xa0;%1&#xa0;»&#xa0;?
+Ses entrées ne pourront pas être restaurées.</translation>
     </message>
 </context>
 </TS>
