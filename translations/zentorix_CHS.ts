@@ -1418,7 +1418,7 @@ Do you want to open it now?</source>
         <translation>无解(&amp;N)</translation>
     </message>
     <message>
-        <source>&amp;Give up</source>
+        <source>Give &amp;up</source>
         <translation>放弃(&amp;U)</translation>
     </message>
 </context>

@@ -1418,7 +1418,7 @@ Möchtest du es jetzt öffnen?</translation>
         <translation>&amp;Keine Lösung</translation>
     </message>
     <message>
-        <source>&amp;Give up</source>
+        <source>Give &amp;up</source>
         <translation>A&amp;ufgeben</translation>
     </message>
 </context>

@@ -1418,7 +1418,7 @@ Voulez-vous l&apos;ouvrir maintenant&#xa0;?</translation>
         <translation>&amp;Sans solution</translation>
     </message>
     <message>
-        <source>&amp;Give up</source>
+        <source>Give &amp;up</source>
         <translation>A&amp;bandonner</translation>
     </message>
 </context>

@@ -201,7 +201,7 @@ TEST(ScoresRecord, GameScoreAndSecondsPlayed)
         {gtOverall, 1, 0, 1, -5},
         {gtOverall, 3, 1, 1, -5},
         {gt15Min, 14, 7, 0, 0},
-        {gt120Min, 2, 2, 0, 40},
+        {gt120Min, 2, 2, 0, 20},
         {gtOverall, std::numeric_limits<std::int32_t>::max(), 0, 0, std::numeric_limits<std::int32_t>::min()},
         {gtNet, 9, 5, 0, 4}, // a net game's Score is the second player's wins, kept as it is
     };

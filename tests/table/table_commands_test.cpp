@@ -618,12 +618,6 @@ TEST_F(TableCommands, StopAskingTheQuestionKeepsTheGameOnNo)
     EXPECT_FALSE(Model->Running());
 }
 
-} // namespace
-} // namespace zx::table::test
-
-namespace zx::table::test {
-namespace {
-
 TEST_F(TableCommands, APauseMadeAgainWhileAwayStillResumesOnReturn)
 {
     StartGame(scores::gt15Min);

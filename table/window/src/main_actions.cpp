@@ -111,7 +111,7 @@ std::span<const TActionRow> TFormMain::ActionTable()
         {&M::Action_Deal, "Action_Deal", ZX_TR("&Deal"), nullptr, "F5", -1, C::Answer, 0, &TFormMain::OnAnswerExecute},
         {&M::Action_Ok, "Action_Ok", ZX_TR("&OK"), nullptr, "F6", -1, C::Answer, 1, &TFormMain::OnAnswerExecute},
         {&M::Action_NoAnswer, "Action_NoAnswer", ZX_TR("&No Solution"), nullptr, "F7", -1, C::Answer, 2, &TFormMain::OnAnswerExecute},
-        {&M::Action_GiveUp, "Action_GiveUp", ZX_TR("&Give up"), nullptr, "F8", -1, C::Answer, 3, &TFormMain::OnAnswerExecute},
+        {&M::Action_GiveUp, "Action_GiveUp", ZX_TR("Give &up"), nullptr, "F8", -1, C::Answer, 3, &TFormMain::OnAnswerExecute},
         // clang-format on
     };
     return Rows;

@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <map>
+
 namespace zx::table::test {
 namespace {
 
@@ -379,6 +381,35 @@ TEST_F(WindowGame, QuestionsAskWithTheQuestionIconErrorsWithTheErrorIcon)
     EXPECT_EQ(Seam.Requests().back().Icon, ui::TMsgKind::Error);
     EXPECT_TRUE(Seam.Requests().back().Text.contains(QStringLiteral("is not a game data file!")))
         << Seam.Requests().back().Text.toStdString();
+}
+
+} // namespace
+} // namespace zx::table::test
+
+namespace zx::table::test {
+namespace {
+
+// The answer buttons stand beside the menu bar: Alt and a letter reaches
+// exactly one of them.
+TEST_F(WindowGame, AnswerButtonsAndMenusKeepTheirAccessKeysApart)
+{
+    Settle();
+    Trigger(Acts().ActionGameGo);
+    ASSERT_TRUE(WaitHand());
+    std::map<QChar, QString> keys;
+    auto take = [&keys](const QString& text) {
+        const qsizetype amp = text.indexOf(QLatin1Char('&'));
+        if (amp < 0 || amp + 1 >= text.size()) return;
+        const QChar key = text.at(amp + 1).toLower();
+        EXPECT_TRUE(keys.emplace(key, text).second)
+            << text.toStdString() << " and " << keys[key].toStdString() << " share Alt+" << QString(key).toStdString();
+    };
+    for (QAction* menu : Form->menuBar()->actions()) take(menu->text());
+    for (const char* name : {"Btn_Deal", "Btn_Calculate", "Btn_NoAnswer", "Btn_GiveUp"}) {
+        ASSERT_TRUE(Button(name)->isVisible()) << name;
+        take(Button(name)->text());
+    }
+    EXPECT_EQ(keys.size(), 8u);
 }
 
 } // namespace

@@ -187,6 +187,28 @@ TEST_F(WindowSession, KeptGameIsOfferedOnceAtTheNextStart)
     EXPECT_TRUE(QFileInfo::exists(opened)) << "the game stays where it was put";
 }
 
+TEST_F(WindowSession, AKeptGameKeepsItsPlayer)
+{
+    Settle();
+    Objects.Settings.Change([](TSettings& s) { s.gPlayerName = "Kim"; });
+    Trigger(Acts().Action_GameOverall); // Kim's game
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Zentorix - Overall Game [Kim]"));
+    Trigger(Acts().ActionGameGo);
+    ASSERT_TRUE(WaitHand());
+    Trigger(Acts().Action_GiveUp);
+    ASSERT_FALSE(KeepUnsavedGame(*Objects.Scores, Model().GameTime()).isEmpty());
+    Form.reset();
+    Objects.Settings.Change([](TSettings& s) { s.gPlayerName.clear(); });
+
+    Seam.AnswerMessage(QMessageBox::Yes); // open it
+    auto next = std::make_unique<TFormMain>(Objects);
+    next->StartTable();
+    Settle();
+    ASSERT_EQ(Objects.Scores->Header().Puzzles, 1);
+    EXPECT_EQ(next->windowTitle(), QStringLiteral("Zentorix - Overall Game [Kim]"));
+    EXPECT_EQ(Objects.Scores->PlayerName(), "Kim");
+}
+
 TEST_F(WindowSession, TakingKeptGamesReplacesNoOtherFile)
 {
     const QDir recovery(QString::fromStdString(KeptGameDir().string()));
