@@ -860,6 +860,26 @@ This tutorial will show you how to play the game...</source>
         <translation>你创造了高分纪录：<byte value="xd"/>
 %s！</translation>
     </message>
+    <message>
+        <source>File: %s is not a game data file!</source>
+        <comment>65041</comment>
+        <translation>文件 %s 不是游戏数据文件！</translation>
+    </message>
+    <message>
+        <source>Now click the 3rd or the 10th RECTANGLE BOX to set parentheses...</source>
+        <comment>65056</comment>
+        <translation>现在请单击第 3 个或第 10 个长方形格子来添加括号……</translation>
+    </message>
+    <message>
+        <source>Total puzzles played: %d</source>
+        <comment>65213</comment>
+        <translation>总牌局：%d</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <comment>65229</comment>
+        <translation>时间：</translation>
+    </message>
 </context>
 <context>
     <name>TBoardKeys</name>
@@ -1049,6 +1069,10 @@ This tutorial will show you how to play the game...</source>
         <source>Practice: hints taken</source>
         <translation>练习：使用了提示</translation>
     </message>
+    <message>
+        <source>Game information</source>
+        <translation>游戏信息</translation>
+    </message>
 </context>
 <context>
     <name>TFormMain</name>
@@ -1115,6 +1139,26 @@ This tutorial will show you how to play the game...</source>
     <message>
         <source>No solution — %1 of 5</source>
         <translation>无解 — 难度 %1 / 5</translation>
+    </message>
+    <message>
+        <source>This seems to be the first time you run Zentorix. Do you want to start the tutorial?</source>
+        <translation>看来你是第一次运行 Zentorix，要开始教程吗？</translation>
+    </message>
+    <message>
+        <source>Time is up!
+
+Hands played: %1
+Wins: %2
+Score: %3</source>
+        <translation>时间到！
+
+已玩牌局：%1
+胜局：%2
+得分：%3</translation>
+    </message>
+    <message>
+        <source>Place %1 in the hi-score table</source>
+        <translation>高分榜第 %1 名</translation>
     </message>
 </context>
 <context>
@@ -1564,6 +1608,10 @@ Do you want to open it now?</source>
         <source>Hint|Which cards to combine first, then the first step, then the whole solution (the game becomes practice)</source>
         <translation>提示|先提示先组合哪两张牌，再提示第一步运算，最后给出完整解法（本局变为练习）</translation>
     </message>
+    <message>
+        <source>Give &amp;up</source>
+        <translation>放弃(&amp;U)</translation>
+    </message>
 </context>
 <context>
     <name>zx::table::TNumberedDealDialog</name>
@@ -1632,6 +1680,15 @@ Do you want to open it now?</source>
     <message>
         <source>&amp;Random decks</source>
         <translation>随机牌背(&amp;R)</translation>
+    </message>
+</context>
+<context>
+    <name>zx::ui::TFormScores</name>
+    <message>
+        <source>Do you want to empty the hi-score table &quot;%1&quot;?
+Its entries cannot be restored.</source>
+        <translation>确定要清空高分榜“%1”吗？
+清空后的记录无法恢复。</translation>
     </message>
 </context>
 </TS>

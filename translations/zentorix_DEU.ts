@@ -860,6 +860,26 @@ Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
         <translation>Neuer Eintrag in der Bestenliste:<byte value="xd"/>
 %s!</translation>
     </message>
+    <message>
+        <source>File: %s is not a game data file!</source>
+        <comment>65041</comment>
+        <translation>Die Datei %s ist keine Zentorix-Spieldatei!</translation>
+    </message>
+    <message>
+        <source>Now click the 3rd or the 10th RECTANGLE BOX to set parentheses...</source>
+        <comment>65056</comment>
+        <translation>Klicke jetzt auf das 3. oder das 10. RECHTECKIGE FELD, um Klammern zu setzen ...</translation>
+    </message>
+    <message>
+        <source>Total puzzles played: %d</source>
+        <comment>65213</comment>
+        <translation>Blätter insgesamt: %d</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <comment>65229</comment>
+        <translation>Zeit:</translation>
+    </message>
 </context>
 <context>
     <name>TBoardKeys</name>
@@ -1049,6 +1069,10 @@ Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
         <source>Practice: hints taken</source>
         <translation>Übung: Hinweise genommen</translation>
     </message>
+    <message>
+        <source>Game information</source>
+        <translation>Spielinformationen</translation>
+    </message>
 </context>
 <context>
     <name>TFormMain</name>
@@ -1115,6 +1139,26 @@ Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
     <message>
         <source>No solution — %1 of 5</source>
         <translation>Keine Lösung – %1 von 5</translation>
+    </message>
+    <message>
+        <source>This seems to be the first time you run Zentorix. Do you want to start the tutorial?</source>
+        <translation>Du spielst Zentorix anscheinend zum ersten Mal. Möchtest du die Einführung starten?</translation>
+    </message>
+    <message>
+        <source>Time is up!
+
+Hands played: %1
+Wins: %2
+Score: %3</source>
+        <translation>Die Zeit ist um!
+
+Gespielte Blätter: %1
+Gewonnen: %2
+Punkte: %3</translation>
+    </message>
+    <message>
+        <source>Place %1 in the hi-score table</source>
+        <translation>Platz %1 in der Bestenliste</translation>
     </message>
 </context>
 <context>
@@ -1564,6 +1608,10 @@ Möchtest du es jetzt öffnen?</translation>
         <source>Hint|Which cards to combine first, then the first step, then the whole solution (the game becomes practice)</source>
         <translation>Hinweis|Welche Karten zuerst verbinden, dann der erste Schritt, dann die ganze Lösung (das Spiel wird zur Übung)</translation>
     </message>
+    <message>
+        <source>Give &amp;up</source>
+        <translation>A&amp;ufgeben</translation>
+    </message>
 </context>
 <context>
     <name>zx::table::TNumberedDealDialog</name>
@@ -1632,6 +1680,15 @@ Möchtest du es jetzt öffnen?</translation>
     <message>
         <source>&amp;Random decks</source>
         <translation>&amp;Zufällige Kartenrücken</translation>
+    </message>
+</context>
+<context>
+    <name>zx::ui::TFormScores</name>
+    <message>
+        <source>Do you want to empty the hi-score table &quot;%1&quot;?
+Its entries cannot be restored.</source>
+        <translation>Möchtest du die Bestenliste „%1“ leeren?
+Ihre Einträge lassen sich nicht wiederherstellen.</translation>
     </message>
 </context>
 </TS>

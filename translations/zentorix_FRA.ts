@@ -860,6 +860,26 @@ Ce didacticiel vous montre comment jouer…</translation>
         <translation>Vous avez réalisé un meilleur score en<byte value="xd"/>
 %s&#xa0;!</translation>
     </message>
+    <message>
+        <source>File: %s is not a game data file!</source>
+        <comment>65041</comment>
+        <translation>Le fichier %s n&apos;est pas une partie Zentorix&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Now click the 3rd or the 10th RECTANGLE BOX to set parentheses...</source>
+        <comment>65056</comment>
+        <translation>Cliquez maintenant sur la 3e ou la 10e CASE RECTANGULAIRE pour placer des parenthèses…</translation>
+    </message>
+    <message>
+        <source>Total puzzles played: %d</source>
+        <comment>65213</comment>
+        <translation>Total des mains jouées&#xa0;: %d</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <comment>65229</comment>
+        <translation>Temps&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>TBoardKeys</name>
@@ -1049,6 +1069,10 @@ Ce didacticiel vous montre comment jouer…</translation>
         <source>Practice: hints taken</source>
         <translation>Entraînement&#xa0;: indices utilisés</translation>
     </message>
+    <message>
+        <source>Game information</source>
+        <translation>Informations sur la partie</translation>
+    </message>
 </context>
 <context>
     <name>TFormMain</name>
@@ -1115,6 +1139,26 @@ Ce didacticiel vous montre comment jouer…</translation>
     <message>
         <source>No solution — %1 of 5</source>
         <translation>Aucune solution — %1 sur 5</translation>
+    </message>
+    <message>
+        <source>This seems to be the first time you run Zentorix. Do you want to start the tutorial?</source>
+        <translation>Il semble que vous lanciez Zentorix pour la première fois. Voulez-vous suivre le didacticiel&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Time is up!
+
+Hands played: %1
+Wins: %2
+Score: %3</source>
+        <translation>Le temps est écoulé&#xa0;!
+
+Mains jouées&#xa0;: %1
+Gagnées&#xa0;: %2
+Score&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Place %1 in the hi-score table</source>
+        <translation>Place %1 au tableau des meilleurs scores</translation>
     </message>
 </context>
 <context>
@@ -1564,6 +1608,10 @@ Voulez-vous l&apos;ouvrir maintenant&#xa0;?</translation>
         <source>Hint|Which cards to combine first, then the first step, then the whole solution (the game becomes practice)</source>
         <translation>Indice|Quelles cartes combiner d&apos;abord, puis la première opération, puis la solution entière (la partie devient un entraînement)</translation>
     </message>
+    <message>
+        <source>Give &amp;up</source>
+        <translation>A&amp;bandonner</translation>
+    </message>
 </context>
 <context>
     <name>zx::table::TNumberedDealDialog</name>
@@ -1632,6 +1680,15 @@ Voulez-vous l&apos;ouvrir maintenant&#xa0;?</translation>
     <message>
         <source>&amp;Random decks</source>
         <translation>Dos de cartes &amp;aléatoires</translation>
+    </message>
+</context>
+<context>
+    <name>zx::ui::TFormScores</name>
+    <message>
+        <source>Do you want to empty the hi-score table &quot;%1&quot;?
+Its entries cannot be restored.</source>
+        <translation>Voulez-vous vider le tableau des meilleurs scores «&#xa0;%1&#xa0;»&#xa0;?
+Ses entrées ne pourront pas être restaurées.</translation>
     </message>
 </context>
 </TS>

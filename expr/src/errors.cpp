@@ -49,9 +49,9 @@ std::string_view DefaultMessageTemplate(std::int32_t code) noexcept
     case errFloatUnderflow:
         return "Floating point underflow";
     case errFunctionFailed:
-        return "Execute funtion '%s' error.";
+        return "Execute function '%s' error.";
     default:
-        return "Unknow error.";
+        return "Unknown error.";
     }
 }
 

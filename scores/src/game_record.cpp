@@ -6,6 +6,7 @@
 #include <bit>
 #include <chrono>
 #include <ctime>
+#include <limits>
 
 namespace zx::scores {
 
@@ -207,6 +208,21 @@ int HintsUsed(const TPuzzleRecord& record, std::uint8_t gameType)
 void SetHintsUsed(TPuzzleRecord& record, std::uint8_t gameType, int hints)
 {
     if (gameType != gtNet) record.OpponentWon = static_cast<std::uint8_t>(std::clamp(hints, 0, MaxHints));
+}
+
+std::int32_t GameScore(const TGameHeader& header)
+{
+    if (header.GameType == gtNet) return header.Score;
+    const std::int64_t score = 20 * std::int64_t {header.Wins} + 5 * std::int64_t {header.GiveUps}
+        - 10 * std::int64_t {header.Puzzles};
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        score, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+std::int64_t SecondsPlayed(std::uint8_t gameType, std::int64_t clock)
+{
+    const std::int64_t played = IsChallenge(gameType) ? ChallengeSeconds[gameType] - clock : clock;
+    return std::max<std::int64_t>(played, 0);
 }
 
 } // namespace zx::scores

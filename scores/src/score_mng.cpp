@@ -152,8 +152,7 @@ void TGameScoreMng::ComputeStats()
     }
     const std::int64_t puzzles = FHeader.Puzzles;
     const std::int64_t wins = FHeader.Wins;
-    const std::int64_t giveUps = FHeader.GiveUps;
-    FHeader.Score = ClampToInt32(20 * wins + 5 * giveUps - 10 * puzzles);
+    FHeader.Score = GameScore(FHeader);
     FHeader.WinRate = static_cast<float>(static_cast<double>(wins * 100) / static_cast<double>(puzzles));
     FHeader.PuzzlesPerMinute
         = static_cast<float>(static_cast<double>(puzzles) / static_cast<double>(minutes));

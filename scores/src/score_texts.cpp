@@ -14,7 +14,7 @@ struct TBuiltInText {
 
 constexpr std::array<TBuiltInText, 11> BuiltInTexts {{
     {sidLoadGameError, "Error occurred in loading game.\r\nError message: %s"},
-    {sidNotGameData, "File: %s is not game data file!"},
+    {sidNotGameData, "File: %s is not a game data file!"},
     {sidFileNotFound, "File: %s not found!"},
     {sidGameTypeFirst + 0, "Overall Game"},
     {sidGameTypeFirst + 1, "15 Minutes Challenge"},

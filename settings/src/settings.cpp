@@ -139,6 +139,7 @@ TSettings TSettingsStore::Load()
     if (!s.gSolvableOnly) s.gDealGradeFirst = 0;
     if (s.gSolvableOnly && s.gDealGradeFirst == 0) s.gDealGradeFirst = 1;
     if (s.gDealGradeLast < s.gDealGradeFirst) s.gDealGradeLast = 5;
+    s.gPlayerName = r.Text("Player Name", "");
     FBaseline = s;
     return s;
 }
@@ -194,6 +195,7 @@ bool TSettingsStore::Save(TSettings& settings)
         flag("Deal Only Solvable", now.gSolvableOnly, was.gSolvableOnly);
         dword("Deal Grade First", now.gDealGradeFirst, was.gDealGradeFirst);
         dword("Deal Grade Last", now.gDealGradeLast, was.gDealGradeLast);
+        text("Player Name", now.gPlayerName, was.gPlayerName);
         key->writeDword("Tutorial", 0);
     }
     if (!batch.commit()) return false;

@@ -11,9 +11,13 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -213,6 +217,32 @@ TEST_F(HelpWindow, ShowsTheRulesPageAndSendsOutsideLinksToTheDesktop)
     SetUrlOpener({});
     EXPECT_EQ(opened, std::vector<QUrl> {QUrl(QStringLiteral("https://example.org/"))});
     EXPECT_EQ(help.CurrentTopic(), QStringLiteral("index.htm"));
+}
+
+// The rules' tables keep their cells apart ("2 to 10" and "face value" are
+// two cells, not "2 to 10face value"), in every language the help has.
+TEST_F(HelpWindow, TableCellsOfTheRulesStandApart)
+{
+    for (const char* language : {"", "DEU/", "FRA/", "CHS/"}) {
+        SCOPED_TRACE(language);
+        QTextBrowser browser;
+        browser.setSearchPaths({QString::fromLatin1(HelpRoot)});
+        browser.setSource(QUrl(QStringLiteral("qrc") + QString::fromLatin1(HelpRoot) + QString::fromLatin1(language)
+            + QString::fromLatin1(HelpRulesTopic)));
+        int tables = 0;
+        for (QTextFrame* frame : browser.document()->rootFrame()->childFrames()) {
+            auto* table = qobject_cast<QTextTable*>(frame);
+            if (!table) continue;
+            ++tables;
+            for (int r = 0; r < table->rows(); ++r)
+                for (int c = 0; c < table->columns(); ++c) {
+                    const QTextTableCellFormat cell = table->cellAt(r, c).format().toTableCellFormat();
+                    const double padding = std::max(cell.leftPadding(), table->format().cellPadding());
+                    EXPECT_GE(padding + table->format().cellSpacing(), 6.0) << "table " << tables << " row " << r;
+                }
+        }
+        EXPECT_GE(tables, 1);
+    }
 }
 
 } // namespace

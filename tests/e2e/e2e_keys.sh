@@ -33,7 +33,8 @@ sleep 0.3
 xdotool key F7
 sleep 0.6
 
-# Hand 3: a sign typed and cleared again, then given up (the next hand comes).
+# Hand 3: a sign typed and cleared again, then given up: shown with the lose
+# picture until the next Deal.
 xdotool key F5
 sleep 1.2
 xdotool key Right slash question

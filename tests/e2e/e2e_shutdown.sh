@@ -39,7 +39,7 @@ play_one_hand() {
 new_home; homes+=("$home")
 start_game
 play_one_hand
-# F5 gives the open hand up and deals the next: File > Exit is chosen while
+# F5 deals the next hand after the one given up: File > Exit is chosen while
 # its cards fly, so the questions run inside the flight's wait.
 xdotool key --delay 40 F5 alt+f x
 wait_for '[ -n "$(message_box)" ]'

@@ -168,5 +168,5 @@ TEST(ExprMessages, HostTemplatesReplaceTheEnglishOnes)
     r = Evaluate("1/0", &p); // no template from the host: the English one
     ASSERT_TRUE(r.Error);
     EXPECT_STREQ(r.Error->what(), "Floating point division by zero");
-    EXPECT_EQ(DefaultMessageTemplate(12345), "Unknow error.");
+    EXPECT_EQ(DefaultMessageTemplate(12345), "Unknown error.");
 }

@@ -201,7 +201,7 @@ TEST(ExprFunctions, FailuresOfCustomFunctions)
     r = Evaluate("f(4)", &p);
     ASSERT_TRUE(r.Error);
     EXPECT_EQ(r.Error->ErrorCode(), 4106);
-    EXPECT_STREQ(r.Error->what(), "Execute funtion 'f' error.");
+    EXPECT_STREQ(r.Error->what(), "Execute function 'f' error.");
 
     // A handler that re-enters the parser is refused instead of corrupting it.
     p.OnCustomFunction = [](TExpParser& sender, std::int32_t, const std::string&, std::span<const TVariant>,

@@ -239,7 +239,7 @@ TEST_F(Switching, AnOpenDialogShowsItsFormAndCodeTextsInTheNewLanguage)
     EXPECT_EQ(info.windowTitle(), QStringLiteral("Spielinformation"));
     EXPECT_EQ(info.LineText(0), QStringLiteral("Spielart: Gesamtspiel"));
     Modules->Choose(Index("EXE"));
-    EXPECT_EQ(info.windowTitle(), QStringLiteral("Game inofrmation"));
+    EXPECT_EQ(info.windowTitle(), QStringLiteral("Game information"));
     EXPECT_EQ(info.LineText(0), QStringLiteral("Game type: Overall Game"));
 }
 

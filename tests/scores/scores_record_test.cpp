@@ -6,6 +6,7 @@
 #include "zx/scores/score_mng.h"
 
 #include <cmath>
+#include <limits>
 
 using namespace zx::scores;
 using zx::scores::test::Bytes;
@@ -185,4 +186,37 @@ TEST(ScoresRecord, CardsText)
     TPuzzleRecord r;
     r.Cards = {1, 2, 3, 4};
     EXPECT_EQ(CardsText(r, [](int code) { return 14 - code; }), " K, Q, J,10");
+}
+
+// The one score formula (shown live, stored at the end, ranked) and the time
+// a clock stands for.
+TEST(ScoresRecord, GameScoreAndSecondsPlayed)
+{
+    struct TCase {
+        std::uint8_t Type;
+        int Puzzles, Wins, GiveUps;
+        std::int32_t Score;
+    } cases[] = {
+        {gtOverall, 0, 0, 0, 0},
+        {gtOverall, 1, 0, 1, -5},
+        {gtOverall, 3, 1, 1, -5},
+        {gt15Min, 14, 7, 0, 0},
+        {gt120Min, 2, 2, 0, 20},
+        {gtOverall, std::numeric_limits<std::int32_t>::max(), 0, 0, std::numeric_limits<std::int32_t>::min()},
+        {gtNet, 9, 5, 0, 4}, // a net game's Score is the second player's wins, kept as it is
+    };
+    for (const auto& c : cases) {
+        TGameHeader h;
+        h.GameType = c.Type;
+        h.Puzzles = c.Puzzles;
+        h.Wins = c.Wins;
+        h.GiveUps = c.GiveUps;
+        h.Score = 4;
+        EXPECT_EQ(GameScore(h), c.Score) << c.Puzzles << " " << c.Wins << " " << c.GiveUps;
+    }
+    EXPECT_EQ(SecondsPlayed(gtOverall, 754), 754);
+    EXPECT_EQ(SecondsPlayed(gt15Min, 782), 118); // the clock of a challenge is the time left
+    EXPECT_EQ(SecondsPlayed(gt60Min, 0), 3600);
+    EXPECT_EQ(SecondsPlayed(gt15Min, 5000), 0) << "never negative";
+    EXPECT_EQ(SecondsPlayed(gtNet, 61), 61);
 }

@@ -171,21 +171,21 @@ TEST_F(ScoresSavedGame, LoadErrorsNameTheFileAndKeepTheCurrentGame)
         Bytes bytes;
         std::string reason; // %s = the file's path
     } cases[] = {
-        {"eight.vtx", Bytes(good.begin(), good.begin() + 8), "File: %s is not game data file!"},
-        {"lower.vtx", lowerCase, "File: %s is not game data file!"},
-        {"shortheader.vtx", Bytes(good.begin(), good.begin() + 100), "File: %s is not game data file!"},
-        {"type6.vtx", with(49, {6}), "File: %s is not game data file!"},
-        {"missing-hand.vtx", trailingCut, "File: %s is not game data file!"},
-        {"negative.vtx", with(33, {0xff, 0xff, 0xff, 0xff}), "File: %s is not game data file!"},
-        {"huge.vtx", with(33, {0xff, 0xff, 0xff, 0x7f}), "File: %s is not game data file!"},
+        {"eight.vtx", Bytes(good.begin(), good.begin() + 8), "File: %s is not a game data file!"},
+        {"lower.vtx", lowerCase, "File: %s is not a game data file!"},
+        {"shortheader.vtx", Bytes(good.begin(), good.begin() + 100), "File: %s is not a game data file!"},
+        {"type6.vtx", with(49, {6}), "File: %s is not a game data file!"},
+        {"missing-hand.vtx", trailingCut, "File: %s is not a game data file!"},
+        {"negative.vtx", with(33, {0xff, 0xff, 0xff, 0xff}), "File: %s is not a game data file!"},
+        {"huge.vtx", with(33, {0xff, 0xff, 0xff, 0x7f}), "File: %s is not a game data file!"},
         // Counts the hands do not bear out, and clocks no game can show.
-        {"wins5000.vtx", with(37, {0x88, 0x13, 0, 0}), "File: %s is not game data file!"},
-        {"wins1.vtx", with(37, {0x01, 0, 0, 0}), "File: %s is not game data file!"},
-        {"giveups3.vtx", with(45, {0x03, 0, 0, 0}), "File: %s is not game data file!"},
-        {"giveups-neg.vtx", with(45, {0xff, 0xff, 0xff, 0xff}), "File: %s is not game data file!"},
+        {"wins5000.vtx", with(37, {0x88, 0x13, 0, 0}), "File: %s is not a game data file!"},
+        {"wins1.vtx", with(37, {0x01, 0, 0, 0}), "File: %s is not a game data file!"},
+        {"giveups3.vtx", with(45, {0x03, 0, 0, 0}), "File: %s is not a game data file!"},
+        {"giveups-neg.vtx", with(45, {0xff, 0xff, 0xff, 0xff}), "File: %s is not a game data file!"},
         {"clock-neg.vtx", with(9, {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}),
-            "File: %s is not game data file!"},
-        {"challenge901.vtx", challenge({0x85, 0x03}), "File: %s is not game data file!"},
+            "File: %s is not a game data file!"},
+        {"challenge901.vtx", challenge({0x85, 0x03}), "File: %s is not a game data file!"},
     };
     for (const auto& c : cases) {
         const std::string path = Write(c.name, c.bytes);
@@ -234,7 +234,7 @@ TEST_F(ScoresSavedGame, InventedWinsNeverReachTheTable)
     Put(forged, 37, {0x88, 0x13, 0, 0}); // Wins 5000
     Put(forged, 45, {0x01, 0, 0, 0}); // GiveUps 1
     const std::string path = Write("forged.vtx", forged);
-    EXPECT_EQ(LoadError(path), LoadPrefix + FormatText("File: %s is not game data file!", path));
+    EXPECT_EQ(LoadError(path), LoadPrefix + FormatText("File: %s is not a game data file!", path));
     Mng->EndGame(0, 60);
     EXPECT_EQ(Mng->GetHiScore(gtOverall, 0).InUse, 0);
 

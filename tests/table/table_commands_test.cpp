@@ -339,6 +339,7 @@ TEST_F(TableCommands, SaveAndReopenAreByteExact)
 {
     StartGame();
     Model->ActionAnswer(3);
+    Model->ActionAnswer(0); // the next hand
     Model->ActionAnswer(3);
     const std::string first = Path("first.vtx");
     Dialogs.PlayerNames.push_back(QStringLiteral("Cleo"));
@@ -354,7 +355,8 @@ TEST_F(TableCommands, SaveAndReopenAreByteExact)
     ASSERT_EQ(Model->Send(gcNewGame, 2), 1);
     ASSERT_EQ(Model->Send(gcOpenGame, 0, QString::fromStdString(first)), 1);
     EXPECT_EQ(Mng->GameStream().size(), static_cast<std::size_t>(saved.size()));
-    EXPECT_EQ(Model->Score(), Mng->Header().Score);
+    // The score of its hands, not the figure stored before they were played.
+    EXPECT_EQ(Model->Score(), -10);
     EXPECT_EQ(Model->GameTime(), Mng->Header().Clock);
     const std::string second = Path("second.vtx");
     Dialogs.SaveNames.push_back(QString::fromStdString(second));
@@ -434,6 +436,197 @@ TEST_F(TableCommands, FirstRunPromptAsksOnlyWhenTheSettingSaysSo)
     Settings.Change([](TSettings& s) { s.gTutorialOffer = true; });
     Model->Send(gcFirstRunPrompt);
     EXPECT_EQ(Dialogs.Questions.size(), 1u);
+}
+
+} // namespace
+} // namespace zx::table::test
+
+namespace zx::table::test {
+namespace {
+
+TEST_F(TableCommands, TimeUpShowsASummaryBeforeTheHiScoreEntry)
+{
+    StartGame(scores::gt15Min);
+    Model->ActionAnswer(3); // given up: -5
+    Model->ActionAnswer(0);
+    Model->ActionAnswer(1); // lost: -10
+    const std::size_t before = Dialogs.Messages.size();
+    Seconds(901);
+    ASSERT_FALSE(Model->Running());
+    ASSERT_EQ(Dialogs.Messages.size(), before + 1);
+    const QString summary = Dialogs.Messages.back();
+    EXPECT_EQ(summary,
+        QStringLiteral("Time is up!\n\nHands played: 2\nWins: 0\nScore: -15\nPlace 1 in the hi-score table"));
+    // The summary came first: the name and the table followed it.
+    ASSERT_EQ(Dialogs.NameDialogs.size(), 1u);
+    EXPECT_EQ(Dialogs.HiScoreDialogs.size(), 1u);
+    EXPECT_EQ(Dialogs.EventOrder, (std::vector<std::string> {"message", "name", "hiscores"}));
+    // Stopped by the player, a challenge shows no summary.
+    Dialogs.EventOrder.clear();
+    ASSERT_EQ(Model->Send(gcNewGame, scores::gt15Min), 1);
+    Model->Send(gcStartGame, 0);
+    Drain();
+    Model->ActionAnswer(3);
+    Model->ActionStop();
+    EXPECT_TRUE(Dialogs.EventOrder.empty());
+}
+
+TEST_F(TableCommands, TimeUpWithoutARankSaysNoPlace)
+{
+    StartGame(scores::gt15Min); // no hand played: nothing ranks
+    Seconds(901);
+    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(Dialogs.Messages.back(), QStringLiteral("Time is up!\n\nHands played: 0\nWins: 0\nScore: 0"));
+    EXPECT_TRUE(Dialogs.NameDialogs.empty());
+}
+
+TEST_F(TableCommands, TheReadoutScoreIsTheRankedScoreLiveAndReopened)
+{
+    Cards.Script({Code(0, 6), Code(0, 2), Code(1, 1), Code(1, 3)});
+    StartGame();
+    Build("*--", {2, 4});
+    Model->ActionAnswer(1); // won: +10
+    EXPECT_EQ(Model->Score(), 10);
+    Model->ActionAnswer(0);
+    Model->ActionAnswer(3); // given up: -5
+    EXPECT_EQ(Model->Score(), 5);
+    Model->ActionAnswer(0);
+    Model->ActionAnswer(1); // lost: -10
+    EXPECT_EQ(Model->Score(), -5);
+    EXPECT_EQ(Mng->Header().Score, 0) << "the record's figure is made at the end";
+    // What the readout said is what the table ranks.
+    Model->ActionStop();
+    EXPECT_EQ(Mng->Header().Score, -5);
+    EXPECT_EQ(Mng->GetHiScore(0, 0).Score, -5);
+    EXPECT_EQ(Model->Score(), -5);
+    // A game saved after more hands stores the figure of its last end:
+    // opened, it shows its hands' score.
+    Model->ActionStart();
+    Drain();
+    Model->ActionAnswer(1);
+    const std::string file = Path("kept.vtx");
+    Mng->SaveToFile(file, Mng->PlayerName());
+    Dialogs.YesNoCancelAnswers = {TAnswer::No};
+    Model->ActionStop();
+    ASSERT_EQ(Model->Send(gcNewGame, 0), 1);
+    EXPECT_EQ(Model->Score(), 0);
+    ASSERT_EQ(Model->Send(gcOpenGame, 0, QString::fromStdString(file)), 1);
+    EXPECT_EQ(Model->Score(), -15);
+    EXPECT_EQ(Model->WinLoseText(), QStringLiteral(" 1/3"));
+}
+
+TEST_F(TableCommands, ANewGameBelongsToTheLastNamedPlayer)
+{
+    ASSERT_EQ(Model->Send(gcNewGame, 0), 1);
+    EXPECT_EQ(View.Title, QStringLiteral("Zentorix - Overall Game [Anonymous]"));
+    Dialogs.PlayerNames.push_back(QStringLiteral("Alice"));
+    Model->ActionSelectPlayer();
+    EXPECT_EQ(View.Title, QStringLiteral("Zentorix - Overall Game [Alice]"));
+    EXPECT_EQ(Settings.Get().gPlayerName, "Alice");
+    // Every new game after that is Alice's, and is saved without asking.
+    for (int type : {1, 0}) {
+        ASSERT_EQ(Model->Send(gcNewGame, type), 1);
+        EXPECT_EQ(Mng->PlayerName(), "Alice");
+        EXPECT_TRUE(View.Title.endsWith(QStringLiteral(" [Alice]"))) << View.Title.toStdString();
+    }
+    StartGame();
+    Model->ActionAnswer(3);
+    const std::size_t asked = Dialogs.NameDialogs.size();
+    Dialogs.SaveNames.push_back(QString::fromStdString(Path("alice.vtx")));
+    Model->ActionSave();
+    EXPECT_EQ(Dialogs.NameDialogs.size(), asked);
+    // The congratulation's name is remembered too.
+    Dialogs.PlayerNames.push_back(QStringLiteral("Bob"));
+    Model->ActionStop();
+    EXPECT_EQ(Settings.Get().gPlayerName, "Bob");
+    // Choosing Anonymous forgets the name: the next game is nobody's.
+    Dialogs.PlayerNames.push_back(QStringLiteral("anonymous"));
+    Model->ActionSelectPlayer();
+    EXPECT_EQ(Settings.Get().gPlayerName, "");
+    Dialogs.YesNoCancelAnswers = {TAnswer::No};
+    ASSERT_EQ(Model->Send(gcNewGame, 0), 1);
+    EXPECT_EQ(Mng->PlayerName(), "");
+    EXPECT_EQ(View.Title, QStringLiteral("Zentorix - Overall Game [Anonymous]"));
+}
+
+TEST_F(TableCommands, AnOpenedGameKeepsItsPlayerAndNamesTheAnonymousOne)
+{
+    StartGame();
+    Model->ActionAnswer(3);
+    const std::string nameless = Path("nameless.vtx");
+    Mng->SaveToFile(nameless, "");
+    Mng->SetPlayerName("Carol");
+    const std::string carols = Path("carol.vtx");
+    Mng->SaveToFile(carols, "Carol");
+    Model->ActionStop();
+    ASSERT_EQ(Model->Send(gcOpenGame, 0, QString::fromStdString(carols)), 1);
+    EXPECT_EQ(View.Title, QStringLiteral("Zentorix - Overall Game [Carol]"));
+    ASSERT_EQ(Model->Send(gcOpenGame, 0, QString::fromStdString(nameless)), 1);
+    EXPECT_EQ(View.Title, QStringLiteral("Zentorix - Overall Game [Anonymous]"));
+}
+
+TEST_F(TableCommands, AGameAwayPausesAndResumesOnReturn)
+{
+    StartGame(scores::gt15Min);
+    Seconds(2);
+    ASSERT_EQ(Model->GameTime(), 898);
+    EXPECT_TRUE(Model->PauseWhileAway());
+    EXPECT_TRUE(Model->Paused());
+    EXPECT_EQ(View.PauseShown, 1);
+    Seconds(30);
+    EXPECT_EQ(Model->GameTime(), 898) << "the clock stands still while the player is away";
+    EXPECT_FALSE(Model->PauseWhileAway()) << "once";
+    EXPECT_TRUE(Model->ResumeOnReturn());
+    EXPECT_FALSE(Model->Paused());
+    Seconds(1);
+    EXPECT_EQ(Model->GameTime(), 897);
+    // A game the player paused stays paused on return.
+    Model->ActionPause();
+    EXPECT_FALSE(Model->PauseWhileAway());
+    EXPECT_FALSE(Model->ResumeOnReturn());
+    EXPECT_TRUE(Model->Paused());
+    // Resumed by the player while away: the return changes nothing.
+    Model->Send(gcResume);
+    EXPECT_TRUE(Model->PauseWhileAway());
+    Model->Send(gcResume);
+    Model->ActionPause();
+    EXPECT_FALSE(Model->ResumeOnReturn());
+    EXPECT_TRUE(Model->Paused());
+    // Nothing to pause when no game runs.
+    Model->Send(gcResume);
+    Model->ActionStop();
+    EXPECT_FALSE(Model->PauseWhileAway());
+}
+
+TEST_F(TableCommands, StopAskingTheQuestionKeepsTheGameOnNo)
+{
+    StartGame();
+    Model->ActionAnswer(3);
+    Seconds(3);
+    Dialogs.ConfirmAnswers = {false};
+    bool clockRanDuringQuestion = true;
+    Dialogs.OnQuestion = [&] { clockRanDuringQuestion = Timer.Enabled(); };
+    EXPECT_EQ(Model->Send(gcStopGame, std::intptr_t {1} << 16), 0);
+    EXPECT_FALSE(clockRanDuringQuestion) << "the clock stands still while the player answers";
+    EXPECT_EQ(Dialogs.Questions, (std::vector<QString> {QStringLiteral("Do you want to end the game?")}));
+    EXPECT_TRUE(Model->Running());
+    EXPECT_TRUE(Timer.Enabled());
+    EXPECT_TRUE(Dialogs.NameDialogs.empty());
+    EXPECT_EQ(Mng->HiScoreRank(), 0);
+    Dialogs.ConfirmAnswers = {true};
+    EXPECT_EQ(Model->Send(gcStopGame, std::intptr_t {1} << 16), 1);
+    EXPECT_FALSE(Model->Running());
+}
+
+TEST_F(TableCommands, APauseMadeAgainWhileAwayStillResumesOnReturn)
+{
+    StartGame(scores::gt15Min);
+    ASSERT_TRUE(Model->PauseWhileAway());
+    // The window's resize handler re-applies the pause to re-centre it.
+    Model->Send(gcPause);
+    EXPECT_TRUE(Model->PausedWhileAway());
+    EXPECT_TRUE(Model->ResumeOnReturn());
+    EXPECT_FALSE(Model->Paused());
 }
 
 } // namespace

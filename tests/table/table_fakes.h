@@ -141,6 +141,8 @@ public:
     std::deque<std::optional<QString>> PlayerNames; // nullopt = Cancel
     std::vector<QString> Questions;
     std::vector<QString> Errors;
+    std::vector<QString> Messages; // information boxes
+    std::vector<std::string> EventOrder; // "message", "name", "hiscores" as they came
     std::vector<std::pair<QString, bool>> NameDialogs; // prefilled name, congratulation
     std::vector<std::pair<int, int>> HiScoreDialogs;
     std::function<void()> OnQuestion;
@@ -163,11 +165,17 @@ public:
         return a;
     }
     void ShowError(const QString& text) override { Errors.push_back(text); }
+    void ShowInformation(const QString& text) override
+    {
+        Messages.push_back(text);
+        EventOrder.push_back("message");
+    }
     QString OpenFileName(const QString&, const QString&) override { return Take(OpenNames); }
     QString SaveFileName(const QString&, const QString&) override { return Take(SaveNames); }
     bool AskPlayerName(QString& name, bool congratulation, int) override
     {
         NameDialogs.emplace_back(name, congratulation);
+        EventOrder.push_back("name");
         if (PlayerNames.empty()) return true;
         auto a = PlayerNames.front();
         PlayerNames.pop_front();
@@ -175,7 +183,11 @@ public:
         name = *a;
         return true;
     }
-    void ShowHiScores(int gameType, int rank) override { HiScoreDialogs.emplace_back(gameType, rank); }
+    void ShowHiScores(int gameType, int rank) override
+    {
+        HiScoreDialogs.emplace_back(gameType, rank);
+        EventOrder.push_back("hiscores");
+    }
 
 private:
     static QString Take(std::deque<QString>& q)

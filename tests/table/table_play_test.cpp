@@ -48,10 +48,14 @@ TEST_F(TablePlay, ThirteenHandsThenTheShoeIsRefilledAndShuffled)
 {
     Settings.Change([](TSettings& s) { s.gDeckCount = 1; });
     StartGame();
-    for (int hand = 2; hand <= 13; ++hand) Model->Send(gcAnswer, 0); // Deal gives up and deals
+    for (int hand = 2; hand <= 13; ++hand) {
+        Model->Send(gcAnswer, 0); // Deal gives up the open hand (shown)
+        Model->Send(gcAnswer, 0); // and deals the next
+    }
     EXPECT_EQ(Cards.Count(), 0);
     const int shufflesBefore = Cards.Shuffles;
     const int shuffleSounds = Sound.CountOf(seShuffle);
+    Model->Send(gcAnswer, 0);
     Model->Send(gcAnswer, 0);
     EXPECT_EQ(Cards.Resets, 1);
     EXPECT_EQ(Cards.Shuffles, shufflesBefore + 1);
@@ -69,6 +73,7 @@ TEST_F(TablePlay, ShoeCountNeverShowsMoreThan104AndRefillsWhenCountIsNegative)
     StartGame();
     EXPECT_EQ(Model->ShoeCount(), 100); // capped at 104 before the four flights
     Cards.ForcedCount = -8; // the packs were lowered in the middle of a shoe
+    Model->Send(gcAnswer, 3);
     Model->Send(gcAnswer, 0);
     EXPECT_EQ(Cards.Resets, 1);
     EXPECT_EQ(Model->Board().CardCodes, (std::array<int, 4> {1, 2, 3, 4}));
@@ -108,8 +113,10 @@ TEST_P(AnswerCases, ScoresAndRecordsTheHand)
         EXPECT_EQ(r.Board[0], c.firstBoardByte);
         EXPECT_TRUE(std::all_of(r.Board.begin() + 1, r.Board.end(), [](char b) { return b == 0; }));
     }
-    // Give up shows no outcome picture; the others do.
-    EXPECT_EQ(View.Outcomes.size(), c.tag == 3 ? 0u : 1u);
+    // Every answer shows its outcome, a give-up too.
+    EXPECT_EQ(View.Outcomes, std::vector<bool> {c.won != 0});
+    EXPECT_FALSE(Model->HandOpen());
+    EXPECT_EQ(SlotCodes(), shown) << "the decided hand stays on the table";
     EXPECT_EQ(Model->HandsAnswered(), 1);
     EXPECT_TRUE(Model->ActionEnabled(TAction::FileSave));
 }
@@ -128,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Table, AnswerCases,
             0, -1, -10},
         TAnswerCase {"no_solution_right", Hand1111, 2, nullptr, {}, 1, 0, 10},
         TAnswerCase {"no_solution_wrong", Hand3388, 2, nullptr, {}, 0, 0, -10},
-        TAnswerCase {"give_up", Hand3388, 3, nullptr, {}, 0, 1, -10}),
+        TAnswerCase {"give_up", Hand3388, 3, nullptr, {}, 0, 1, -5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TablePlay, OkWithIncompleteExpressionStoresTheQuestionMark)
@@ -140,16 +147,47 @@ TEST_F(TablePlay, OkWithIncompleteExpressionStoresTheQuestionMark)
     EXPECT_EQ(std::string(Mng->GetPuzzle(0).Board.data()), "  A*  B ? C  ?D  ");
 }
 
-TEST_F(TablePlay, DealOnAnOpenHandGivesItUpAndDealsAtOnce)
+TEST_F(TablePlay, DealOnAnOpenHandIsAGiveUpShownBeforeTheNextHand)
 {
+    for (const int tag : {0, 3}) {
+        SCOPED_TRACE(tag == 0 ? "Deal" : "Give up");
+        Cards.Pos = 0;
+        StartGame();
+        std::vector<int> decided;
+        auto watch = QObject::connect(
+            Model.get(), &TTableModel::HandDecided, [&](int answer, bool) { decided.push_back(answer); });
+        View.Outcomes.clear();
+        Model->ActionAnswer(tag);
+        QObject::disconnect(watch);
+        ASSERT_EQ(Mng->Header().Puzzles, 1);
+        EXPECT_EQ(Mng->GetPuzzle(0).Board[0], scores::GiveUpMark);
+        EXPECT_EQ(decided, std::vector<int> {3});
+        EXPECT_EQ(Model->Score(), -5);
+        // The lose picture and the mark, over the hand given up.
+        EXPECT_EQ(View.Outcomes, std::vector<bool> {false});
+        EXPECT_EQ(Model->HintText(), QStringLiteral("Your answer is: Give up."));
+        EXPECT_EQ(Model->Board().CardCodes, (std::array<int, 4> {1, 2, 3, 4}));
+        EXPECT_FALSE(Model->HandOpen());
+        EXPECT_TRUE(Model->ActionEnabled(TAction::Deal));
+        EXPECT_FALSE(Model->ActionEnabled(TAction::GiveUp)) << "a shown hand is not given up again";
+        Model->ActionAnswer(0); // now Deal deals
+        EXPECT_EQ(Model->Board().CardCodes, (std::array<int, 4> {5, 6, 7, 8}));
+        EXPECT_TRUE(Model->HandOpen());
+        EXPECT_EQ(Mng->Header().Puzzles, 1);
+        Model->Send(gcStopGame, 0);
+    }
+}
+
+TEST_F(TablePlay, AGiveUpWithAutoDealDealsAfterThePause)
+{
+    Settings.Change([](TSettings& s) { s.gAutoDeal = true; });
     StartGame();
-    Model->ActionAnswer(0);
-    ASSERT_EQ(Mng->Header().Puzzles, 1);
-    EXPECT_EQ(Mng->GetPuzzle(0).Board[0], scores::GiveUpMark);
-    EXPECT_EQ(Model->Score(), -10);
-    EXPECT_TRUE(View.Outcomes.empty());
+    Model->ActionAnswer(3);
+    EXPECT_EQ(View.Outcomes, std::vector<bool> {false});
+    EXPECT_GE(View.Moves, 1) << "the picture goes after its wait";
+    Drain(); // the queued deal
     EXPECT_EQ(Model->Board().CardCodes, (std::array<int, 4> {5, 6, 7, 8}));
-    EXPECT_TRUE(Model->HandOpen());
+    EXPECT_EQ(Mng->Header().Puzzles, 1);
 }
 
 TEST_F(TablePlay, AnAnsweredHandIsScoredOnce)
@@ -191,15 +229,30 @@ TEST_F(TablePlay, AutoSubmitOnceWithHintAndAutoDeal)
     EXPECT_EQ(Mng->Header().Puzzles, 1);
 }
 
-TEST_F(TablePlay, EditsOnAnAnsweredBoardDoNotSubmitAgain)
+TEST_F(TablePlay, AnAnsweredBoardTakesNoMoves)
 {
     Settings.Change([](TSettings& s) { s.gAutoDeal = true; });
     Cards.Script(Hand6213);
     StartGame();
     Build("*--", {2}); // -12
     Model->Send(gcAnswer, 2); // answered; the next deal is queued
-    Model->ClickOpenParen(4); // the board still takes clicks and reaches 24
-    EXPECT_EQ(Model->Board().ResultText, "24");
+    const TExpressionBoard was = Model->Board();
+    // Neither clicks nor keys change a decided hand (or a solution shown
+    // for it): it would read as another answer.
+    Model->ClickOpenParen(4);
+    Model->ClickCloseParen(2);
+    Model->ClickOperator(0);
+    Model->ClickCard(10);
+    Model->ClickCard(11);
+    Model->SetOperatorSign(1, '+');
+    EXPECT_FALSE(Model->UndoBoard());
+    Model->ResetBoard();
+    EXPECT_EQ(Model->Board().ParenOn, was.ParenOn);
+    EXPECT_EQ(Model->Board().Operators, was.Operators);
+    EXPECT_EQ(Model->Board().CardOrder, was.CardOrder);
+    EXPECT_EQ(Model->Board().SelectedCard, -1);
+    EXPECT_EQ(Model->Board().ResultText, "-12");
+    EXPECT_TRUE(View.SwapFlights.empty());
     Drain();
     EXPECT_EQ(Mng->Header().Puzzles, 1);
     EXPECT_EQ(Model->Board().CardCodes, (std::array<int, 4> {1, 2, 3, 4}));
@@ -273,10 +326,10 @@ TEST_F(TablePlay, ADealDuringADealIsRefused)
 TEST_F(TablePlay, ACardServiceFailureEndsTheDealWithInputBack)
 {
     StartGame();
-    Model->Send(gcAnswer, 3); // Auto Deal off: deals the next at once
+    Model->Send(gcAnswer, 3); // Auto Deal off: the hand given up stays shown
     Cards.Shoe.resize(Cards.Pos + 2); // two cards left but Count says more
     Cards.ForcedCount = 10;
-    EXPECT_EQ(Model->Send(gcAnswer, 0), 1);
+    EXPECT_EQ(Model->Send(gcAnswer, 0), 0); // Deal: the deal fails
     EXPECT_EQ(Dialogs.Errors.size(), 1u);
     EXPECT_TRUE(Model->InputEnabled());
     EXPECT_FALSE(Model->Dealing());

@@ -4,7 +4,10 @@
 #include "zx/ui/gameinfo.h"
 #include "zx/ui/scripteddialogseam.h"
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -14,9 +17,10 @@ using zx::scores::TGameHeader;
 namespace {
 
 TGameHeader Header(std::uint8_t type, const char* player, std::int64_t clock, int puzzles, int wins,
-    int score, float winRate, float perMinute)
+    int score, float winRate, float perMinute, int giveUps = 0)
 {
     TGameHeader h;
+    h.GiveUps = giveUps;
     h.InUse = 1;
     h.GameType = type;
     h.Clock = clock;
@@ -48,16 +52,24 @@ TEST(UiGameInfo, LinesOfAGameAndTheTotals)
         {"a new game, no finished game ever", Header(0, "Anonymous", 0, 0, 0, 0, 0, 0), 0, 0,
             {"Game type: Overall Game", "Player: Anonymous", "Time used: 00:00:00", "Puzzles played: 0",
                 "Wins: 0", "Win rate:  0.00%", "Puzzles per minute: 0.00", "Score: 0", "<hidden>",
-                "Total puzzles players: 0", "Total wins: 0", "Average win rate:  0.00%"}},
-        {"a 15-minute challenge stopped with 10 minutes left", Header(1, "Zoe", 600, 3, 1, -5, 33.333f, 0.2f),
-            10.5, 3.5,
-            {"Game type: 15 Minutes Challenge", "Player: Zoe", "Time used: 00:10:00", "Puzzles played: 3",
-                "Wins: 1", "Win rate: 33.33%", "Puzzles per minute: 0.20", "Score: -5", "<hidden>",
-                "Total puzzles players: 10", "Total wins: 4", "Average win rate: 33.33%"}},
+                "Total puzzles played: 0", "Total wins: 0", "Average win rate:  0.00%"}},
+        // The clock of a challenge is the time left: 10 minutes left of 15
+        // is 5 used; the rate is over those 5 minutes, the score the one
+        // the table ranks (the stored figures are stale).
+        {"a 15-minute challenge stopped with 10 minutes left",
+            Header(1, "Zoe", 600, 3, 1, 999, 50.0f, 0.2f, 1), 10.5, 3.5,
+            {"Game type: 15 Minutes Challenge", "Player: Zoe", "Time used: 00:05:00", "Puzzles played: 3",
+                "Wins: 1", "Win rate: 33.33%", "Puzzles per minute: 0.60", "Score: -5", "<hidden>",
+                "Total puzzles played: 10", "Total wins: 4", "Average win rate: 33.33%"}},
+        {"14 hands in a 15-minute challenge stopped at 13:02 left",
+            Header(1, "Zoe", 782, 14, 7, 0, 0, 0.93f), 14, 7,
+            {"Game type: 15 Minutes Challenge", "Player: Zoe", "Time used: 00:01:58", "Puzzles played: 14",
+                "Wins: 7", "Win rate: 50.00%", "Puzzles per minute: 7.12", "Score: 0", "<hidden>",
+                "Total puzzles played: 14", "Total wins: 7", "Average win rate: 50.00%"}},
         {"clock wraps at a day", Header(0, "", 90061, 100, 100, 1000, 100, 12.5f), 100, 100,
             {"Game type: Overall Game", "Player: ", "Time used: 01:01:01", "Puzzles played: 100", "Wins: 100",
-                "Win rate: 100.00%", "Puzzles per minute: 12.50", "Score: 1000", "<hidden>",
-                "Total puzzles players: 100", "Total wins: 100", "Average win rate: 100.00%"}},
+                "Win rate: 100.00%", "Puzzles per minute: 0.07", "Score: 1000", "<hidden>",
+                "Total puzzles played: 100", "Total wins: 100", "Average win rate: 100.00%"}},
     };
     for (const auto& k : cases) {
         const TInfoLines info = InfoLines(k.H, k.TotalPuzzles, k.TotalWins, en);
@@ -104,7 +116,7 @@ TEST(UiGameInfo, LinesOfAGameAndTheTotals)
     }
     // The user's decimal separator.
     const TInfoLines de
-        = InfoLines(Header(0, "x", 0, 3, 1, 0, 33.333f, 1.5f), 0, 0, QLocale(QLocale::German));
+        = InfoLines(Header(0, "x", 120, 3, 1, 0, 33.333f, 1.5f), 0, 0, QLocale(QLocale::German));
     EXPECT_EQ(de.Lines[5], QStringLiteral("Win rate: 33,33%"));
     EXPECT_EQ(de.Lines[6], QStringLiteral("Puzzles per minute: 1,50"));
 }
@@ -150,7 +162,7 @@ TEST(UiGameInfo, DialogLayoutsAndKeys)
             TScriptedDialogSeam script;
             script.AnswerDialog([&](QDialog& d) {
                 auto& form = dynamic_cast<TFormInfo&>(d);
-                EXPECT_EQ(d.windowTitle(), QStringLiteral("Game inofrmation"));
+                EXPECT_EQ(d.windowTitle(), QStringLiteral("Game information"));
                 EXPECT_EQ(form.SeparatorVisible(), !isNet);
                 for (int i = 9; i < 12; ++i) EXPECT_EQ(form.LineVisible(i), !isNet) << i;
                 EXPECT_EQ(form.LineVisible(8), isNet);
@@ -179,6 +191,55 @@ TEST(UiGameInfo, DialogLayoutsAndKeys)
         }
     }
     QLocale::setDefault(QLocale::system());
+}
+
+// The practice mark sits on its own line: the separator runs below it and
+// above the totals, no line crosses another or is cut, in English and German.
+TEST(UiGameInfo, PracticeLineStandsClearOfTheSeparator)
+{
+    zx::test::App();
+    TGameHeader practice = Header(0, "Zoe", 60, 2, 2, 20, 100, 2);
+    practice.Reserved[zx::scores::SolvableOnlyByte] = 1;
+    std::vector<std::pair<const char*, QString>> languages {{"en", {}}};
+#ifdef ZX_TEST_GERMAN_MODULE
+    languages.emplace_back("de", QStringLiteral(ZX_TEST_GERMAN_MODULE));
+#endif
+    for (const auto& [name, module] : languages) {
+        SCOPED_TRACE(name);
+        QTranslator translator;
+        if (!module.isEmpty()) {
+            ASSERT_TRUE(translator.load(module));
+            QCoreApplication::installTranslator(&translator);
+        }
+        TFormInfo form;
+        form.FillInfo(practice, 10, 5);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        auto* panel = form.findChild<QWidget*>(QStringLiteral("Panel2"));
+        auto* bevel = form.findChild<QWidget*>(QStringLiteral("Bevel1"));
+        ASSERT_TRUE(form.LineVisible(8));
+        EXPECT_NE(form.LineText(8), QString());
+        std::vector<QLabel*> shown;
+        for (int i = 1; i <= 12; ++i) {
+            auto* label = form.findChild<QLabel*>(QStringLiteral("Label%1").arg(i));
+            if (label->isHidden()) continue;
+            shown.push_back(label);
+            EXPECT_FALSE(label->geometry().intersects(bevel->geometry())) << label->objectName().toStdString();
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
+                << label->text().toStdString() << " is cut";
+            EXPECT_LE(label->geometry().right(), panel->contentsRect().right()) << label->objectName().toStdString();
+            EXPECT_LE(label->geometry().bottom(), panel->contentsRect().bottom()) << label->objectName().toStdString();
+        }
+        for (std::size_t a = 0; a < shown.size(); ++a)
+            for (std::size_t b = a + 1; b < shown.size(); ++b)
+                EXPECT_FALSE(shown[a]->geometry().intersects(shown[b]->geometry()));
+        auto* label9 = form.findChild<QWidget*>(QStringLiteral("Label9"));
+        auto* label10 = form.findChild<QWidget*>(QStringLiteral("Label10"));
+        EXPECT_GT(bevel->y(), label9->geometry().bottom());
+        EXPECT_LT(bevel->geometry().bottom(), label10->y());
+        zx::test::SaveScreenshot(form, QStringLiteral("gameinfo_practice_%1").arg(QLatin1String(name)));
+        if (!module.isEmpty()) QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 } // namespace

@@ -263,7 +263,20 @@ TEST_F(UiHiScoresTest, ResetClearsExactlyTheBlockOfTheTabShown)
     ASSERT_EQ(before.size(), 23880u);
     TFormScores form(*mng, 2, 1);
     Open(form);
+    TScriptedDialogSeam script;
+    TScopedDialogSeam scope(script);
+    // Asked first: No keeps the table, in the file and on screen.
+    script.AnswerMessage(QMessageBox::No);
     form.findChild<QPushButton*>(QStringLiteral("BtnReset"))->click();
+    ASSERT_EQ(script.Requests().size(), 1u);
+    EXPECT_EQ(script.Requests()[0].Icon, TMsgKind::Question);
+    EXPECT_TRUE(script.Requests()[0].Text.contains(QStringLiteral("30 Minutes Challenge")))
+        << script.Requests()[0].Text.toStdString();
+    EXPECT_EQ(zx::test::ReadBytes(scoreFile), before);
+    EXPECT_EQ(Shown(form).Rows[0][1], QStringLiteral("Dave"));
+    script.AnswerMessage(QMessageBox::Yes);
+    form.findChild<QPushButton*>(QStringLiteral("BtnReset"))->click();
+    EXPECT_EQ(script.UnexpectedCount(), 0);
     const auto after = zx::test::ReadBytes(scoreFile);
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t i = 0; i < after.size(); ++i) {
@@ -287,9 +300,11 @@ TEST_F(UiHiScoresTest, ResetFailureShowsTheErrorAndKeepsTheGrid)
     ASSERT_TRUE(QDir().mkdir(scoreFile));
     TScriptedDialogSeam script;
     TScopedDialogSeam scope(script);
+    script.AnswerMessage(QMessageBox::Yes);
     form.findChild<QPushButton*>(QStringLiteral("BtnReset"))->click();
-    ASSERT_EQ(script.Requests().size(), 1u);
-    EXPECT_EQ(script.Requests()[0].Kind, TScriptedDialogSeam::TKind::Message);
+    ASSERT_EQ(script.Requests().size(), 2u);
+    EXPECT_EQ(script.Requests()[1].Kind, TScriptedDialogSeam::TKind::Message);
+    EXPECT_EQ(script.Requests()[1].Icon, TMsgKind::Error);
     ASSERT_FALSE(Shown(form).Rows.empty());
     EXPECT_EQ(Shown(form).Rows[0][1], QStringLiteral("Alice"));
 }

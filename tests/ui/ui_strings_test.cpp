@@ -29,7 +29,7 @@ TEST(UiStringTable, TextsByIdAsTheProgramShowsThem)
         {65175, "Net Challenge"},
         {65198, "Win"},
         {65207, "Time used: %.2d:%.2d:%.2d"},
-        {65213, "Total puzzles players: %d"},
+        {65213, "Total puzzles played: %d"},
         {65219, "Zentorix Game (*.vtx)|*.vtx"},
         {65240, "Anonymous"},
         {65246, "Please enter your name:"},

@@ -5,6 +5,8 @@
 
 #include "scope_exit.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <bit>
 #include <exception>
@@ -39,6 +41,7 @@ void TTableModel::SetRunning(bool value)
         FHandOpen = false;
         SetAnswerActionsEnabled(false);
         // A paused game that ends is no longer paused.
+        FAwayPaused = false;
         if (FPaused) {
             FPaused = false;
             FView->HidePausePicture();
@@ -91,13 +94,14 @@ std::intptr_t TTableModel::NewGame(std::intptr_t arg)
     if (!FServices.Scores->Saved() && Send(gcSaveGame, 1) != 1) return 0;
     SetReviewMode(false);
     ShowBoard(false);
-    FServices.Scores->NewGame(static_cast<std::uint8_t>(type), "", "", 0, 0, 1);
+    // A new game belongs to the player who last gave a name.
+    const std::string player = FServices.Settings->Get().gPlayerName;
+    FServices.Scores->NewGame(static_cast<std::uint8_t>(type), player, "", 0, 0, 1);
     FClock.GameTime = scores::ChallengeSeconds[type];
-    FScore = 0;
     RefreshRandomThemes();
     UpdateReadout();
     SetRunning(false);
-    UpdateTitle(FServices.Texts->Anonymous());
+    UpdateTitle(ShownPlayer(QString::fromStdString(FServices.Scores->PlayerName())));
     FClock.Stop();
     SetEnabled(TAction::ToolsLearn, false);
     SetEnabled(TAction::FileSave, false);
@@ -150,7 +154,12 @@ std::intptr_t TTableModel::StopGame(std::intptr_t arg)
 {
     if (!FRunning) return 1;
     const auto ask = (static_cast<std::uintptr_t>(arg) >> 16) & 0xFFFF;
-    if (ask != 0 && !ConfirmEndGame()) return 0;
+    if (ask != 0) {
+        // The clock stands still while the player answers.
+        FClock.Suspend();
+        TScopeExit resume([this] { FClock.Resume(); });
+        if (!ConfirmEndGame()) return 0;
+    }
     scores::TGameScoreMng& mng = *FServices.Scores;
     FClock.Stop();
     // A hi-score file that cannot be read or written does not keep the game
@@ -179,14 +188,45 @@ void TTableModel::EndAndRank(std::intptr_t arg)
     scores::TGameScoreMng& mng = *FServices.Scores;
     mng.EndGame(static_cast<std::int32_t>(arg & 0xFFFF), FClock.GameTime);
     const auto& header = mng.Header();
+    // A challenge that ran out says how it went before anything else.
+    if (ChallengeTimedOut()) FServices.Dialogs->ShowInformation(TimeUpSummary());
     if (FHandsAnswered == 0 || mng.HiScoreRank() == 0) return;
     QString name = QString::fromStdString(mng.PlayerName());
     if (name.isEmpty()) name = FServices.Texts->Anonymous();
-    FServices.Dialogs->AskPlayerName(name, true, header.GameType);
+    if (FServices.Dialogs->AskPlayerName(name, true, header.GameType)) RememberPlayer(name);
     mng.SetPlayerName(name.toStdString());
-    UpdateTitle(name);
+    UpdateTitle(ShownPlayer(name));
     mng.SaveHiScores();
     FServices.Dialogs->ShowHiScores(header.GameType, mng.HiScoreRank());
+}
+
+QString TTableModel::TimeUpSummary() const
+{
+    const scores::TGameScoreMng& mng = *FServices.Scores;
+    const auto& header = mng.Header();
+    QString text = QCoreApplication::translate("TFormMain",
+        "Time is up!\n\nHands played: %1\nWins: %2\nScore: %3")
+                       .arg(header.Puzzles)
+                       .arg(header.Wins)
+                       .arg(scores::GameScore(header));
+    if (mng.HiScoreRank() > 0)
+        text += QLatin1Char('\n')
+            + QCoreApplication::translate("TFormMain", "Place %1 in the hi-score table").arg(mng.HiScoreRank());
+    return text;
+}
+
+void TTableModel::RememberPlayer(const QString& name)
+{
+    // Choosing "Anonymous" forgets the name.
+    const QString trimmed = name.trimmed();
+    const bool anonymous = trimmed.isEmpty() || trimmed.compare(FServices.Texts->Anonymous(), Qt::CaseInsensitive) == 0;
+    const std::string kept = anonymous ? std::string() : name.toStdString();
+    FServices.Settings->Change([&kept](TSettings& s) { s.gPlayerName = kept; });
+}
+
+QString TTableModel::ShownPlayer(const QString& name) const
+{
+    return name.isEmpty() ? FServices.Texts->Anonymous() : name;
 }
 
 void TTableModel::CountTotals(const scores::TGameHeader& header)
@@ -221,7 +261,6 @@ std::intptr_t TTableModel::OpenGame(const QString& fileName)
     SetEnabled(TAction::FileSaveAs, header.Puzzles > 0);
     RefreshRandomThemes();
     FClock.GameTime = header.Clock;
-    FScore = header.Score;
     UpdateReadout();
     SetRunning(false);
     // Whatever Start showed before, a finished challenge cannot go on.
@@ -235,7 +274,7 @@ std::intptr_t TTableModel::OpenGame(const QString& fileName)
         player = QString::fromStdString(mng.SecondName());
     else
         player = FServices.Texts->Anonymous();
-    UpdateTitle(player);
+    UpdateTitle(ShownPlayer(player));
     if (header.GameType < scores::gtNet)
         FView->NewGameHintChanged(FServices.Texts->NewGameHint(header.GameType));
     FClock.Stop();
@@ -272,9 +311,9 @@ std::intptr_t TTableModel::SaveGameAs(const QString& fileName)
     if (name.isEmpty()) {
         if (mng.PlayerName().empty()) {
             QString player = FServices.Texts->Anonymous();
-            FServices.Dialogs->AskPlayerName(player, false, mng.GameType());
+            if (FServices.Dialogs->AskPlayerName(player, false, mng.GameType())) RememberPlayer(player);
             mng.SetPlayerName(player.toStdString());
-            UpdateTitle(player);
+            UpdateTitle(ShownPlayer(player));
         }
         name = FServices.Dialogs->SaveFileName(
             FServices.Texts->GameFileFilter(), FServices.Texts->GameFileExt());
@@ -291,6 +330,9 @@ std::intptr_t TTableModel::Pause(std::intptr_t arg)
     if (arg != 0 || !FRunning) return 1;
     FClock.Suspend();
     TScopeExit resume([this] { FClock.Resume(); });
+    // A pause made again (the resize handler re-centres the picture) keeps
+    // what made it; a fresh one is the player's.
+    if (!FPaused) FAwayPaused = false;
     FPaused = true;
     FServices.Scores->UpdateClock(FClock.GameTime);
     ShowBoard(false);
@@ -304,9 +346,30 @@ std::intptr_t TTableModel::Resume(std::intptr_t arg)
     FClock.Suspend();
     TScopeExit resume([this] { FClock.Resume(); });
     FPaused = false;
+    FAwayPaused = false;
     FView->HidePausePicture();
     ShowBoard(true);
     return 1;
+}
+
+bool TTableModel::PauseWhileAway()
+{
+    if (!FRunning || FPaused || FDealing || FSwapping || TutorialRunning()) return false;
+    // A deal is on its way (the first one, or the one "Auto Deal" queued
+    // behind an answer's outcome): the pause waits for that hand.
+    if (!FHandOpen && (FHandsAnswered == 0 || FServices.Settings->Get().gAutoDeal)) return false;
+    Send(gcPause);
+    FAwayPaused = FPaused;
+    return FAwayPaused;
+}
+
+bool TTableModel::ResumeOnReturn()
+{
+    if (!FAwayPaused) return false;
+    FAwayPaused = false;
+    if (!FPaused) return false;
+    Send(gcResume);
+    return true;
 }
 
 bool TTableModel::ResumeIfPaused()
@@ -397,8 +460,9 @@ void TTableModel::ActionSelectPlayer()
     scores::TGameScoreMng& mng = *FServices.Scores;
     QString name = QString::fromStdString(mng.PlayerName());
     if (!FServices.Dialogs->AskPlayerName(name, false, 0)) return;
+    RememberPlayer(name);
     mng.SetPlayerName(name.toStdString());
-    UpdateTitle(name);
+    UpdateTitle(ShownPlayer(name));
 }
 
 void TTableModel::ActionHiScores()

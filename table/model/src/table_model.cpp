@@ -355,7 +355,9 @@ std::intptr_t TTableModel::Answer(std::intptr_t arg)
 {
     const int outcome = static_cast<int>(arg & 0xFF);
     if (outcome == 0) {
-        // Deal: gives up the open hand; an answered hand is not scored again.
+        // Deal over an open hand gives it up, shown as any give-up: the
+        // player sees the hand lost before the next one comes. An answered
+        // hand is not scored again.
         if (FHandOpen) return Send(gcAnswer, 3);
         return FRunning ? Send(gcDeal) : 0;
     }
@@ -383,7 +385,6 @@ std::intptr_t TTableModel::Answer(std::intptr_t arg)
     FHandOpen = false;
     SetAnswerActionsEnabled(false);
     const bool won = puzzle.Won != 0;
-    FScore += won ? 10 : -10;
     // Recorded before the outcome's wait, which processes events: a queued
     // time-out stop must find the hand in the game it ends.
     FServices.Scores->AddPuzzle(puzzle);
@@ -393,16 +394,24 @@ std::intptr_t TTableModel::Answer(std::intptr_t arg)
     }
     ++FHandsAnswered;
     UpdateReadout();
+    // A claim of no solution or a give-up leaves no expression to read: the
+    // hint says what was answered.
+    if (outcome != 1) {
+        FHintText = QCoreApplication::translate("TFormMain", "Your answer is: %1")
+                        .arg(outcome == 2 ? QCoreApplication::translate("TFormMain", "No solution.")
+                                          : QCoreApplication::translate("TFormMain", "Give up."));
+        FView->SetHintText(FHintText);
+    }
     emit HandDecided(outcome, won);
-    if (outcome != 3) ShowOutcome(won);
+    // Every decided hand shows its outcome, a give-up too; the next hand
+    // comes on Deal or after the "Auto Deal" pause.
+    ShowOutcome(won);
     // A deal whose last hand is decided ends its game.
     if (FRunning && DealComplete()) {
         Post(gcStopGame, 0);
         return 1;
     }
-    const bool autoDeal = FServices.Settings->Get().gAutoDeal;
-    if (autoDeal && FRunning) Post(gcDeal);
-    if (outcome == 3 && !autoDeal) Send(gcDeal);
+    if (FServices.Settings->Get().gAutoDeal && FRunning) Post(gcDeal);
     return 1;
 }
 
@@ -463,8 +472,8 @@ std::intptr_t TTableModel::FirstRunPrompt()
     FView->CloseSplash();
     if (FServices.Settings->Get().gTutorialOffer
         && FServices.Dialogs->Confirm(QCoreApplication::translate("TFormMain",
-            "It seemed that this is the first time to run Zentorix; "
-            "do you want to start the tutorial?"))
+            "This seems to be the first time you run Zentorix. "
+            "Do you want to start the tutorial?"))
         && FServices.Tutorial)
         FServices.Tutorial->Start(true);
     return 0;
@@ -489,7 +498,7 @@ void TTableModel::ClickCard(int tag)
 {
     const int index = tag - FirstCardTag;
     if (index < 0 || index >= SlotCount) return;
-    if (!FInputEnabled || !FRunning || FSwapping || FBoard.CardCodes[index] <= 0) return;
+    if (!BoardEditable() || FBoard.CardCodes[index] <= 0) return;
     SelectOrSwap(tag);
     emit BoardChanged();
     AutoAdvance();
@@ -498,7 +507,7 @@ void TTableModel::ClickCard(int tag)
 void TTableModel::ClickOperator(int index)
 {
     if (index < 0 || index >= OperatorCount) return;
-    if (!FInputEnabled || !FRunning || FSwapping) return;
+    if (!BoardEditable()) return;
     SetOperator(index, NextOperator(FBoard.Operators[index]));
     AutoAdvance();
 }
@@ -506,7 +515,7 @@ void TTableModel::ClickOperator(int index)
 void TTableModel::ClickOpenParen(int pair)
 {
     if (pair < 0 || pair >= PairCount) return;
-    if (!FInputEnabled || !FRunning || FSwapping) return;
+    if (!BoardEditable()) return;
     SetParenPair(pair, !FBoard.ParenOn[pair]);
     AutoAdvance();
 }
@@ -514,7 +523,7 @@ void TTableModel::ClickOpenParen(int pair)
 void TTableModel::ClickCloseParen(int pair)
 {
     if (pair < 0 || pair >= PairCount) return;
-    if (!FInputEnabled || !FRunning || FSwapping) return;
+    if (!BoardEditable()) return;
     SetParenPair(pair, !FBoard.ParenOn[pair]);
 }
 

@@ -65,6 +65,8 @@ private:
 
 void PostStartupSplash(TFormMain& window, int seconds)
 {
+    // The first-run prompt ends the splash; the kept-game offer waits for it.
+    window.SplashComing();
     if (!window.Objects().Settings.Get().gShowSplash) {
         window.Model().Post(gcFirstRunPrompt);
         return;

@@ -153,8 +153,9 @@ void TTutorialFeature::StartFromHelp()
         FModel->SetReviewMode(false);
         FModel->ShowBoard(false);
     }
-    // Ends a running game properly, without a question.
-    if (FModel->Send(gcStopGame, 1) != 0) StartTutorial(true);
+    // Ends a running game properly, after the player agreed (the high word
+    // asks); No leaves the game as it was.
+    if (FModel->Send(gcStopGame, std::intptr_t {1} << 16) != 0) StartTutorial(true);
 }
 
 void TTutorialFeature::StartTutorial(bool show)

@@ -383,8 +383,7 @@ void TFormMain::ShowBoard(bool visible)
     FShoeBox->setVisible(visible && !FModel->TutorialRunning());
     if (!visible) FMoveBox->hide();
     // In review mode the played-hands list, its bar and label stand instead.
-    for (int i = 0; i < 3; ++i) FAnswerButtons[i]->setVisible(visible && !FModel->ReviewMode());
-    FAnswerButtons[3]->hide(); // Give up works by its key only
+    for (QPushButton* button : FAnswerButtons) button->setVisible(visible && !FModel->ReviewMode());
     FHintLabel->setVisible((visible && FObjects.Settings.Get().gExpressionHint) || FModel->ReviewMode());
 }
 

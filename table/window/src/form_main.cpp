@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -33,6 +34,11 @@ namespace zx::table {
 namespace {
 
 const std::string HistoryKey = SettingsSubkey("History");
+
+// How long the program must stay inactive before a game pauses for it: a
+// glance at another window, or focus passing between the program's own
+// windows, is no absence; a locked screen or another program in use is.
+constexpr int AwayDelayMs = 1500;
 
 // The stored names "0", "1", ... up to the first missing one; blank ones left out.
 QStringList ReadHistoryNames(const reg::RegKey& key)
@@ -121,6 +127,12 @@ TFormMain::TFormMain(TGameObjects& objects, const TTableServices& services, QWid
     FHistory->AttachTo(FFileMenu, FHistoryAfter);
     FHistory->LoadHistory();
     ApplyActionStates();
+
+    FAwayCheck = new QTimer(this);
+    FAwayCheck->setSingleShot(true);
+    FAwayCheck->setInterval(AwayDelayMs);
+    connect(FAwayCheck, &QTimer::timeout, this, &TFormMain::FollowPresence);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &TFormMain::ApplicationStateChanged);
 }
 
 TFormMain::~TFormMain()
@@ -155,6 +167,11 @@ void TFormMain::StartTable(const QString& commandLineFile)
 void TFormMain::OfferKeptGame()
 {
     if (FFinished) return;
+    // The splash closes first; the offer follows it.
+    if (FSplashComing) {
+        FKeptOfferWaiting = true;
+        return;
+    }
     const QString file = TakeKeptGame();
     if (file.isEmpty()) return;
     const QString question = tr("Zentorix was ended while a game was not saved. The game was kept in "
@@ -333,7 +350,31 @@ void TFormMain::changeEvent(QEvent* event)
         ApplyTexts();
         FModel->RefreshExpression(false);
     }
+    if (event->type() == QEvent::WindowStateChange && FModel) FollowPresence();
     QMainWindow::changeEvent(event);
+}
+
+void TFormMain::ApplicationStateChanged(Qt::ApplicationState state)
+{
+    FAppState = state;
+    if (state == Qt::ApplicationActive)
+        FollowPresence();
+    else if (FAwayCheck)
+        FAwayCheck->start();
+}
+
+void TFormMain::FollowPresence()
+{
+    if (!FModel || !FAwayCheck || FFinished) return;
+    const bool away = (windowState() & Qt::WindowMinimized) || FAppState != Qt::ApplicationActive;
+    if (!away) {
+        FAwayCheck->stop();
+        FModel->ResumeOnReturn();
+        return;
+    }
+    // Cards in flight finish first; the check comes again.
+    if (!FModel->PauseWhileAway() && FModel->Running() && !FModel->Paused() && !FModel->TutorialRunning())
+        FAwayCheck->start();
 }
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event)
@@ -383,8 +424,10 @@ void TFormMain::OnHelpRules()
 void TFormMain::OnGameInfo()
 {
     // The clock goes on while the dialog is open: the hand stays in view.
-    ui::ShowGameInfo(FServices.Scores->Header(), FServices.Settings->Get().gTotalPuzzles,
-        FServices.Settings->Get().gTotalWins, this);
+    // The record's clock is as of its last stop or pause; the table's is now.
+    scores::TGameHeader header = FServices.Scores->Header();
+    header.Clock = FModel->GameTime();
+    ui::ShowGameInfo(header, FServices.Settings->Get().gTotalPuzzles, FServices.Settings->Get().gTotalWins, this);
 }
 
 void TFormMain::OnOpenWeb()
@@ -452,8 +495,16 @@ void TFormMain::GameFileOpened(const QString& fileName)
 void TFormMain::CloseSplash()
 {
     if (FSplash) {
-        FSplash->close();
+        // Hidden now: the splash refuses to close by itself (Esc does not
+        // end it), and its deletion waits for the question that follows.
+        FSplash->hide();
         FSplash->deleteLater();
+        FSplash = nullptr;
+    }
+    FSplashComing = false;
+    if (FKeptOfferWaiting) {
+        FKeptOfferWaiting = false;
+        OfferKeptGame();
     }
 }
 

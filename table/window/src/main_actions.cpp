@@ -111,11 +111,11 @@ std::span<const TActionRow> TFormMain::ActionTable()
         {&M::ActionDailyDeal, "ActionDailyDeal", ZX_TR("&Today's Deal"), ZX_TR("Today's deal|Ten hands of today, the same for every player, two easy, five middle, three hard"), nullptr, -1, C::GameType, 1, nullptr, F::Deals},
         // A net game cannot be started.
         {&M::Action_GameNet, "Action_GameNet", nullptr, nullptr, nullptr, -1, C::GameType, 5, nullptr, F::None, true},
-        // The answers; Give up's button is never shown, but its key works.
+        // The answers, each with its button under the board.
         {&M::Action_Deal, "Action_Deal", ZX_TR("&Deal"), nullptr, "F5", -1, C::Answer, 0, &TFormMain::OnAnswerExecute},
         {&M::Action_Ok, "Action_Ok", ZX_TR("&OK"), nullptr, "F6", -1, C::Answer, 1, &TFormMain::OnAnswerExecute},
         {&M::Action_NoAnswer, "Action_NoAnswer", ZX_TR("&No Solution"), nullptr, "F7", -1, C::Answer, 2, &TFormMain::OnAnswerExecute},
-        {&M::Action_GiveUp, "Action_GiveUp", ZX_TR("&Give up"), nullptr, "F8", -1, C::Answer, 3, &TFormMain::OnAnswerExecute},
+        {&M::Action_GiveUp, "Action_GiveUp", ZX_TR("Give &up"), nullptr, "F8", -1, C::Answer, 3, &TFormMain::OnAnswerExecute},
         // clang-format on
     };
     return Rows;

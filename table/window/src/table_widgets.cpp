@@ -220,13 +220,15 @@ void TQtTimerSource::SetEnabled(bool enabled)
 
 bool TWindowDialogs::Confirm(const QString& text)
 {
-    return ui::Ask(FParent, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+    return ui::Ask(FParent, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, ui::TMsgKind::Question)
+        == QMessageBox::Yes;
 }
 
 TAnswer TWindowDialogs::AskYesNoCancel(const QString& text)
 {
     switch (
-        ui::Ask(FParent, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
+        ui::Ask(FParent, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
+            ui::TMsgKind::Question)) {
     case QMessageBox::Yes:
         return TAnswer::Yes;
     case QMessageBox::No:
@@ -239,6 +241,11 @@ TAnswer TWindowDialogs::AskYesNoCancel(const QString& text)
 void TWindowDialogs::ShowError(const QString& text)
 {
     ui::ShowError(FParent, text);
+}
+
+void TWindowDialogs::ShowInformation(const QString& text)
+{
+    ui::ShowMessage(FParent, text);
 }
 
 QString TWindowDialogs::OpenFileName(const QString& filter, const QString& defaultExt)

@@ -105,6 +105,7 @@ public:
     bool Confirm(const QString& text) override;
     TAnswer AskYesNoCancel(const QString& text) override;
     void ShowError(const QString& text) override;
+    void ShowInformation(const QString& text) override;
     QString OpenFileName(const QString& filter, const QString& defaultExt) override;
     QString SaveFileName(const QString& filter, const QString& defaultExt) override;
     bool AskPlayerName(QString& name, bool congratulation, int gameType) override;

@@ -138,6 +138,15 @@ protected:
         return WaitFor([this] { return Model().HandOpen() && !Model().Dealing(); });
     }
 
+    // Gives up the open hand (shown until Deal) and deals the next.
+    bool GiveUpAndDeal()
+    {
+        Acts().Action_GiveUp->trigger();
+        if (Model().HandOpen()) return false;
+        Acts().Action_Deal->trigger();
+        return WaitHand();
+    }
+
     void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
 
     // Builds a solution of the hand on the board by clicking cards, operators

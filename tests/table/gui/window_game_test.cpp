@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <map>
+
 namespace zx::table::test {
 namespace {
 
@@ -37,7 +39,7 @@ TEST_F(WindowGame, WholeOverallGame)
     ASSERT_TRUE(WaitHand());
     EXPECT_TRUE(Form->CardBox(0)->isVisible());
     EXPECT_TRUE(Form->Shoe()->isVisible());
-    int wins = 0, hands = 0;
+    int wins = 0, hands = 0, giveUps = 0;
     for (int hand = 0; hand < 6; ++hand) {
         if (hand > 0 && !Model().HandOpen()) {
             Click(Button("Btn_Deal")); // the answered hand stays; Deal brings the next
@@ -47,8 +49,17 @@ TEST_F(WindowGame, WholeOverallGame)
         if (hand == 2) {
             Click(Button("Btn_Calculate")); // OK on a blank board: lost
         } else if (hand == 4) {
-            Acts().Action_GiveUp->trigger(); // F8: its button is never shown; the next hand comes at once
-            ASSERT_TRUE(WaitHand());
+            ASSERT_TRUE(Button("Btn_GiveUp")->isVisible()) << "Give up has its button beside the others";
+            const auto dealt = Model().Board().CardCodes;
+            Click(Button("Btn_GiveUp"));
+            ++giveUps;
+            // Shown like any decided hand until Deal: the lose picture over
+            // the same cards, its mark, its solutions to step through.
+            EXPECT_FALSE(Model().HandOpen());
+            EXPECT_EQ(Model().Board().CardCodes, dealt);
+            EXPECT_TRUE(Form->MoveBox()->isVisible()) << "the lose picture";
+            EXPECT_EQ(Form->HintLabel()->text(), QStringLiteral("Your answer is: Give up."));
+            Shot("outcome-give-up");
         } else if (SolveOnBoard()) {
             ASSERT_EQ(Model().Board().ResultText, "24");
             if (hand == 0) Shot("hand-on-board");
@@ -63,10 +74,11 @@ TEST_F(WindowGame, WholeOverallGame)
         ASSERT_EQ(Objects.Scores->Header().Puzzles, hands);
         ASSERT_EQ(Objects.Scores->Header().Wins, wins) << "hand " << hand;
     }
-    // Give up dealt the next hand at once: it is open; Stop ends the game.
-    EXPECT_EQ(Model().Score(), 10 * wins - 10 * (hands - wins));
+    // The score the readout shows is the one the table ranks.
+    const int score = 10 * wins - 5 * giveUps - 10 * (hands - wins - giveUps);
+    EXPECT_EQ(Model().Score(), score);
     EXPECT_EQ(ReadoutWinLose(), QStringLiteral("%1/%2").arg(wins).arg(hands - wins));
-    EXPECT_EQ(ReadoutScore(), QString::number(10 * wins - 10 * (hands - wins)));
+    EXPECT_EQ(ReadoutScore(), QString::number(score));
     AnswerName(QStringLiteral("Tester"));
     AnswerClose(); // the hi-score table
     Trigger(Acts().ActionGameEnd);
@@ -74,6 +86,7 @@ TEST_F(WindowGame, WholeOverallGame)
     EXPECT_EQ(Objects.Scores->HiScoreRank(), 1);
     const auto& entry = Objects.Scores->GetHiScore(0, 0);
     EXPECT_EQ(scores::FieldText(entry.PlayerName), "Tester");
+    EXPECT_EQ(entry.Score, score);
     EXPECT_EQ(entry.Wins, wins);
     EXPECT_EQ(entry.Puzzles, hands);
     EXPECT_TRUE(Seam.AllAnswered());
@@ -94,6 +107,7 @@ TEST_F(WindowGame, FifteenMinuteChallengeRunsToItsEnd)
     Trigger(Acts().ActionGameGo);
     ASSERT_TRUE(WaitHand());
     Click(Button("Btn_NoAnswer"));
+    Seam.AnswerMessage(QMessageBox::Ok); // the summary
     AnswerName(QStringLiteral("Speedy"));
     AnswerClose();
     for (int i = 0; i < 20000 && Model().Running(); ++i) {
@@ -115,6 +129,18 @@ TEST_F(WindowGame, FifteenMinuteChallengeRunsToItsEnd)
     EXPECT_FALSE(Acts().ActionGameGo->isEnabled()) << "a timed-out challenge cannot go on";
     EXPECT_EQ(Objects.Scores->Header().Clock, 0);
     EXPECT_EQ(scores::FieldText(Objects.Scores->GetHiScore(1, 0).PlayerName), "Speedy");
+    // The summary came before the name dialog, as information.
+    const auto& requests = Seam.Requests();
+    const auto summary = std::find_if(requests.begin(), requests.end(),
+        [](const auto& r) { return r.Text.startsWith(QStringLiteral("Time is up!")); });
+    ASSERT_NE(summary, requests.end());
+    EXPECT_EQ(summary->Icon, ui::TMsgKind::Information);
+    EXPECT_TRUE(summary->Text.contains(QStringLiteral("Hands played: 1"))) << summary->Text.toStdString();
+    EXPECT_TRUE(summary->Text.contains(QStringLiteral("Place 1 in the hi-score table")));
+    const auto name = std::find_if(
+        requests.begin(), requests.end(), [](const auto& r) { return r.Kind == ui::TScriptedDialogSeam::TKind::Dialog; });
+    EXPECT_LT(summary - requests.begin(), name - requests.begin());
+    EXPECT_EQ(Seam.UnexpectedCount(), 0);
     Seam.AnswerMessage(QMessageBox::No); // do not save the finished game
     Trigger(Acts().Action_Game15);
     EXPECT_TRUE(Acts().ActionGameGo->isEnabled());
@@ -199,8 +225,7 @@ TEST_F(WindowGame, SaveAndReopenAreByteExactAndFillTheHistory)
     Trigger(Acts().ActionGameGo);
     ASSERT_TRUE(WaitHand());
     for (int i = 0; i < 3; ++i) {
-        Acts().Action_GiveUp->trigger();
-        ASSERT_TRUE(WaitHand());
+        ASSERT_TRUE(GiveUpAndDeal());
     }
     const QString file = TempFile("game.vtx");
     AnswerName(QStringLiteral("Keeper"));
@@ -321,6 +346,70 @@ TEST_F(WindowGame, CloseQueryKeepsARunningGameOnNo)
     EXPECT_TRUE(Model().Running());
     Seam.AnswerMessage(QMessageBox::Yes);
     EXPECT_TRUE(Form->close());
+}
+
+} // namespace
+} // namespace zx::table::test
+
+namespace zx::table::test {
+namespace {
+
+TEST_F(WindowGame, QuestionsAskWithTheQuestionIconErrorsWithTheErrorIcon)
+{
+    Settle();
+    Trigger(Acts().ActionGameGo);
+    ASSERT_TRUE(WaitHand());
+    ASSERT_TRUE(GiveUpAndDeal());
+    const auto asked = Seam.Requests().size();
+    Seam.AnswerMessage(QMessageBox::Yes); // end the game
+    Seam.AnswerMessage(QMessageBox::No); // do not save it
+    Trigger(Acts().Action_Game30);
+    ASSERT_EQ(Seam.Requests().size(), asked + 2);
+    EXPECT_EQ(Seam.Requests()[asked].Text, QStringLiteral("Do you want to end the game?"));
+    EXPECT_EQ(Seam.Requests()[asked + 1].Text, QStringLiteral("The active game is not saved, save it now?"));
+    for (auto i = asked; i < asked + 2; ++i) EXPECT_EQ(Seam.Requests()[i].Icon, ui::TMsgKind::Question);
+    // A game file that cannot be read: the error box.
+    const QString bad = TempFile("bad.vtx");
+    QFile file(bad);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a game");
+    file.close();
+    Seam.AnswerMessage(QMessageBox::Ok);
+    Seam.AnswerFile(bad);
+    Trigger(Acts().FileOpen1);
+    ASSERT_EQ(Seam.Requests().size(), asked + 4);
+    EXPECT_EQ(Seam.Requests().back().Icon, ui::TMsgKind::Error);
+    EXPECT_TRUE(Seam.Requests().back().Text.contains(QStringLiteral("is not a game data file!")))
+        << Seam.Requests().back().Text.toStdString();
+}
+
+} // namespace
+} // namespace zx::table::test
+
+namespace zx::table::test {
+namespace {
+
+// The answer buttons stand beside the menu bar: Alt and a letter reaches
+// exactly one of them.
+TEST_F(WindowGame, AnswerButtonsAndMenusKeepTheirAccessKeysApart)
+{
+    Settle();
+    Trigger(Acts().ActionGameGo);
+    ASSERT_TRUE(WaitHand());
+    std::map<QChar, QString> keys;
+    auto take = [&keys](const QString& text) {
+        const qsizetype amp = text.indexOf(QLatin1Char('&'));
+        if (amp < 0 || amp + 1 >= text.size()) return;
+        const QChar key = text.at(amp + 1).toLower();
+        EXPECT_TRUE(keys.emplace(key, text).second)
+            << text.toStdString() << " and " << keys[key].toStdString() << " share Alt+" << QString(key).toStdString();
+    };
+    for (QAction* menu : Form->menuBar()->actions()) take(menu->text());
+    for (const char* name : {"Btn_Deal", "Btn_Calculate", "Btn_NoAnswer", "Btn_GiveUp"}) {
+        ASSERT_TRUE(Button(name)->isVisible()) << name;
+        take(Button(name)->text());
+    }
+    EXPECT_EQ(keys.size(), 8u);
 }
 
 } // namespace

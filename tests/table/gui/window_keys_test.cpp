@@ -116,7 +116,9 @@ TEST_F(WindowKeys, KeySequencesBuildTheBoardAndUndoTakesThemBack)
     }
     // The undo history is the hand's: a new deal starts empty.
     EXPECT_GT(Model().UndoDepth(), 0);
-    Key("F5"); // Deal on an open hand gives it up and deals the next
+    Key("F5"); // Deal on an open hand gives it up, shown
+    EXPECT_FALSE(Model().HandOpen());
+    Key("F5"); // and the next Deal deals
     ASSERT_TRUE(WaitHand());
     EXPECT_EQ(Model().UndoDepth(), 0);
     Key("Backspace");
@@ -266,7 +268,8 @@ TEST_F(WindowSolvableOnly, EveryHandOfAWholeShoeHasASolutionAndEveryCardComesOnc
         // The shoe counts the hands kept back as still in it.
         EXPECT_EQ(Model().ShoeCount(), 52 - 4 * shown) << "hand " << hand;
         EXPECT_GE(Model().ShoeCount(), cards.Count());
-        Key("F8"); // give up: the next hand comes at once
+        Key("F8"); // give up: shown until Deal
+        Key("F5");
         ASSERT_TRUE(WaitHand());
     }
     EXPECT_GE(packs, 2);

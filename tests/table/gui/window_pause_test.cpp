@@ -65,3 +65,57 @@ TEST_F(WindowPause, GameInformationKeepsTheClockRunning)
 
 } // namespace
 } // namespace zx::table::test
+
+namespace zx::table::test {
+namespace {
+
+TEST_F(WindowPause, MinimisingPausesAChallengeAndRestoringResumesIt)
+{
+    Settle();
+    Form->SetClockSource(Clock);
+    Trigger(Acts().Action_Game15);
+    Trigger(Acts().ActionGameGo);
+    ASSERT_TRUE(WaitHand());
+    for (int i = 0; i < 20; ++i) Tick();
+    ASSERT_EQ(Model().GameTime(), 898);
+    Form->setWindowState(Form->windowState() | Qt::WindowMinimized);
+    Settle();
+    EXPECT_TRUE(Model().Paused());
+    for (int i = 0; i < 100; ++i) Tick();
+    EXPECT_EQ(Model().GameTime(), 898) << "the clock stands still while minimised";
+    EXPECT_FALSE(Form->CardBox(0)->isVisible());
+    Form->setWindowState(Form->windowState() & ~Qt::WindowMinimized);
+    Form->activateWindow(); // as the desktop does with a window restored
+    ASSERT_TRUE(WaitFor([&] { return !Model().Paused(); }, 5000));
+    EXPECT_TRUE(Form->CardBox(0)->isVisible());
+    for (int i = 0; i < 10; ++i) Tick();
+    EXPECT_EQ(Model().GameTime(), 897);
+}
+
+TEST_F(WindowPause, LeavingTheProgramPausesAfterAMomentAndComingBackResumes)
+{
+    StartWithManualClock();
+    // Focus passing between the program's windows is no absence.
+    Form->ApplicationStateChanged(Qt::ApplicationInactive);
+    Form->ApplicationStateChanged(Qt::ApplicationActive);
+    QTest::qWait(2000);
+    EXPECT_FALSE(Model().Paused());
+    // Another program active, or the screen locked: the game pauses.
+    Form->ApplicationStateChanged(Qt::ApplicationInactive);
+    ASSERT_TRUE(WaitFor([&] { return Model().Paused(); }, 5000));
+    const auto time = Model().GameTime();
+    for (int i = 0; i < 30; ++i) Tick();
+    EXPECT_EQ(Model().GameTime(), time);
+    Shot("paused-while-away");
+    Form->ApplicationStateChanged(Qt::ApplicationActive);
+    EXPECT_FALSE(Model().Paused());
+    // A game the player paused before leaving stays paused on return.
+    Trigger(Acts().ActionGamePause);
+    Form->ApplicationStateChanged(Qt::ApplicationHidden);
+    QTest::qWait(2000);
+    Form->ApplicationStateChanged(Qt::ApplicationActive);
+    EXPECT_TRUE(Model().Paused());
+}
+
+} // namespace
+} // namespace zx::table::test

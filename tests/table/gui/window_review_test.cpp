@@ -353,6 +353,7 @@ public:
     bool Confirm(const QString&) override { return true; }
     TAnswer AskYesNoCancel(const QString&) override { return TAnswer::No; }
     void ShowError(const QString& text) override { Errors << text; }
+    void ShowInformation(const QString&) override { }
     QString OpenFileName(const QString&, const QString&) override { return {}; }
     QString SaveFileName(const QString&, const QString&) override { return {}; }
     bool AskPlayerName(QString&, bool, int) override { return true; }

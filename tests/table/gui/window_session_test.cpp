@@ -77,6 +77,8 @@ protected:
     void DealThen(std::function<void()> then)
     {
         Form->SetFlightStepDelay(15);
+        // An open hand is given up first: Deal then deals.
+        if (Model().HandOpen()) Acts().Action_GiveUp->trigger();
         QTimer::singleShot(0, Form.get(), [this] { Acts().Action_Deal->trigger(); });
         auto* poll = new QTimer(Form.get());
         QObject::connect(poll, &QTimer::timeout, Form.get(), [this, poll, then] {
@@ -130,8 +132,7 @@ TEST_P(WindowSignals, EndTheGameWithoutQuestionsAndKeepItsHands)
     Settle();
     Trigger(Acts().ActionGameGo);
     ASSERT_TRUE(WaitHand());
-    Acts().Action_GiveUp->trigger();
-    ASSERT_TRUE(WaitHand());
+    ASSERT_TRUE(GiveUpAndDeal());
     TSessionGuard guard(*Form);
     const int signal = GetParam();
     DealThen([signal] { ::raise(signal); });
@@ -157,8 +158,7 @@ TEST_F(WindowSession, KeptGameIsOfferedOnceAtTheNextStart)
     Settle();
     Trigger(Acts().ActionGameGo);
     ASSERT_TRUE(WaitHand());
-    Acts().Action_GiveUp->trigger();
-    ASSERT_TRUE(WaitHand());
+    ASSERT_TRUE(GiveUpAndDeal());
     ASSERT_FALSE(KeepUnsavedGame(*Objects.Scores, Model().GameTime()).isEmpty());
     Form.reset();
 
@@ -185,6 +185,28 @@ TEST_F(WindowSession, KeptGameIsOfferedOnceAtTheNextStart)
     Settle();
     EXPECT_EQ(Seam.Requests().size(), 1u);
     EXPECT_TRUE(QFileInfo::exists(opened)) << "the game stays where it was put";
+}
+
+TEST_F(WindowSession, AKeptGameKeepsItsPlayer)
+{
+    Settle();
+    Objects.Settings.Change([](TSettings& s) { s.gPlayerName = "Kim"; });
+    Trigger(Acts().Action_GameOverall); // Kim's game
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Zentorix - Overall Game [Kim]"));
+    Trigger(Acts().ActionGameGo);
+    ASSERT_TRUE(WaitHand());
+    Trigger(Acts().Action_GiveUp);
+    ASSERT_FALSE(KeepUnsavedGame(*Objects.Scores, Model().GameTime()).isEmpty());
+    Form.reset();
+    Objects.Settings.Change([](TSettings& s) { s.gPlayerName.clear(); });
+
+    Seam.AnswerMessage(QMessageBox::Yes); // open it
+    auto next = std::make_unique<TFormMain>(Objects);
+    next->StartTable();
+    Settle();
+    ASSERT_EQ(Objects.Scores->Header().Puzzles, 1);
+    EXPECT_EQ(next->windowTitle(), QStringLiteral("Zentorix - Overall Game [Kim]"));
+    EXPECT_EQ(Objects.Scores->PlayerName(), "Kim");
 }
 
 TEST_F(WindowSession, TakingKeptGamesReplacesNoOtherFile)

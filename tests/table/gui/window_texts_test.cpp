@@ -16,8 +16,7 @@ TEST_F(WindowTexts, TitleTakesTheNameEnteredAtTheHiScorePrompt)
     Settle();
     Trigger(Acts().ActionGameGo);
     ASSERT_TRUE(WaitHand());
-    Acts().Action_GiveUp->trigger();
-    ASSERT_TRUE(WaitHand());
+    ASSERT_TRUE(GiveUpAndDeal());
     ASSERT_EQ(Form->windowTitle(), QStringLiteral("Zentorix - Overall Game [Anonymous]"));
     AnswerName(QStringLiteral("Marta"));
     AnswerClose(); // the hi-score table

@@ -3,6 +3,7 @@
 // ways out.
 #include "window_fixture.h"
 
+#include <zx/table/kept_game.h>
 #include <zx/table/startup_splash.h>
 #include <zx/table/tutorial_feature.h>
 #include <zx/table/tutorial_script.h>
@@ -431,6 +432,35 @@ TEST_F(WindowTutorial, AnswersAndOtherActionsAreSwallowed)
     EXPECT_FALSE(Acts().ActionGameEnd->isEnabled());
 }
 
+TEST_F(WindowTutorial, F2DuringAGameAsksAndNoLeavesTheGameAsItWas)
+{
+    Trigger(Acts().ActionGameGo);
+    ASSERT_TRUE(WaitHand());
+    QTest::keyClick(Form.get(), Qt::Key_F8); // a hand given up: -5
+    ASSERT_TRUE(WaitFor([&] { return Model().HandsAnswered() == 1; }, 5000));
+    Trigger(Acts().Action_Deal);
+    ASSERT_TRUE(WaitHand());
+    const auto cards = Model().Board().CardCodes;
+    const auto asked = Seam.Requests().size();
+    Seam.AnswerMessage(QMessageBox::No);
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    QTest::keyClick(Form.get(), Qt::Key_F2);
+    Settle();
+    ASSERT_EQ(Seam.Requests().size(), asked + 1) << "one question, no congratulation";
+    EXPECT_EQ(Seam.Requests()[asked].Text, QStringLiteral("Do you want to end the game?"));
+    EXPECT_EQ(Seam.Requests()[asked].Icon, ui::TMsgKind::Question);
+    EXPECT_FALSE(PanelShown());
+    EXPECT_TRUE(Model().Running());
+    EXPECT_TRUE(Model().HandOpen());
+    EXPECT_EQ(Model().Board().CardCodes, cards);
+    EXPECT_TRUE(Form->CardBox(0)->isVisible());
+    EXPECT_EQ(Model().Scores().HiScoreRank(), 0);
+    EXPECT_EQ(Model().Scores().GetHiScore(0, 0).InUse, 0) << "nothing entered the table";
+    EXPECT_TRUE(Acts().ActionGameEnd->isEnabled());
+    EXPECT_EQ(Seam.UnexpectedCount(), 0);
+}
+
 TEST_F(WindowTutorial, CloseClearsTheTableAndKeepsThePreviousRecordForReview)
 {
     Trigger(Acts().ActionGameGo);
@@ -440,11 +470,13 @@ TEST_F(WindowTutorial, CloseClearsTheTableAndKeepsThePreviousRecordForReview)
     AnswerName(QStringLiteral("Tutee"));
     AnswerClose();
     const auto asked = Seam.Requests().size();
+    Seam.AnswerMessage(QMessageBox::Yes);
     Start();
-    // The game ended without a question about ending it.
-    for (auto i = asked; i < Seam.Requests().size(); ++i)
-        EXPECT_NE(Seam.Requests()[i].Kind, ui::TScriptedDialogSeam::TKind::Message)
-            << Seam.Requests()[i].Text.toStdString();
+    // The game ended once the player agreed, and only then ranked.
+    ASSERT_GT(Seam.Requests().size(), asked);
+    EXPECT_EQ(Seam.Requests()[asked].Text, QStringLiteral("Do you want to end the game?"));
+    EXPECT_EQ(Seam.Requests()[asked].Icon, ui::TMsgKind::Question);
+    EXPECT_EQ(Seam.UnexpectedCount(), 0);
     ASSERT_EQ(Model().Scores().Header().Puzzles, 1);
     for (int i = 0; i < 3; ++i) Next();
     ASSERT_EQ(Step(), 3);
@@ -557,7 +589,8 @@ TEST_P(WindowStartup, SplashGoesAndTheFirstRunOffersTheTutorial)
     const TStartCase& c = GetParam();
     Seam.AnswerMessage(c.Answer);
     const auto before = Seam.Requests().size();
-    PostStartupSplash(*Form, 0);
+    // A second on screen: long enough to be seen between two looks.
+    PostStartupSplash(*Form, c.ShowSplash ? 1 : 0);
     if (c.ShowSplash) {
         ASSERT_TRUE(WaitFor(
             [&] {
@@ -607,6 +640,69 @@ TEST_F(WindowTutorial, BlinkingCoversTheBoxesInvertedThenPlain)
     EXPECT_GT(passes, 0) << "the boxes were covered";
     EXPECT_GT(inverted, 0) << "and shown inverted";
     EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("BlinkCover")), nullptr) << "the covers go afterwards";
+}
+
+} // namespace
+} // namespace zx::table::test
+
+namespace zx::table::test {
+namespace {
+
+// Notes, for every message, whether the start-up splash was on screen.
+class TSplashWatchingSeam : public ui::TScriptedDialogSeam {
+public:
+    QWidget* Window = nullptr;
+    std::vector<bool> SplashShown;
+
+    QMessageBox::StandardButton MessageBox(QWidget* parent, ui::TMsgKind icon, const QString& caption,
+        const QString& text, QMessageBox::StandardButtons buttons,
+        QMessageBox::StandardButton defaultButton) override
+    {
+        auto* splash = Window ? Window->findChild<QWidget*>(QStringLiteral("StartupSplash")) : nullptr;
+        SplashShown.push_back(splash && splash->isVisible());
+        return TScriptedDialogSeam::MessageBox(parent, icon, caption, text, buttons, defaultButton);
+    }
+};
+
+TEST_F(WindowTutorial, TheSplashClosesBeforeTheKeptGameAndTheTutorialAreOffered)
+{
+    Trigger(Acts().ActionGameGo);
+    ASSERT_TRUE(WaitHand());
+    Trigger(Acts().Action_GiveUp);
+    ASSERT_FALSE(KeepUnsavedGame(*Objects.Scores, Model().GameTime()).isEmpty());
+    Form.reset();
+    Objects.Settings.Change([](TSettings& s) {
+        s.gShowSplash = true;
+        s.gTutorialOffer = true;
+    });
+
+    // A first start that finds a kept game.
+    TSplashWatchingSeam seam;
+    ui::TScopedDialogSeam scoped(seam);
+    seam.AnswerMessage(QMessageBox::No); // the kept game: not now
+    seam.AnswerMessage(QMessageBox::No); // the tutorial: no
+    Form = std::make_unique<TFormMain>(Objects);
+    seam.Window = Form.get();
+    ASSERT_TRUE(Form->InstallFeature(std::make_unique<TTutorialFeature>()));
+    // As the program starts: nothing runs between these three.
+    Form->StartTable();
+    Form->show();
+    PostStartupSplash(*Form, 1);
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            auto* splash = Form->findChild<QWidget*>(QStringLiteral("StartupSplash"));
+            return splash && splash->isVisible();
+        },
+        5000));
+    EXPECT_TRUE(seam.Requests().empty()) << "no question while the splash shows";
+    ASSERT_TRUE(WaitFor([&] { return seam.Requests().size() == 2; }, 10000));
+    EXPECT_TRUE(seam.Requests()[0].Text.contains(QStringLiteral("was not saved")))
+        << seam.Requests()[0].Text.toStdString();
+    EXPECT_EQ(seam.Requests()[1].Text,
+        QStringLiteral("This seems to be the first time you run Zentorix. Do you want to start the tutorial?"));
+    EXPECT_EQ(seam.SplashShown, (std::vector<bool> {false, false})) << "the splash is gone before each";
+    for (const auto& r : seam.Requests()) EXPECT_EQ(r.Icon, ui::TMsgKind::Question);
+    EXPECT_EQ(seam.UnexpectedCount(), 0);
 }
 
 } // namespace

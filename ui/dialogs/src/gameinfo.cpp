@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zx::ui {
@@ -26,6 +27,17 @@ std::int64_t RoundTotal(double v)
     if (!std::isfinite(v) || std::fabs(v) > 9.0e18) return 0;
     return static_cast<std::int64_t>(std::nearbyint(v));
 }
+
+// The form's layout: twelve lines 16 pixels apart from (20, 8), the line
+// between the game and the totals at y 140.
+constexpr int FormWidth = 238;
+constexpr int FormHeight = 250;
+constexpr int LineX = 20;
+constexpr int FirstLineY = 8;
+constexpr int LineStep = 16;
+constexpr int LabelWidth = 205;
+constexpr int BevelY = 140;
+constexpr int PracticeShift = 12;
 
 QString Name(const std::array<char, zx::scores::NameFieldSize>& field)
 {
@@ -61,7 +73,10 @@ QString PracticeLine(const TGameHeader& h)
 
 TInfoLines InfoLines(const TGameHeader& h, double totalPuzzles, double totalWins, const QLocale& loc)
 {
-    const std::int64_t clock = h.Clock;
+    // A challenge's clock is the time left: the time used is what it has
+    // spent. Net games count up.
+    const std::int64_t clock = h.GameType == zx::scores::gtNet ? std::max<std::int64_t>(h.Clock, 0)
+                                                               : zx::scores::SecondsPlayed(h.GameType, h.Clock);
     const std::int64_t hours = ((clock / 3600) % 24 + 24) % 24;
     const std::int64_t minutes = ((clock / 60) % 60 + 60) % 60;
     const std::int64_t seconds = (clock % 60 + 60) % 60;
@@ -75,9 +90,14 @@ TInfoLines InfoLines(const TGameHeader& h, double totalPuzzles, double totalWins
         l[2] = timeUsed;
         l[3] = FmtLoadStr(sid::InfoPuzzles, {h.Puzzles}, loc);
         l[4] = FmtLoadStr(sid::InfoWins, {h.Wins}, loc);
-        l[5] = FmtLoadStr(sid::InfoWinRate, {h.WinRate}, loc);
-        l[6] = FmtLoadStr(sid::InfoPerMinute, {h.PuzzlesPerMinute}, loc);
-        l[7] = FmtLoadStr(sid::InfoScore, {h.Score}, loc);
+        // The figures of the hands as they stand, not those stored at the
+        // game's last end: the rate over the time actually played, the
+        // score by the formula that ranks it.
+        const double winRate = h.Puzzles > 0 ? double(h.Wins) * 100.0 / double(h.Puzzles) : 0.0;
+        const double perMinute = h.Puzzles > 0 && clock > 0 ? double(h.Puzzles) * 60.0 / double(clock) : 0.0;
+        l[5] = FmtLoadStr(sid::InfoWinRate, {winRate}, loc);
+        l[6] = FmtLoadStr(sid::InfoPerMinute, {perMinute}, loc);
+        l[7] = FmtLoadStr(sid::InfoScore, {zx::scores::GameScore(h)}, loc);
         // The free line between the game and the totals.
         if (QString practice = PracticeLine(h); !practice.isEmpty())
             l[8] = practice;
@@ -114,7 +134,7 @@ TFormInfo::TFormInfo(QWidget* parent)
     , FUi(std::make_unique<Ui::TFormInfo>())
 {
     FUi->setupUi(this);
-    setFixedSize(238, 250);
+    setFixedSize(FormWidth, FormHeight);
     FUi->Button1->setText(PlatformButtonText(QDialogButtonBox::Ok));
     connect(FUi->Button1, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -134,19 +154,42 @@ void TFormInfo::FillInfo(const TGameHeader& header, double totalPuzzles, double 
     FTotalPuzzles = totalPuzzles;
     FTotalWins = totalWins;
     const TInfoLines lines = InfoLines(header, totalPuzzles, totalWins);
+    // Lines as wide as the longest text (a language's may be longer than
+    // the form's), the dialog as wide as they need.
+    int labelWidth = LabelWidth;
     for (int i = 0; i < 12; ++i) {
         QLabel* label = LabelAt(*FUi, i);
         label->setText(lines.Lines[i].value_or(QString()));
         label->setVisible(lines.Lines[i].has_value());
+        if (lines.Lines[i])
+            labelWidth = std::max(labelWidth, label->fontMetrics().horizontalAdvance(*lines.Lines[i]) + 2);
     }
+    // The practice mark takes the free line above the totals: the separator
+    // and the totals move below it.
+    const int shift = lines.ShowTotals && lines.Lines[8] ? PracticeShift : 0;
+    for (int i = 0; i < 12; ++i) {
+        const int y = FirstLineY + LineStep * i + (i >= 9 ? shift : 0);
+        LabelAt(*FUi, i)->setGeometry(LineX, y, labelWidth, LineStep);
+    }
+    // Without the mark the line runs through the free line; with it, in
+    // the gap between the mark and the totals.
+    const int bevelY = shift ? FirstLineY + LineStep * 9 + (shift - 2) / 2 : BevelY;
+    FUi->Bevel1->setGeometry(LineX - 8, bevelY, labelWidth + 12, 2);
     FUi->Bevel1->setVisible(lines.ShowTotals);
-    if (!lines.ShowTotals && !FShortened) {
-        // Shorten by the space the hidden totals took.
-        FShortened = true;
-        layout()->activate();
-        const int d = FUi->Panel2->height() - (FUi->Label10->y() + FUi->Label10->height());
-        setFixedSize(width(), height() - d);
+    const int formWidth = std::max(FormWidth, labelWidth + LineX + 13);
+    if (!lines.ShowTotals) {
+        if (!FShortened) {
+            // Shorten by the space the hidden totals took.
+            FShortened = true;
+            layout()->activate();
+            const int d = FUi->Panel2->height() - (FUi->Label10->y() + FUi->Label10->height());
+            setFixedSize(formWidth, height() - d);
+        } else {
+            setFixedSize(formWidth, height());
+        }
+        return;
     }
+    setFixedSize(formWidth, FormHeight + shift);
 }
 
 void TFormInfo::changeEvent(QEvent* event)

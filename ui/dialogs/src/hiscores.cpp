@@ -294,6 +294,11 @@ void TFormScores::OnTabChanged(int index)
 void TFormScores::Reset()
 {
     const auto type = static_cast<std::uint8_t>(FUi->PageControl1->currentIndex());
+    // Emptying a table cannot be undone: the player confirms it.
+    const QString question = tr("Do you want to empty the hi-score table \"%1\"?\n"
+                                "Its entries cannot be restored.")
+                                 .arg(GameTypeName(type));
+    if (Ask(this, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) return;
     try {
         FScores.HiScores().ClearGameType(type);
     } catch (const std::exception& e) {

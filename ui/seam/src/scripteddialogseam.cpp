@@ -29,11 +29,11 @@ int TScriptedDialogSeam::UnexpectedCount() const
     return n;
 }
 
-QMessageBox::StandardButton TScriptedDialogSeam::MessageBox(QWidget*, TMsgKind, const QString& caption,
+QMessageBox::StandardButton TScriptedDialogSeam::MessageBox(QWidget*, TMsgKind icon, const QString& caption,
     const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
     const bool scripted = !FMessages.empty();
-    FRequests.push_back({TKind::Message, caption, text, !scripted});
+    FRequests.push_back({TKind::Message, caption, text, !scripted, icon});
     if (!scripted) return CancelAnswer(buttons, defaultButton);
     const auto answer = FMessages.front();
     FMessages.pop_front();

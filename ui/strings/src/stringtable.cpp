@@ -23,11 +23,11 @@ struct TStringEntry {
 constexpr TStringEntry Table[] = {
     {65040,
         QT_TRANSLATE_NOOP3("StringTable", "Error occurred in loading game.\r\nError message: %s", "65040")},
-    {65041, QT_TRANSLATE_NOOP3("StringTable", "File: %s is not game data file!", "65041")},
+    {65041, QT_TRANSLATE_NOOP3("StringTable", "File: %s is not a game data file!", "65041")},
     // Tutorial titles and texts.
     {65056,
         QT_TRANSLATE_NOOP3("StringTable",
-            "Now, click 3th or 10th RECTANGLE BOXES to assign parentheses please...", "65056")},
+            "Now click the 3rd or the 10th RECTANGLE BOX to set parentheses...", "65056")},
     {65057, QT_TRANSLATE_NOOP3("StringTable", "Expression...", "65057")},
     {65058,
         QT_TRANSLATE_NOOP3(
@@ -250,7 +250,7 @@ constexpr TStringEntry Table[] = {
     {65210, QT_TRANSLATE_NOOP3("StringTable", "Win rate: %5.2f%%", "65210")},
     {65211, QT_TRANSLATE_NOOP3("StringTable", "Puzzles per minute: %.2f", "65211")},
     {65212, QT_TRANSLATE_NOOP3("StringTable", "Score: %d", "65212")},
-    {65213, QT_TRANSLATE_NOOP3("StringTable", "Total puzzles players: %d", "65213")},
+    {65213, QT_TRANSLATE_NOOP3("StringTable", "Total puzzles played: %d", "65213")},
     {65214, QT_TRANSLATE_NOOP3("StringTable", "Total wins: %d", "65214")},
     {65215, QT_TRANSLATE_NOOP3("StringTable", "Average win rate: %5.2f%%", "65215")},
     {65216, QT_TRANSLATE_NOOP3("StringTable", "Congratulation!", "65216")},
@@ -260,7 +260,7 @@ constexpr TStringEntry Table[] = {
     {65220, QT_TRANSLATE_NOOP3("StringTable", "vtx", "65220")},
     {65221, QT_TRANSLATE_NOOP3("StringTable", "The active game is not saved, save it now?", "65221")},
     {65222, QT_TRANSLATE_NOOP3("StringTable", "Do you want to end the game?", "65222")},
-    {65229, QT_TRANSLATE_NOOP3("StringTable", "Times:", "65229")},
+    {65229, QT_TRANSLATE_NOOP3("StringTable", "Time:", "65229")},
     {65230, QT_TRANSLATE_NOOP3("StringTable", "Win/Lose:", "65230")},
     {65231, QT_TRANSLATE_NOOP3("StringTable", "Version %d.%d", "65231")},
     {65240, QT_TRANSLATE_NOOP3("StringTable", "Anonymous", "65240")},

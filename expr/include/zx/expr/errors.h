@@ -60,7 +60,7 @@ private:
 // text selects the built-in English template.
 using TMessageProvider = std::function<std::string(std::int32_t code)>;
 
-// The built-in English template of a code; "Unknow error." for a code that
+// The built-in English template of a code; "Unknown error." for a code that
 // has none. Compile-time templates end with "\r\nPos: %d" (except code 9).
 std::string_view DefaultMessageTemplate(std::int32_t code) noexcept;
 

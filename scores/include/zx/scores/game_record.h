@@ -169,6 +169,15 @@ double OleDateNow();
 
 bool IsChallenge(std::uint8_t gameType);
 
+// The game's score by the one formula that ranks it: +10 a win, -5 a
+// give-up, -10 any other lost hand. A net game keeps the second player's
+// wins in Score, which is returned as it is.
+std::int32_t GameScore(const TGameHeader& header);
+
+// Seconds of play in a game whose clock reads Clock: a challenge's clock is
+// the time left, every other clock the time played. Never negative.
+std::int64_t SecondsPlayed(std::uint8_t gameType, std::int64_t clock);
+
 inline bool IsSolvableOnly(const TGameHeader& header)
 {
     return (header.Reserved[PracticeByte] & SolvableOnlyFlag) != 0;

@@ -12,7 +12,7 @@ namespace zx::scores {
 
 enum TScoreStringId : int {
     sidLoadGameError = 65040, // "Error occurred in loading game.\r\nError message: %s"
-    sidNotGameData = 65041, // "File: %s is not game data file!"
+    sidNotGameData = 65041, // "File: %s is not a game data file!"
     sidFileNotFound = 65071, // "File: %s not found!"
     sidGameTypeFirst = 65170, // 65170 + TGameType: the game type's name
     sidGameFilter = 65219, // "Zentorix Game (*.vtx)|*.vtx"

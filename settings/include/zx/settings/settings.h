@@ -77,6 +77,7 @@ struct TSettings {
     // flag wins when a file disagrees); 0..5 deals every hand.
     std::int32_t gDealGradeFirst = 0;
     std::int32_t gDealGradeLast = 5;
+    std::string gPlayerName; // "Player Name": the name the player last gave; empty = anonymous
 
     bool operator==(const TSettings&) const = default;
 };

@@ -85,12 +85,14 @@ enum class TAnswer { Yes, No, Cancel };
 class IGameDialogs {
 public:
     virtual ~IGameDialogs() = default;
-    // A warning with Yes and No.
+    // A question with Yes and No.
     virtual bool Confirm(const QString& text) = 0;
-    // A warning with Yes, No and Cancel.
+    // A question with Yes, No and Cancel.
     virtual TAnswer AskYesNoCancel(const QString& text) = 0;
     // The application's error box.
     virtual void ShowError(const QString& text) = 0;
+    // A message the player reads and closes with OK.
+    virtual void ShowInformation(const QString& text) = 0;
     // Empty when cancelled. Filter in the "Name (*.ext)|*.ext" form.
     virtual QString OpenFileName(const QString& filter, const QString& defaultExt) = 0;
     virtual QString SaveFileName(const QString& filter, const QString& defaultExt) = 0;

@@ -85,6 +85,14 @@ public:
     // A click on the table, the shoe or the pause picture; true when it
     // resumed a paused game (the click then does nothing else).
     bool ResumeIfPaused();
+    // The player went away (window minimised, screen locked, another program
+    // active): a running game pauses so its clock stands still; true when it
+    // paused now. Not during the tutorial, nor while cards fly (the caller
+    // tries again). The game resumes by itself on return unless the player
+    // resumed or paused it meanwhile.
+    bool PauseWhileAway();
+    bool ResumeOnReturn();
+    bool PausedWhileAway() const { return FAwayPaused; }
     // Before every action of the main list: true = swallowed.
     bool InterceptMainAction();
 
@@ -125,7 +133,8 @@ public:
     bool Swapping() const { return FSwapping; }
     bool TutorialRunning() const;
     int ShoeCount() const { return FShoeCount; }
-    int Score() const { return FScore; }
+    // The game's score as it will be ranked, from its counts as they stand.
+    int Score() const { return scores::GameScore(FServices.Scores->Header()); }
     std::int64_t GameTime() const { return FClock.GameTime; }
     std::uint16_t SolutionSetId() const { return FSolutionSetId; }
     int HandsAnswered() const { return FHandsAnswered; }
@@ -245,7 +254,12 @@ private:
     std::intptr_t Pause(std::intptr_t arg);
     std::intptr_t Resume(std::intptr_t arg);
 
-    bool BoardEditable() const { return FInputEnabled && FRunning && !FSwapping; }
+    // A decided hand, and the solution shown for it, is not edited: only the
+    // hand waiting for its answer (or the tutorial's) takes moves.
+    bool BoardEditable() const
+    {
+        return FInputEnabled && FRunning && !FSwapping && (FHandOpen || TutorialRunning());
+    }
     void RememberBoard();
     struct TBoardState;
     void RestoreBoard(const TBoardState& state);
@@ -254,6 +268,11 @@ private:
     bool ConfirmEndGame();
     bool ChallengeTimedOut() const;
     void EndAndRank(std::intptr_t arg);
+    // What a challenge that ran out shows before its hi-score entry.
+    QString TimeUpSummary() const;
+    // The name the player last gave; empty for an anonymous player.
+    void RememberPlayer(const QString& name);
+    QString ShownPlayer(const QString& name) const;
     void CountTotals(const scores::TGameHeader& header);
     void RefreshRandomThemes();
     void SetEnabled(TAction action, bool enabled);
@@ -283,10 +302,11 @@ private:
     bool FHandOpen = false;
     bool FDealing = false;
     bool FSwapping = false;
+    // The pause was made by PauseWhileAway, not by the player.
+    bool FAwayPaused = false;
     unsigned FDealSerial = 0;
     int FShoeCount = 52;
     std::uint16_t FSolutionSetId = 0;
-    int FScore = 0;
     int FHandsAnswered = 0;
     int FCheckedGameType = 0;
     QString FTimeText;

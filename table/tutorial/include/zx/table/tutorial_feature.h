@@ -41,8 +41,8 @@ public:
     void Start(bool show) override { StartTutorial(show); }
     bool WantsStart() const override;
 
-    // Help's "Start Tutorial": leaves review, ends a running game without a
-    // question, then shows the panel.
+    // Help's "Start Tutorial": leaves review, ends a running game once the
+    // player agreed to end it, then shows the panel.
     void StartFromHelp();
     void StartTutorial(bool show);
     // The handler of the six step actions, by Tag.

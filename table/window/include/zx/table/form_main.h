@@ -81,8 +81,14 @@ public:
     void RepairAfterLanguageSwitch();
     // The wait between two steps of a card flight (10 ms; tests speed it up).
     void SetFlightStepDelay(int milliseconds) { FFlightDelay = milliseconds; }
-    // The start-up splash, closed by the first-run prompt.
+    // The start-up splash, closed by the first-run prompt. Once a splash is
+    // coming (SplashComing), the offer of a kept game waits for it to close:
+    // the splash never covers a question.
+    void SplashComing() { FSplashComing = true; }
     void SetSplash(QWidget* splash) { FSplash = splash; }
+    // The application went to this state (another program active, the
+    // screen locked, hidden): a running game pauses while the player is away.
+    void ApplicationStateChanged(Qt::ApplicationState state);
 
     // Controls, for tests and the tutorial.
     QWidget* Table() const;
@@ -161,6 +167,8 @@ private:
     void SaveHistory();
     void OfferKeptGame();
     void Finish();
+    // Pauses or resumes the game as the window and the application are now.
+    void FollowPresence();
 
     void LayoutBoard();
     void MoveBoard(QPoint origin);
@@ -216,6 +224,12 @@ private:
     QStringList FLoadedHistory; // as read at start or last written
     bool FSessionEnding = false;
     bool FFinished = false;
+    bool FSplashComing = false;
+    bool FKeptOfferWaiting = false;
+    Qt::ApplicationState FAppState = Qt::ApplicationActive;
+    // A short wait before an absence counts: focus passing between the
+    // program's own windows leaves it inactive for a moment.
+    QTimer* FAwayCheck = nullptr;
 };
 
 } // namespace zx::table

@@ -88,7 +88,7 @@ void ShowMessage(QWidget* parent, const QString& text);
 // The default error box: what an exception that reaches the event loop shows.
 void ShowError(QWidget* parent, const QString& text);
 QMessageBox::StandardButton Ask(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
-    QMessageBox::StandardButton defaultButton, TMsgKind kind = TMsgKind::Warning);
+    QMessageBox::StandardButton defaultButton, TMsgKind kind = TMsgKind::Question);
 
 // The platform's own, translated caption of a standard button ("OK",
 // "Cancel", "&Close").

@@ -22,6 +22,7 @@ public:
         QString Caption;
         QString Text; // message text, file filter or dialog object name
         bool Unexpected = false;
+        TMsgKind Icon = TMsgKind::Information; // messages: the box's icon
     };
 
     void AnswerMessage(QMessageBox::StandardButton button) { FMessages.push_back(button); }
