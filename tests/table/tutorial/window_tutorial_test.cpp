@@ -557,7 +557,9 @@ TEST_P(WindowStartup, SplashGoesAndTheFirstRunOffersTheTutorial)
     const TStartCase& c = GetParam();
     Seam.AnswerMessage(c.Answer);
     const auto before = Seam.Requests().size();
-    PostStartupSplash(*Form, 0);
+    // A second on show: with none the splash could open and close inside one
+    // pass of the event loop, unseen by the wait below.
+    PostStartupSplash(*Form, 1);
     if (c.ShowSplash) {
         ASSERT_TRUE(WaitFor(
             [&] {
