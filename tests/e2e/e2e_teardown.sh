@@ -17,15 +17,6 @@ registry() { echo "$XDG_CONFIG_HOME/zentorix/registry.reg"; }
 # before it here on purpose.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 
-# Waits for the process to end and checks that it died by SIGABRT.
-wait_abort() {
-  for _ in $(seq 1 400); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-  kill -0 "$pid" 2>/dev/null && fail "$1: the process did not end"
-  local status=0
-  wait "$pid" || status=$?
-  pid=
-  [ "$status" -eq 134 ] || fail "$1: the injected teardown fault did not end the process (status $status)"
-}
 check_kept() {
   # Lower case: written by the program, not the quiet start's file.
   grep -q '^"Tutorial"=dword:00000000' "$(registry)" || fail "$1: the settings were lost in the teardown"
@@ -50,12 +41,12 @@ focus "$win"
 xdotool key alt+f
 sleep 0.3
 xdotool key x
-wait_abort "File > Exit"
+wait_exit "File > Exit (the teardown fault must end it)" 134
 check_kept "File > Exit"
 
 new_home; homes+=("$home")
 start_faulty_game
 kill -TERM "$pid"
-wait_abort "SIGTERM"
+wait_exit "SIGTERM (the teardown fault must end it)" 134
 check_kept "SIGTERM"
 echo "e2e: teardown passed"
