@@ -101,11 +101,12 @@ int main(int argc, char** argv)
     form->InstallFeature(std::move(dealsFeature));
     // A signal or a logout ends the game as Exit would; the session manager's
     // save request writes what the run keeps at once.
-    auto guard = std::make_unique<zx::table::TSessionGuard>(*form, [&form, &sounds, &objects] {
+    const auto persist = [&form, &sounds, &objects] {
         form->History().SaveHistory();
         sounds->SaveSounds();
         objects.SaveSettings();
-    });
+    };
+    auto guard = std::make_unique<zx::table::TSessionGuard>(*form, persist);
     form->StartTable(commandLine.File);
     // After the new game StartTable posts: the deal replaces it.
     if (commandLine.Deal > 0)
@@ -115,6 +116,9 @@ int main(int argc, char** argv)
     form->show();
     zx::table::PostStartupSplash(*form);
     const int rc = QApplication::exec();
+    // What the run keeps is on disk before the window is taken apart: a
+    // fault in its teardown must not cost the player the run's settings.
+    persist();
     form.reset();
     // The sound flags are written before the settings.
     zx::SetSoundPlayer(nullptr);

@@ -92,12 +92,13 @@ exit_by_menu() {
   wait_exit "File > Exit"
 }
 
-# Waits for the program to end by itself and checks its exit status.
+# Waits for the program to end by itself and checks its exit status (0
+# unless given as $2).
 wait_exit() {
   for _ in $(seq 1 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
   kill -0 "$pid" 2>/dev/null && fail "$1: the process did not end"
   local status=0
   wait "$pid" || status=$?
   pid=
-  [ "$status" -eq 0 ] || fail "$1: zentorix exited with status $status"
+  [ "$status" -eq "${2:-0}" ] || fail "$1: zentorix exited with status $status"
 }

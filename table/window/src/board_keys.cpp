@@ -124,6 +124,7 @@ void TBoardKeys::UpdateNames()
 {
     const QString move = QCoreApplication::translate(
         "TBoardKeys", "Left, Right or Tab: next box; Backspace: undo; Ctrl+Backspace: clear the board");
+    if (FTornDown) return;
     for (TBoxWidget* box : FBoxes) {
         QString keys;
         switch (box->Kind()) {
@@ -153,6 +154,7 @@ void TBoardKeys::UpdateNames()
 
 void TBoardKeys::TakeFocusForHand()
 {
+    if (FTornDown) return;
     const TTableModel& model = FForm.Model();
     if (!model.HandOpen() || model.ReviewMode() || QApplication::activeModalWidget()) return;
     QWidget* focus = QApplication::focusWidget();
@@ -269,7 +271,17 @@ void TBoardKeys::RepaintParens()
 
 bool TBoardKeys::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* box = static_cast<TBoxWidget*>(watched);
+    if (FTornDown) return false;
+    // A box whose destruction has begun is no TBoxWidget any more (its last
+    // events, a focus out and the Destroy event, come from ~QWidget), and the
+    // boxes only go together with the table: from the first such event on
+    // the board and its boxes are left alone.
+    auto* box = qobject_cast<TBoxWidget*>(watched);
+    if (!box) {
+        FTornDown = true;
+        FHovered = nullptr;
+        return false;
+    }
     switch (event->type()) {
     case QEvent::ShortcutOverride: {
         // The board's keys are the board's; F5 to F8 and the menus' keys pass.

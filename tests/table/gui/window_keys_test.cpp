@@ -5,7 +5,9 @@
 #include <zx/scores/game_record.h>
 #include <zx/table/board_keys.h>
 
+#include <QEnterEvent>
 #include <QKeyEvent>
+#include <QPointer>
 
 #include <set>
 
@@ -198,6 +200,26 @@ TEST_F(WindowKeys, TheFocusRingSkipsHiddenBoxesAndShows)
     EXPECT_EQ(FocusPlace(), 1);
     Key("Left");
     EXPECT_EQ(FocusPlace(), 16);
+}
+
+// The window goes while a box holds both the keyboard and the pointer: that
+// box's last events come from its destruction, after the boxes made before
+// it are gone. The board's keys must touch neither (the sanitizer build
+// fails on either).
+TEST_F(WindowKeys, TheWindowGoesWhileABoxHoldsTheKeysAndThePointer)
+{
+    StartHand();
+    QWidget* last = Form->ParenBox(9);
+    ASSERT_TRUE(last->isVisible());
+    last->setFocus(Qt::TabFocusReason);
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QApplication::sendEvent(last, &enter);
+    Settle();
+    ASSERT_EQ(Focus(), last);
+    const QPointer<QWidget> box(last);
+    Form.reset();
+    EXPECT_TRUE(box.isNull());
+    EXPECT_EQ(Focus(), nullptr);
 }
 
 TEST_F(WindowKeys, EveryBoxHasAnAccessibleNameThatFollowsTheBoard)

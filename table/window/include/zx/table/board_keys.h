@@ -52,6 +52,7 @@ private:
     std::array<TBoxWidget*, TemplateLength> FBoxes;
     int FLastPlace = 2; // the first card
     const TBoxWidget* FHovered = nullptr;
+    bool FTornDown = false; // a box is being destroyed: the table goes
 };
 
 } // namespace zx::table
