@@ -8,6 +8,7 @@
 #include "zx/table/services.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -25,9 +26,20 @@ public:
     std::optional<std::array<int, 4>> Next(ICardService& cards, ISolverService& solver);
 
 private:
+    static constexpr int kPointCount = 13;
+
     std::optional<std::array<int, 4>> TakeSolvable(ICardService& cards, ISolverService& solver);
+    // A card's point, asked of the banker once per code.
+    int Point(int code, ICardService& cards);
+    // Whether four values solve, asked of the solver once per multiset.
+    bool Solves(std::array<int, 4> values, ISolverService& solver);
+    static bool SolverSolves(const std::array<int, 4>& values, ISolverService& solver);
 
     std::vector<int> FKept;
+    std::array<std::int8_t, 64> FPoints {}; // by card code; 0: not asked yet
+    // By sorted values a <= b <= c <= d (base 14): 0 not asked, 1 solves, -1 not.
+    std::array<std::int8_t, (kPointCount + 1) * (kPointCount + 1) * (kPointCount + 1) * (kPointCount + 1)>
+        FSolvable {};
 };
 
 bool HasSolution(const std::array<int, 4>& codes, ICardService& cards, ISolverService& solver);
