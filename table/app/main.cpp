@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFontDatabase>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -52,6 +53,9 @@ void LoadTahoma()
 
 int main(int argc, char** argv)
 {
+    // A write beyond the file-size limit (ulimit -f) then fails with EFBIG
+    // like any failed write, instead of killing the program midway.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication::setApplicationName(QStringLiteral("Zentorix"));
     QCoreApplication::setOrganizationName(QStringLiteral("QK"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZX_VERSION));
@@ -100,10 +104,20 @@ int main(int argc, char** argv)
         sounds->SaveSounds();
         objects.SaveSettings();
     });
+    // The player closes the window: what the run keeps is written while the
+    // table is still shown, so that a failure can be told there.
+    form->SetClosingSave([&form, &sounds, &objects] {
+        return zx::table::SaveRunSettings(*form, objects, [&sounds] { return sounds->SaveSounds(); });
+    });
     form->StartTable(commandLine.File);
-    form->show();
-    zx::table::PostStartupSplash(*form);
-    const int rc = QApplication::exec();
+    int rc = 0;
+    // An end asked for while a message box of the start ran its own loop
+    // (a file that cannot be opened) came before exec: it must not be lost.
+    if (!form->IsFinished()) {
+        form->show();
+        zx::table::PostStartupSplash(*form);
+        rc = QApplication::exec();
+    }
     form.reset();
     // The sound flags are written before the settings.
     zx::SetSoundPlayer(nullptr);

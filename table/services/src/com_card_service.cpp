@@ -5,6 +5,7 @@
 
 #include <qkcards/qkcards.h>
 #include <zx/com/ptr.h>
+#include <zx/com/registration.h>
 #include <zx/com/runtime.h>
 
 namespace zx::table {
@@ -92,6 +93,11 @@ std::unique_ptr<ICardService> CreateCardService()
 std::unique_ptr<ICardService> CreateCardService(ICardBanker* banker)
 {
     return std::make_unique<TComCardService>(ComPtr<ICardBanker>(banker));
+}
+
+std::string RegisteredCardServer()
+{
+    return com::registeredServerPath(CLSID_CardBanker);
 }
 
 } // namespace zx::table
