@@ -64,13 +64,19 @@ void BM_SolvableDeal(benchmark::State& state)
     TSolvableShoe shoe;
     NewPack(*cards, shoe);
     std::vector<double> times;
+    int packs = 1;
+    int dealt = 0;
+    int maxKept = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         auto hand = shoe.Next(*cards, *solver);
         if (!hand) {
             NewPack(*cards, shoe);
+            ++packs;
             hand = shoe.Next(*cards, *solver);
         }
+        dealt += hand ? 1 : 0;
+        maxKept = std::max(maxKept, shoe.Kept());
         benchmark::DoNotOptimize(hand);
         times.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -80,8 +86,76 @@ void BM_SolvableDeal(benchmark::State& state)
         state.counters["max_ms"] = times.back();
         state.counters["median_ms"] = times[times.size() / 2];
     }
+    state.counters["packs"] = packs;
+    state.counters["hands"] = dealt;
+    state.counters["max_kept"] = maxKept;
 }
-BENCHMARK(BM_SolvableDeal)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(2000);
+BENCHMARK(BM_SolvableDeal)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// The hard case for the search: a shoe of 5 packs whose aces and twos come
+// first (no four of them solve), so that the kept cards pile up to 40
+// before a card that helps comes out. The solver is the real one; the shoe
+// is scripted.
+class TLowCardsFirst final : public ICardService {
+public:
+    void SetDecks(int packs) override { FPacks = packs; }
+    void InitDeck() override
+    {
+        FShoe.clear();
+        for (int pass = 0; pass < 2; ++pass)
+            for (int p = 0; p < FPacks; ++p)
+                for (int code = 1; code <= 52; ++code)
+                    if ((PointOf(code) <= 2) == (pass == 0)) FShoe.push_back(code);
+        FNext = 0;
+    }
+    int Capacity() override { return FPacks * 52; }
+    void ShuffleDeck() override { }
+    int Count() override { return static_cast<int>(FShoe.size() - FNext); }
+    void ResetDealer() override { FNext = 0; }
+    std::array<int, 4> Deal4() override
+    {
+        const std::array<int, 4> hand {FShoe[FNext], FShoe[FNext + 1], FShoe[FNext + 2], FShoe[FNext + 3]};
+        FNext += 4;
+        return hand;
+    }
+    int PointOf(int code) override { return (code - 1) % 13 + 1; }
+    int DesignOf(int code) override { return (code - 1) / 13; }
+
+private:
+    int FPacks = 1;
+    std::vector<int> FShoe;
+    std::size_t FNext = 0;
+};
+
+void BM_SolvableDealLowCardsFirst(benchmark::State& state)
+{
+    if (!Register()) {
+        state.SkipWithError("cannot register the staged libraries (set ZX_STAGE_DIR)");
+        return;
+    }
+    auto solver = CreateSolverService();
+    TLowCardsFirst cards;
+    cards.SetDecks(5);
+    TSolvableShoe shoe;
+    NewPack(cards, shoe);
+    double slowest = 0;
+    int maxKept = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        auto hand = shoe.Next(cards, *solver);
+        if (!hand) {
+            NewPack(cards, shoe);
+            hand = shoe.Next(cards, *solver);
+        }
+        benchmark::DoNotOptimize(hand);
+        maxKept = std::max(maxKept, shoe.Kept());
+        slowest = std::max(slowest,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["max_ms"] = slowest;
+    state.counters["max_kept"] = maxKept;
+}
+BENCHMARK(BM_SolvableDealLowCardsFirst)->Unit(benchmark::kMillisecond)->Iterations(65);
 
 } // namespace
 

@@ -49,12 +49,18 @@ std::optional<std::array<int, 4>> TSolvableShoe::TakeSolvable(ICardService& card
         if (value < 1 || value > kPointCount) continue; // not a card that solves
         byValue[value].push_back(i);
     }
+    std::array<int, kPointCount> present {}; // the values kept, ascending
+    int values = 0;
+    for (int value = 1; value <= kPointCount; ++value)
+        if (!byValue[value].empty()) present[values++] = value;
     std::optional<std::array<int, 4>> best;
-    std::array<int, 4> v {};
-    for (v[0] = 1; v[0] <= kPointCount; ++v[0])
-        for (v[1] = v[0]; v[1] <= kPointCount; ++v[1])
-            for (v[2] = v[1]; v[2] <= kPointCount; ++v[2])
-                for (v[3] = v[2]; v[3] <= kPointCount; ++v[3]) {
+    std::array<int, 4> at {}; // indices into present, ascending
+    for (at[0] = 0; at[0] < values; ++at[0])
+        for (at[1] = at[0]; at[1] < values; ++at[1])
+            for (at[2] = at[1]; at[2] < values; ++at[2])
+                for (at[3] = at[2]; at[3] < values; ++at[3]) {
+                    const std::array<int, 4> v {
+                        present[at[0]], present[at[1]], present[at[2]], present[at[3]]};
                     std::array<int, 4> positions {};
                     bool available = true;
                     for (int k = 0; k < 4 && available; ++k) {
