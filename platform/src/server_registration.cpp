@@ -131,4 +131,33 @@ ServerRegistration registerServerLibrary(const std::string& path, bool unregiste
     return result;
 }
 
+HRESULT createFromServerLibrary(const std::string& path, REFCLSID clsid, REFIID iid, void** object)
+{
+    if (!object) return E_POINTER;
+    *object = nullptr;
+    const char* source = "createFromServerLibrary";
+    std::error_code ec;
+    const std::filesystem::path file = std::filesystem::absolute(path, ec);
+    const FileCheck check = ec ? FileCheck {Outcome::NotLoadable, ec.message()} : checkLibraryFile(file);
+    if (check.outcome != Outcome::Done)
+        return reportError(
+            CO_E_DLLNOTFOUND, IID_IClassFactory, source, "Cannot load server " + path + ": " + check.detail);
+    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* why = dlerror();
+        return reportError(CO_E_DLLNOTFOUND, IID_IClassFactory, source,
+            "Cannot load server " + path + ": " + (why ? why : "unknown error"));
+    }
+    auto getClass = reinterpret_cast<DllGetClassObjectFn>(dlsym(handle, "DllGetClassObject"));
+    if (!getClass)
+        return reportError(CO_E_ERRORINDLL, IID_IClassFactory, source,
+            "Server " + path + " does not export DllGetClassObject");
+    IClassFactory* factory = nullptr;
+    HRESULT hr = getClass(clsid, IID_IClassFactory, reinterpret_cast<void**>(&factory));
+    if (FAILED(hr) || !factory) return FAILED(hr) ? hr : E_UNEXPECTED;
+    hr = factory->CreateInstance(nullptr, iid, object);
+    factory->Release();
+    return hr;
+}
+
 } // namespace zx::com

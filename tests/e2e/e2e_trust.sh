@@ -68,7 +68,25 @@ play_one_hand() {
   xdotool key F8
   sleep 1
 }
+# File > Exit on a game with a hand played: End the game? Yes. Save it? No.
+# Then the news of what was not saved, shot as NAME and answered.
+exit_told_what_was_lost() {
+  focus "$win"
+  xdotool key alt+f
+  sleep 0.3
+  xdotool key x
+  wait_for '[ -n "$(message_box)" ]'
+  first=$(message_box); focus "$first"; xdotool key y
+  wait_for '[ -n "$(message_box)" ] && [ "$(message_box)" != "$first" ]'
+  second=$(message_box); focus "$second"; xdotool key n
+  wait_for '[ -n "$(message_box)" ] && [ "$(message_box)" != "$second" ]'
+  answer_box "$1"
+}
 registry() { echo "$XDG_CONFIG_HOME/zentorix/registry.reg"; }
+# A returning player's home: the libraries registered already.
+register_stage() {
+  for lib in libqkcards.so libvorlatex.so; do "$stage/bin/regsvr" -s "$stage/lib/zentorix/$lib"; done
+}
 
 case $case in
 signal-at-start)
@@ -120,6 +138,7 @@ special-files)
 
 lock)
   new_home; homes+=("$home")
+  register_stage
   lockfile="$(registry).lock"
   flock -x "$lockfile" sleep 120 &
   holder=$!
@@ -128,17 +147,7 @@ lock)
   start_game
   play_one_hand
   before=$(cat "$(registry)")
-  focus "$win"
-  xdotool key alt+f
-  sleep 0.3
-  xdotool key x
-  # End the game? Yes. Save it? No. Then the news of what was not saved.
-  wait_for '[ -n "$(message_box)" ]'
-  first=$(message_box); focus "$first"; xdotool key y
-  wait_for '[ -n "$(message_box)" ] && [ "$(message_box)" != "$first" ]'
-  second=$(message_box); focus "$second"; xdotool key n
-  wait_for '[ -n "$(message_box)" ] && [ "$(message_box)" != "$second" ]'
-  answer_box lock-not-saved
+  exit_told_what_was_lost lock-not-saved
   wait_exit "Exit with registry.reg.lock held"
   kill -0 "$holder" || fail "the lock holder ended before the test"
   [ "$(cat "$(registry)")" = "$before" ] || fail "registry.reg was written without its lock"
@@ -154,6 +163,8 @@ lock)
 file-size)
   new_home; homes+=("$home")
   data=$XDG_DATA_HOME/zentorix
+  # Registered beforehand: the registry's own rewrite is beyond the limit too.
+  register_stage
   launch prlimit --fsize=3000 "$stage/bin/zentorix"
   answer_box file-size-hiscores
   wait_for '[ -n "$(main_window)" ]'
@@ -190,16 +201,7 @@ full-disk)
   win=$(main_window)
   play_one_hand
   mount -o remount,ro "$XDG_CONFIG_HOME"
-  focus "$win"
-  xdotool key alt+f
-  sleep 0.3
-  xdotool key x
-  wait_for '[ -n "$(message_box)" ]'
-  first=$(message_box); focus "$first"; xdotool key y
-  wait_for '[ -n "$(message_box)" ] && [ "$(message_box)" != "$first" ]'
-  second=$(message_box); focus "$second"; xdotool key n
-  wait_for '[ -n "$(message_box)" ] && [ "$(message_box)" != "$second" ]'
-  answer_box read-only-config
+  exit_told_what_was_lost read-only-config
   wait_exit "Exit with a read-only config folder"
   ;;
 

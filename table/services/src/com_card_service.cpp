@@ -90,6 +90,12 @@ std::unique_ptr<ICardService> CreateCardService()
         CreateComObject<ICardBanker>(CLSID_CardBanker, "CardBanker", "ICardBanker"));
 }
 
+std::unique_ptr<ICardService> CreateCardServiceFrom(const std::string& library)
+{
+    return std::make_unique<TComCardService>(
+        CreateComObject<ICardBanker>(CLSID_CardBanker, "CardBanker", "ICardBanker", library));
+}
+
 std::unique_ptr<ICardService> CreateCardService(ICardBanker* banker)
 {
     return std::make_unique<TComCardService>(ComPtr<ICardBanker>(banker));

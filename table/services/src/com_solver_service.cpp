@@ -60,6 +60,12 @@ std::unique_ptr<ISolverService> CreateSolverService()
         CreateComObject<IVtxSolver>(CLSID_CoVorlatex, "CoVorlatex", "IVtxSolver"));
 }
 
+std::unique_ptr<ISolverService> CreateSolverServiceFrom(const std::string& library)
+{
+    return std::make_unique<TComSolverService>(
+        CreateComObject<IVtxSolver>(CLSID_CoVorlatex, "CoVorlatex", "IVtxSolver", library));
+}
+
 std::string RegisteredSolverServer()
 {
     return com::registeredServerPath(CLSID_CoVorlatex);

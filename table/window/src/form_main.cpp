@@ -150,7 +150,6 @@ void TFormMain::StartTable(const QString& commandLineFile)
     }
     // After the first game is made (it is posted).
     QMetaObject::invokeMethod(this, &TFormMain::OfferKeptGame, Qt::QueuedConnection);
-    QMetaObject::invokeMethod(this, &TFormMain::ReportHiScoreProblem, Qt::QueuedConnection);
 }
 
 QString SaveRunSettings(TFormMain& form, TGameObjects& objects, const std::function<bool()>& saveSounds)
@@ -170,7 +169,8 @@ QString SaveRunSettings(TFormMain& form, TGameObjects& objects, const std::funct
 
 void TFormMain::ReportHiScoreProblem()
 {
-    if (FFinished || FObjects.HiScoreProblem.isEmpty()) return;
+    if (FFinished || FHiScoreProblemTold || FObjects.HiScoreProblem.isEmpty()) return;
+    FHiScoreProblemTold = true;
     ui::Ask(this, FObjects.HiScoreProblem, QMessageBox::Ok, QMessageBox::Ok, ui::TMsgKind::Warning);
 }
 
@@ -481,6 +481,9 @@ void TFormMain::CloseSplash()
         FSplash->close();
         FSplash->deleteLater();
     }
+    // The first-run prompt closes the splash (there may be none): the
+    // start's news comes now, with nothing standing over it.
+    ReportHiScoreProblem();
 }
 
 void TFormMain::NewGameHintChanged(const QString& hint)

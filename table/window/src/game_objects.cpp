@@ -43,25 +43,40 @@ bool SameFile(const QString& a, const QString& b)
 // another installation's library (another build tree, an older version
 // still on disk) is replaced by ours before the class is created, so that
 // the program never runs with a library of another version.
+template <class T> struct TClassSource {
+    std::unique_ptr<T> (*Create)(); // through the registry
+    std::unique_ptr<T> (*CreateFrom)(const std::string&); // from a library file
+    std::string (*Registered)();
+};
+
 template <class T>
-std::unique_ptr<T> CreateRegistering(
-    std::unique_ptr<T> (*create)(), std::string (*registered)(), const QString& dir, const char* library)
+std::unique_ptr<T> CreateRegistering(const TClassSource<T>& source, const QString& dir, const char* library)
 {
     const QString own = StagedLibrary(dir, library);
     bool tried = false;
-    if (QFileInfo(own).isFile()) {
-        const QString current = QString::fromStdString(registered());
+    const bool ownExists = QFileInfo(own).isFile();
+    bool registeredOwn = false;
+    if (ownExists) {
+        const QString current = QString::fromStdString(source.Registered());
         if (!current.isEmpty() && !SameFile(current, own)) {
             qCInfo(lcStartUp) << "registered" << library << "is" << current << "not this installation's";
             tried = true;
-            RegisterComLibrary(own);
+            registeredOwn = RegisterComLibrary(own);
         }
     }
     try {
-        return create();
+        // A registration of another installation that could not be
+        // replaced is not used: the own library is.
+        if (tried && !registeredOwn) return source.CreateFrom(own.toLocal8Bit().toStdString());
+        return source.Create();
     } catch (const ETableError&) {
-        if (tried || !RegisterComLibrary(own)) throw;
-        return create();
+        if (!ownExists) throw;
+        // A registry that cannot take the registration (not a regular file,
+        // a lock held by another program, a full or read-only disk) does not
+        // stop the game: the own library is used without it.
+        if (!tried && RegisterComLibrary(own)) return source.Create();
+        qCWarning(lcStartUp) << "using" << own << "without its registration";
+        return source.CreateFrom(own.toLocal8Bit().toStdString());
     }
 }
 
@@ -79,13 +94,14 @@ bool RegisterComLibrary(const QString& path)
 std::unique_ptr<ICardService> CreateCardServiceRegistering(const QString& libraryDir)
 {
     return CreateRegistering<ICardService>(
-        &CreateCardService, &RegisteredCardServer, libraryDir, "libqkcards.so");
+        {&CreateCardService, &CreateCardServiceFrom, &RegisteredCardServer}, libraryDir, "libqkcards.so");
 }
 
 std::unique_ptr<ISolverService> CreateSolverServiceRegistering(const QString& libraryDir)
 {
     return CreateRegistering<ISolverService>(
-        &CreateSolverService, &RegisteredSolverServer, libraryDir, "libvorlatex.so");
+        {&CreateSolverService, &CreateSolverServiceFrom, &RegisteredSolverServer}, libraryDir,
+        "libvorlatex.so");
 }
 
 void TGameObjects::StartUp(std::function<QSize()> clientSize)

@@ -85,6 +85,7 @@ TEST_F(WindowStartUp, AnUnusableHiScoreFileLeavesAPlayableGameAndIsTold)
     TFormMain second(Objects);
     second.SetFlightStepDelay(0);
     second.StartTable();
+    second.Model().Post(gcFirstRunPrompt);
     ASSERT_TRUE(WaitFor([&] { return !Seam.Requests().empty(); }));
     EXPECT_EQ(Seam.Requests()[0].Text, Objects.HiScoreProblem);
     second.Actions().ActionGameGo->trigger();

@@ -25,6 +25,11 @@ std::unique_ptr<ICardService> CreateCardService(ICardBanker* banker);
 // throws ETableError when the class cannot be created.
 std::unique_ptr<ISolverService> CreateSolverService();
 
+// The same classes made from the given library file, registered or not
+// (the program's own library when the registry cannot take it).
+std::unique_ptr<ICardService> CreateCardServiceFrom(const std::string& library);
+std::unique_ptr<ISolverService> CreateSolverServiceFrom(const std::string& library);
+
 // The library files registered for CoCardBanker and CoVorlatex (as the
 // registry holds them now); empty when the class is not registered.
 std::string RegisteredCardServer();

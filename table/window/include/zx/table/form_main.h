@@ -54,8 +54,8 @@ public:
 
     // The end of start-up: opens the command-line file, or posts the first
     // new game of the marked type; then offers a game kept by an earlier run
-    // that was ended without questions, and tells when hi-scores cannot be
-    // kept (Objects' HiScoreProblem).
+    // that was ended without questions. When hi-scores cannot be kept
+    // (Objects' HiScoreProblem), the first-run prompt tells it.
     void StartTable(const QString& commandLineFile = {});
 
     // Ends the game as Exit would, without a question (a signal, a logout):
@@ -168,7 +168,8 @@ private:
     void LoadHistory(QStringList& files);
     bool SaveHistory();
     void OfferKeptGame();
-    // The game goes on without hi-scores: the player is told once, at the start.
+    // The game goes on without hi-scores: the player is told once, when the
+    // start-up splash goes (the first-run prompt).
     void ReportHiScoreProblem();
     void Finish();
 
@@ -225,6 +226,7 @@ private:
     int FFlightDelay = 10;
     QStringList FLoadedHistory; // as read at start or last written
     std::function<QString()> FClosingSave;
+    bool FHiScoreProblemTold = false;
     bool FSessionEnding = false;
     bool FFinished = false;
 };

@@ -80,9 +80,11 @@ struct TKeptAtExit {
 // the end (reason: why); empty when everything was kept.
 QString NotKeptMessage(const TKeptAtExit& kept, const QString& reason);
 
-// Creates a COM class; when it is not registered, registers the library of
-// that name staged beside the program (lib/zentorix) and tries again.
-// Throws ETableError.
+// Creates a COM class from the program's own library of that name (staged
+// beside the program, lib/zentorix): registers it when the class is not
+// registered or its registration names another installation's library, and
+// uses it without registration when the registry cannot take one. Throws
+// ETableError.
 std::unique_ptr<ICardService> CreateCardServiceRegistering(const QString& libraryDir = {});
 std::unique_ptr<ISolverService> CreateSolverServiceRegistering(const QString& libraryDir = {});
 
