@@ -38,14 +38,17 @@ cleanup() {
 trap cleanup EXIT
 
 message_box() { window_named "^Zentorix$"; }
-# The program's message box with text; screenshot NAME; answered with Return.
+# The program's message box: screenshot NAME, answered with Return (another
+# question, the first run's tutorial offer, may follow it).
 answer_box() {
   wait_for '[ -n "$(message_box)" ]'
   sleep 0.3
   "$grab" "$shots/e2e-trust-$1.png"
-  focus "$(message_box)"
+  local box
+  box=$(message_box)
+  focus "$box"
   xdotool key Return
-  wait_for '[ -z "$(message_box)" ]'
+  wait_for '[ "$(message_box)" != "'"$box"'" ]'
 }
 # Starts the program without waiting for its main window (something may
 # stand in front of it).
