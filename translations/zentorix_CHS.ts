@@ -1160,6 +1160,48 @@ Score: %3</source>
         <source>Place %1 in the hi-score table</source>
         <translation>高分榜第 %1 名</translation>
     </message>
+    <message>
+        <source>There is no room for the hi-score file:
+%1
+
+You can play, but hi-scores cannot be kept until there is room.</source>
+        <translation>没有空间存放高分榜文件：
+%1
+
+您可以继续游戏，但在腾出空间之前无法保存高分榜。</translation>
+    </message>
+    <message>
+        <source>The hi-score file cannot be used:
+%1
+
+You can play, but hi-scores cannot be kept.</source>
+        <translation>无法使用高分榜文件：
+%1
+
+您可以继续游戏，但无法保存高分榜。</translation>
+    </message>
+    <message>
+        <source>the options and the totals of this session</source>
+        <translation>本次的选项和累计统计</translation>
+    </message>
+    <message>
+        <source>the sound choices</source>
+        <translation>声音设置</translation>
+    </message>
+    <message>
+        <source>the list of recent games</source>
+        <translation>最近打开的游戏列表</translation>
+    </message>
+    <message>
+        <source>Zentorix could not save your settings:
+%1
+
+Not kept: %2.</source>
+        <translation>Zentorix 无法保存您的设置：
+%1
+
+未保存：%2。</translation>
+    </message>
 </context>
 <context>
     <name>TFormOptions</name>

@@ -1160,6 +1160,48 @@ Punkte: %3</translation>
         <source>Place %1 in the hi-score table</source>
         <translation>Platz %1 in der Bestenliste</translation>
     </message>
+    <message>
+        <source>There is no room for the hi-score file:
+%1
+
+You can play, but hi-scores cannot be kept until there is room.</source>
+        <translation>Für die Datei der Bestenliste ist kein Platz:
+%1
+
+Sie können spielen, aber die Bestenliste kann erst wieder geführt werden, wenn Platz frei ist.</translation>
+    </message>
+    <message>
+        <source>The hi-score file cannot be used:
+%1
+
+You can play, but hi-scores cannot be kept.</source>
+        <translation>Die Datei der Bestenliste kann nicht verwendet werden:
+%1
+
+Sie können spielen, aber die Bestenliste kann nicht geführt werden.</translation>
+    </message>
+    <message>
+        <source>the options and the totals of this session</source>
+        <translation>die Optionen und die Gesamtzahlen dieser Sitzung</translation>
+    </message>
+    <message>
+        <source>the sound choices</source>
+        <translation>die Klangeinstellungen</translation>
+    </message>
+    <message>
+        <source>the list of recent games</source>
+        <translation>die Liste der zuletzt geöffneten Spiele</translation>
+    </message>
+    <message>
+        <source>Zentorix could not save your settings:
+%1
+
+Not kept: %2.</source>
+        <translation>Zentorix konnte Ihre Einstellungen nicht speichern:
+%1
+
+Nicht gespeichert: %2.</translation>
+    </message>
 </context>
 <context>
     <name>TFormOptions</name>

@@ -1160,6 +1160,48 @@ Score&#xa0;: %3</translation>
         <source>Place %1 in the hi-score table</source>
         <translation>Place %1 au tableau des meilleurs scores</translation>
     </message>
+    <message>
+        <source>There is no room for the hi-score file:
+%1
+
+You can play, but hi-scores cannot be kept until there is room.</source>
+        <translation>Il n&apos;y a pas de place pour le fichier des meilleurs scores :
+%1
+
+Vous pouvez jouer, mais les meilleurs scores ne seront pas conservés tant qu&apos;il n&apos;y aura pas de place.</translation>
+    </message>
+    <message>
+        <source>The hi-score file cannot be used:
+%1
+
+You can play, but hi-scores cannot be kept.</source>
+        <translation>Le fichier des meilleurs scores est inutilisable :
+%1
+
+Vous pouvez jouer, mais les meilleurs scores ne seront pas conservés.</translation>
+    </message>
+    <message>
+        <source>the options and the totals of this session</source>
+        <translation>les options et les totaux de cette session</translation>
+    </message>
+    <message>
+        <source>the sound choices</source>
+        <translation>les choix de sons</translation>
+    </message>
+    <message>
+        <source>the list of recent games</source>
+        <translation>la liste des parties récentes</translation>
+    </message>
+    <message>
+        <source>Zentorix could not save your settings:
+%1
+
+Not kept: %2.</source>
+        <translation>Zentorix n&apos;a pas pu enregistrer vos réglages :
+%1
+
+Non conservé : %2.</translation>
+    </message>
 </context>
 <context>
     <name>TFormOptions</name>

@@ -4,6 +4,7 @@
 // missing, 4 the export reported a failure.
 #include <zx/com/runtime.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -24,6 +25,9 @@ int usage()
 
 int main(int argc, char** argv)
 {
+    // Beyond the file-size limit the registry's write fails (EFBIG) and the
+    // old file stays, instead of the program being killed midway.
+    std::signal(SIGXFSZ, SIG_IGN);
     bool unregister = false, silent = false;
     std::string library;
     for (int i = 1; i < argc; ++i) {

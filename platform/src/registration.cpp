@@ -38,6 +38,13 @@ std::string modulePath(const void* address)
     return ec ? std::string() : path.string();
 }
 
+std::string registeredServerPath(REFCLSID clsid, std::shared_ptr<RegistryStore> store)
+{
+    if (!store) store = RegistryStore::user();
+    store->reload(); // registrations made by other processes meanwhile
+    return store->getString(kClasses + "CLSID\\" + guidToString(clsid) + "\\InprocServer32", "").value_or("");
+}
+
 HRESULT registerClass(
     const ClassRegistration& reg, const std::string& libraryPath, std::shared_ptr<RegistryStore> store)
 {

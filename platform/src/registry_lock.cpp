@@ -1,6 +1,8 @@
 // Re-entrant, process-wide view of the registry file's flock.
 #include "registry_lock.h"
 
+#include <zx/file_access.h>
+
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -66,12 +68,12 @@ FileLock::FileLock(const std::filesystem::path& file)
     h.owner = me;
     h.depth = 1;
     guard.unlock(); // other processes may keep us waiting here
-    int rc;
-    while ((rc = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) { }
+    const bool taken = zx::io::lockExclusive(fd);
     const int err = errno;
     guard.lock();
-    if (rc != 0) {
-        m_error = "cannot lock " + lockFile.string() + ": " + std::strerror(err);
+    if (!taken) {
+        m_error = "cannot lock " + lockFile.string() + ": "
+            + (err == EWOULDBLOCK ? std::string("held by another program") : std::strerror(err));
         ::close(fd);
         h.depth = 0;
         t.released.notify_all();

@@ -13,6 +13,8 @@ namespace zx::reg::detail {
 // flush of another store object on the same file inside a batch) would wait
 // for itself. The lock is therefore re-entrant for the thread that holds it;
 // other threads of this process wait for it before they reach flock.
+// Another program's lock is waited for a bounded time (zx::io::lockExclusive);
+// then the lock is not held and error() says why.
 class FileLock {
 public:
     explicit FileLock(const std::filesystem::path& file);

@@ -2,6 +2,8 @@
 #include "registry_lock.h"
 #include "registry_tree.h"
 
+#include <zx/file_access.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +41,13 @@ struct RegistryStore::Impl {
     };
     std::optional<Stamp> loaded;
     size_t warnedHash = 0;
+    // Why the file as last read must not be written over (not a regular
+    // file, too large); empty when it may.
+    std::string refused;
+    // Why the last write failed; empty after a success.
+    std::string lastError;
+    // Why the open batch could not take the file's lock.
+    std::string batchLockError;
     // Open batches: journal length at each start, and the lock they hold.
     std::vector<size_t> batchMarks;
     std::unique_ptr<detail::FileLock> batchLock;
@@ -58,29 +67,32 @@ void warn(const std::string& text)
     std::fprintf(stderr, "zentorix: registry: %s\n", text.c_str());
 }
 
+// Far beyond any registry file of ours; a larger one is not read.
+constexpr size_t kMaxFileSize = 16 * 1024 * 1024;
+
 // Reads the whole file; nullopt when it does not exist or cannot be read
-// (the latter with a warning).
-std::optional<std::string> readFile(const fs::path& file)
+// (the latter with a warning). A file that cannot be read, a name that is
+// not a regular file (a FIFO, a device) or a file beyond the size limit is
+// refused, and refused says why: such a file is not ours to replace.
+std::optional<std::string> readFile(const fs::path& file, std::string& refused)
 {
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno != ENOENT) warn(file.string() + ": cannot read: " + std::strerror(errno));
+    refused.clear();
+    zx::io::FileBytes read = zx::io::readRegularFile(file, kMaxFileSize);
+    if (read.status == zx::io::FileStatus::Missing) return std::nullopt;
+    if (read.status == zx::io::FileStatus::NotRegular || (read.ok() && !read.complete)) {
+        refused = file.string() + ": "
+            + (read.ok() ? std::string("larger than the limit of ") + std::to_string(kMaxFileSize) + " bytes"
+                         : read.reason());
+        warn(refused + "; not read");
         return std::nullopt;
     }
-    std::string text;
-    char buf[65536];
-    while (true) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            warn(file.string() + ": read error: " + std::strerror(errno));
-            break;
-        }
-        if (n == 0) break;
-        text.append(buf, static_cast<size_t>(n));
+    if (!read.ok()) {
+        // Not read, so not to be replaced by what this store holds.
+        refused = file.string() + ": cannot read: " + read.reason();
+        warn(refused);
+        return std::nullopt;
     }
-    ::close(fd);
-    return text;
+    return std::string(read.bytes.begin(), read.bytes.end());
 }
 
 bool writeAll(int fd, const std::string& data)
@@ -180,19 +192,22 @@ RegistryStore::~RegistryStore()
 
 namespace {
 
-bool createDirectory(const fs::path& file)
+// Empty when the file's directory exists or was made; else why not (warned).
+std::string createDirectory(const fs::path& file)
 {
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
-    if (ec) warn("cannot create " + file.parent_path().string() + ": " + ec.message());
-    return !ec;
+    if (!ec) return {};
+    std::string error = "cannot create " + file.parent_path().string() + ": " + ec.message();
+    warn(error);
+    return error;
 }
 
 // Parses the file as it is now and reports its damage once per contents.
 detail::Tree readTree(const fs::path& path, RegistryStore::Impl& impl, bool* damaged)
 {
     if (damaged) *damaged = false;
-    std::optional<std::string> text = readFile(path);
+    std::optional<std::string> text = readFile(path, impl.refused);
     impl.loaded = stampOf(path);
     if (!text) return detail::Tree();
     detail::ParseResult parsed = detail::parseRegFile(*text, path.string());
@@ -238,21 +253,25 @@ bool RegistryStore::flush()
         std::lock_guard lock(m_mutex);
         if (nothingToWrite()) return true; // an open batch writes at its end
     }
+    auto fail = [this](std::string error) {
+        warn(error);
+        std::lock_guard lock(m_mutex);
+        m_impl->lastError = std::move(error);
+        return false;
+    };
     try {
-        if (!createDirectory(m_path)) return false;
+        if (std::string error = createDirectory(m_path); !error.empty()) return fail(std::move(error));
         // Taken before m_mutex, like a batch's, so that readers of this
         // store are not kept waiting on another process.
         FileLock fileLock(m_path);
-        std::lock_guard lock(m_mutex);
-        if (nothingToWrite()) return true;
-        if (!fileLock.locked()) {
-            warn(fileLock.error());
-            return false;
+        {
+            std::lock_guard lock(m_mutex);
+            if (nothingToWrite()) return true;
+            if (fileLock.locked()) return writeLocked();
         }
-        return writeLocked();
+        return fail(fileLock.error());
     } catch (const std::exception& e) {
-        warn(m_path.string() + ": cannot write: " + e.what());
-        return false;
+        return fail(m_path.string() + ": cannot write: " + e.what());
     }
 }
 
@@ -260,6 +279,11 @@ bool RegistryStore::writeLocked()
 {
     bool damaged = false;
     detail::Tree merged = readTree(m_path, *m_impl, &damaged);
+    if (!m_impl->refused.empty()) {
+        m_impl->lastError = m_impl->refused;
+        warn(m_path.string() + " is left as it is; the changes are not written");
+        return false;
+    }
     if (damaged) {
         // Keep the damaged file: the rewrite holds only what could be read.
         fs::path keep = m_path;
@@ -267,7 +291,9 @@ bool RegistryStore::writeLocked()
         std::error_code ec;
         fs::copy_file(m_path, keep, fs::copy_options::overwrite_existing, ec);
         if (ec) {
-            warn("cannot keep a copy of the damaged file as " + keep.string() + ": " + ec.message());
+            m_impl->lastError
+                = "cannot keep a copy of the damaged file as " + keep.string() + ": " + ec.message();
+            warn(m_impl->lastError);
             return false;
         }
         warn("the damaged file is kept as " + keep.string());
@@ -275,9 +301,11 @@ bool RegistryStore::writeLocked()
     for (const Change& c : m_impl->journal) detail::apply(merged, c);
     std::string error;
     if (!writeAtomically(m_path, detail::writeRegFile(merged), error)) {
+        m_impl->lastError = error;
         warn(error + "; the old file is kept");
         return false;
     }
+    m_impl->lastError.clear();
     m_impl->loaded = stampOf(m_path);
     m_impl->tree = std::move(merged);
     m_impl->journal.clear();
@@ -288,18 +316,25 @@ void RegistryStore::beginBatch()
 {
     // Another thread's batch on this file is waited for here, outside m_mutex.
     std::unique_ptr<FileLock> fileLock;
+    std::string lockError;
     try {
-        if (createDirectory(m_path)) {
+        lockError = createDirectory(m_path);
+        if (lockError.empty()) {
             fileLock = std::make_unique<FileLock>(m_path);
-            if (!fileLock->locked()) warn(fileLock->error());
+            if (!fileLock->locked()) {
+                lockError = fileLock->error();
+                warn(lockError);
+            }
         }
     } catch (const std::exception& e) {
-        warn(m_path.string() + ": cannot lock: " + e.what());
+        lockError = m_path.string() + ": cannot lock: " + e.what();
+        warn(lockError);
     }
     std::lock_guard lock(m_mutex);
     Impl& impl = *m_impl;
     if (impl.batchMarks.empty()) {
         impl.batchLock = std::move(fileLock);
+        impl.batchLockError = std::move(lockError);
         rebuild(m_path, impl, false);
     }
     impl.batchMarks.push_back(impl.journal.size());
@@ -315,12 +350,15 @@ bool RegistryStore::endBatch(bool commit)
     bool written = commit;
     if (commit && outermost && !impl.journal.empty()) {
         try {
-            if (!impl.batchLock || !impl.batchLock->locked())
+            if (!impl.batchLock || !impl.batchLock->locked()) {
                 written = false; // the failure to lock was reported at the start
-            else
+                impl.lastError = impl.batchLockError;
+            } else {
                 written = writeLocked();
+            }
         } catch (const std::exception& e) {
-            warn(m_path.string() + ": cannot write: " + e.what());
+            impl.lastError = m_path.string() + ": cannot write: " + e.what();
+            warn(impl.lastError);
             written = false;
         }
     }
@@ -348,6 +386,12 @@ bool RegistryBatch::commit()
     if (!m_open) return false;
     m_open = false;
     return m_store->endBatch(true);
+}
+
+std::string RegistryStore::lastError() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_impl->lastError;
 }
 
 bool RegistryStore::hasPendingChanges() const

@@ -1,4 +1,5 @@
 #include <zx/com/runtime.h>
+#include <zx/file_access.h>
 #include <zx/registry.h>
 
 #include <cerrno>
@@ -55,20 +56,13 @@ bool inside(uint64_t offset, uint64_t length, uint64_t fileSize)
 // and segments all lie inside it. Never throws.
 FileCheck checkLibraryFile(const std::filesystem::path& file)
 {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) return {Outcome::NotFound, {}};
-        return refuse(std::strerror(errno));
-    }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer {fd};
-
-    struct stat st { };
-    if (::fstat(fd, &st) != 0) return refuse(std::strerror(errno));
-    if (!S_ISREG(st.st_mode)) return refuse("not a regular file");
-    const auto size = static_cast<uint64_t>(st.st_size);
+    const zx::io::RegularFile opened = zx::io::RegularFile::open(file);
+    if (opened.status() == zx::io::FileStatus::Missing) return {Outcome::NotFound, {}};
+    if (opened.status() == zx::io::FileStatus::NotRegular || opened.error() == EISDIR)
+        return refuse("not a regular file");
+    if (!opened.ok()) return refuse(opened.reason());
+    const int fd = opened.fd();
+    const uint64_t size = opened.size();
 
     ElfW(Ehdr) header {};
     if (!readAt(fd, &header, sizeof header, 0)) return refuse("not an ELF file (too short)");
@@ -135,6 +129,35 @@ ServerRegistration registerServerLibrary(const std::string& path, bool unregiste
         result.detail = "cannot write " + batch.store()->path().string();
     }
     return result;
+}
+
+HRESULT createFromServerLibrary(const std::string& path, REFCLSID clsid, REFIID iid, void** object)
+{
+    if (!object) return E_POINTER;
+    *object = nullptr;
+    const char* source = "createFromServerLibrary";
+    std::error_code ec;
+    const std::filesystem::path file = std::filesystem::absolute(path, ec);
+    const FileCheck check = ec ? FileCheck {Outcome::NotLoadable, ec.message()} : checkLibraryFile(file);
+    if (check.outcome != Outcome::Done)
+        return reportError(
+            CO_E_DLLNOTFOUND, IID_IClassFactory, source, "Cannot load server " + path + ": " + check.detail);
+    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* why = dlerror();
+        return reportError(CO_E_DLLNOTFOUND, IID_IClassFactory, source,
+            "Cannot load server " + path + ": " + (why ? why : "unknown error"));
+    }
+    auto getClass = reinterpret_cast<DllGetClassObjectFn>(dlsym(handle, "DllGetClassObject"));
+    if (!getClass)
+        return reportError(CO_E_ERRORINDLL, IID_IClassFactory, source,
+            "Server " + path + " does not export DllGetClassObject");
+    IClassFactory* factory = nullptr;
+    HRESULT hr = getClass(clsid, IID_IClassFactory, reinterpret_cast<void**>(&factory));
+    if (FAILED(hr) || !factory) return FAILED(hr) ? hr : E_UNEXPECTED;
+    hr = factory->CreateInstance(nullptr, iid, object);
+    factory->Release();
+    return hr;
 }
 
 } // namespace zx::com

@@ -2,6 +2,8 @@
 
 #include "zx/scores/score_error.h"
 
+#include <zx/file_access.h>
+
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -17,6 +19,7 @@
 
 namespace zx::scores::detail {
 namespace fs = std::filesystem;
+namespace io = zx::io;
 
 namespace {
 
@@ -126,7 +129,7 @@ fs::path TempNameFor(const fs::path& target)
 
 std::string FileErrorText(std::string_view action, const fs::path& path, int errorCode)
 {
-    return std::string(action) + " \"" + path.string() + "\". " + std::strerror(errorCode);
+    return FileErrorText(action, path, std::strerror(errorCode));
 }
 
 void ThrowFileError(std::string_view action, const fs::path& path, int errorCode)
@@ -134,26 +137,17 @@ void ThrowFileError(std::string_view action, const fs::path& path, int errorCode
     throw EFileError(FileErrorText(action, path, errorCode), errorCode);
 }
 
+std::string FileErrorText(std::string_view action, const fs::path& path, std::string_view reason)
+{
+    return std::string(action) + " \"" + path.string() + "\". " + std::string(reason);
+}
+
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const fs::path& path, std::size_t maxBytes)
 {
-    TFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.Get() < 0) {
-        if (errno == ENOENT) return std::nullopt;
-        ThrowFileError("Cannot open file", path, errno);
-    }
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t buffer[16384];
-    while (bytes.size() < maxBytes) {
-        const std::size_t want = std::min(sizeof buffer, maxBytes - bytes.size());
-        const ssize_t n = ::read(fd.Get(), buffer, want);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ThrowFileError("Cannot read file", path, errno);
-        }
-        if (n == 0) break;
-        bytes.insert(bytes.end(), buffer, buffer + n);
-    }
-    return bytes;
+    io::FileBytes read = io::readRegularFile(path, maxBytes);
+    if (read.status == io::FileStatus::Missing) return std::nullopt;
+    if (!read.ok()) throw EFileError(FileErrorText("Cannot open file", path, read.reason()), read.error);
+    return std::move(read.bytes);
 }
 
 void WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> bytes)
@@ -216,11 +210,13 @@ TFileLock::TFileLock(const fs::path& path)
     const fs::path lockPath = fs::path(path.string() + ".lock");
     FFd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (FFd < 0) ThrowFileError("Cannot create file", lockPath, errno);
-    while (::flock(FFd, LOCK_EX) != 0) {
-        if (errno == EINTR) continue;
+    if (!io::lockExclusive(FFd)) {
         const int err = errno;
         ::close(FFd);
         FFd = -1;
+        if (err == EWOULDBLOCK)
+            throw EFileError(
+                FileErrorText("Cannot lock file", lockPath, "It is held by another program."), err);
         ThrowFileError("Cannot lock file", lockPath, err);
     }
 }

@@ -15,10 +15,13 @@ namespace zx::scores::detail {
 
 // "Cannot open file "name". reason": the system's message for a failed action.
 std::string FileErrorText(std::string_view action, const std::filesystem::path& path, int errorCode);
+std::string FileErrorText(
+    std::string_view action, const std::filesystem::path& path, std::string_view reason);
 [[noreturn]] void ThrowFileError(std::string_view action, const std::filesystem::path& path, int errorCode);
 
 // Up to maxBytes from the start of the file; std::nullopt when the file does
-// not exist. Any other failure raises EFileError.
+// not exist. Any other failure, and a name that is not a regular file (a
+// FIFO, a device), raises EFileError.
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(
     const std::filesystem::path& path, std::size_t maxBytes);
 
@@ -34,7 +37,8 @@ void WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
 void EnsureDirectory(const std::filesystem::path& dir);
 
 // Exclusive advisory lock (flock) on a companion file "<path>.lock", held
-// for the object's lifetime. The data file itself cannot carry the lock
+// for the object's lifetime. Another program's lock is waited for about two
+// seconds (zx::io::lockExclusive), then EFileError is raised. The data file itself cannot carry the lock
 // because each write replaces it by a new file.
 class TFileLock {
 public:

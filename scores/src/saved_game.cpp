@@ -6,6 +6,8 @@
 
 #include "file_util.h"
 
+#include <zx/file_access.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -14,24 +16,9 @@
 
 namespace zx::scores {
 
+namespace io = zx::io;
+
 namespace {
-
-class TFileCloser {
-public:
-    explicit TFileCloser(int fd)
-        : FFd(fd)
-    {
-    }
-    ~TFileCloser()
-    {
-        if (FFd >= 0) ::close(FFd);
-    }
-    TFileCloser(const TFileCloser&) = delete;
-    TFileCloser& operator=(const TFileCloser&) = delete;
-
-private:
-    int FFd;
-};
 
 EScoreError LoadError(const std::string& reason)
 {
@@ -44,20 +31,12 @@ EScoreError NotGameData(const std::string& fileName)
 }
 
 // Reads up to bytes.size() bytes at offset; returns how many were read.
-std::size_t ReadAt(int fd, std::span<std::uint8_t> bytes, off_t offset, const std::string& fileName)
+std::size_t ReadAt(const io::RegularFile& file, std::span<std::uint8_t> bytes, std::uint64_t offset,
+    const std::string& fileName)
 {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n
-            = ::pread(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            detail::ThrowFileError("Cannot read file", fileName, errno);
-        }
-        if (n == 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    return done;
+    const long long n = file.readAt(bytes.data(), bytes.size(), offset);
+    if (n < 0) detail::ThrowFileError("Cannot read file", fileName, errno);
+    return static_cast<std::size_t>(n);
 }
 
 // The counts and the clock are what the hi-score entry is made of: a file
@@ -88,15 +67,15 @@ void TGameScoreMng::LoadFromFile(const std::string& fileName)
     if (fileName.empty() || (::stat(fileName.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR)))
         throw LoadError(FormatText(LoadText(sidFileNotFound), fileName));
 
-    // Opened for writing too, as the game is saved back to the same file.
-    const int fd = ::open(fileName.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) throw LoadError(detail::FileErrorText("Cannot open file", fileName, errno));
-    TFileCloser closer(fd);
+    // Opened for writing too, as the game is saved back to the same file. A
+    // FIFO, a device or a directory is refused, never waited on or read.
+    const io::RegularFile file = io::RegularFile::open(fileName, true);
+    if (!file.ok()) throw LoadError(detail::FileErrorText("Cannot open file", fileName, file.reason()));
 
     THeaderBytes head {};
     std::size_t got = 0;
     try {
-        got = ReadAt(fd, head, 0, fileName);
+        got = ReadAt(file, head, 0, fileName);
     } catch (const EFileError& e) {
         throw LoadError(e.what());
     }
@@ -109,11 +88,8 @@ void TGameScoreMng::LoadFromFile(const std::string& fileName)
     // type, and every hand it counts present behind it.
     if (got < HeaderSize) throw NotGameData(fileName);
     const TGameHeader header = ReadGameHeader(head);
-    struct stat opened { };
-    if (::fstat(fd, &opened) != 0)
-        throw LoadError(detail::FileErrorText("Cannot open file", fileName, errno));
-    const auto fileSize = static_cast<std::uint64_t>(std::max<off_t>(opened.st_size, 0));
-    if (header.GameType >= GameTypeCount || header.Puzzles < 0
+    const std::uint64_t fileSize = file.size();
+    if (header.GameType >= GameTypeCount || header.Puzzles < 0 || fileSize < HeaderSize
         || (fileSize - HeaderSize) / PuzzleRecordSize < static_cast<std::uint64_t>(header.Puzzles))
         throw NotGameData(fileName);
 
@@ -123,7 +99,7 @@ void TGameScoreMng::LoadFromFile(const std::string& fileName)
     std::vector<std::uint8_t> stream(size);
     std::copy(head.begin(), head.end(), stream.begin());
     const std::span<std::uint8_t> records = std::span(stream).subspan(HeaderSize);
-    if (ReadAt(fd, records, static_cast<off_t>(HeaderSize), fileName) != records.size())
+    if (ReadAt(file, records, HeaderSize, fileName) != records.size())
         throw NotGameData(fileName); // cut short while being read
     if (!HeaderAgreesWithHands(header, records)) throw NotGameData(fileName);
 

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFontDatabase>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -54,6 +55,9 @@ void LoadTahoma()
 
 int main(int argc, char** argv)
 {
+    // A write beyond the file-size limit (ulimit -f) then fails with EFBIG
+    // like any failed write, instead of killing the program midway.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication::setApplicationName(QStringLiteral("Zentorix"));
     QCoreApplication::setOrganizationName(QStringLiteral("QK"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZX_VERSION));
@@ -107,15 +111,25 @@ int main(int argc, char** argv)
         objects.SaveSettings();
     };
     auto guard = std::make_unique<zx::table::TSessionGuard>(*form, persist);
+    // The player closes the window: what the run keeps is written while the
+    // table is still shown, so that a failure can be told there.
+    form->SetClosingSave([&form, &sounds, &objects] {
+        return zx::table::SaveRunSettings(*form, objects, [&sounds] { return sounds->SaveSounds(); });
+    });
     form->StartTable(commandLine.File);
-    // After the new game StartTable posts: the deal replaces it.
-    if (commandLine.Deal > 0)
-        QMetaObject::invokeMethod(
-            deals, [deals, &commandLine] { deals->PlayNumbered(commandLine.Deal, commandLine.Packs); },
-            Qt::QueuedConnection);
-    form->show();
-    zx::table::PostStartupSplash(*form);
-    const int rc = QApplication::exec();
+    int rc = 0;
+    // An end asked for while a message box of the start ran its own loop
+    // (a file that cannot be opened) came before exec: it must not be lost.
+    if (!form->IsFinished()) {
+        // After the new game StartTable posts: the deal replaces it.
+        if (commandLine.Deal > 0)
+            QMetaObject::invokeMethod(
+                deals, [deals, &commandLine] { deals->PlayNumbered(commandLine.Deal, commandLine.Packs); },
+                Qt::QueuedConnection);
+        form->show();
+        zx::table::PostStartupSplash(*form);
+        rc = QApplication::exec();
+    }
     // What the run keeps is on disk before the window is taken apart: a
     // fault in its teardown must not cost the player the run's settings.
     persist();

@@ -15,6 +15,8 @@
 #include <QTextBrowser>
 
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zx::ui {
 namespace {
@@ -98,6 +100,27 @@ TEST_F(Languages, AMissingModuleFallsBackToItsTwoLetterCode)
     EXPECT_EQ(LoadStr(sid::LanguageName), QStringLiteral("Deutsch"));
     // A code is a file name beside the others, never a path.
     EXPECT_EQ(modules.LoadLanguageModule(QStringLiteral("../zentorix.DE")), QString());
+}
+
+// A FIFO or a device under a module's name is left out at once: never
+// waited on, never read without end. (A blocked open ends the test program
+// by its alarm.)
+TEST_F(Languages, AModuleThatIsNotARegularFileIsLeftOut)
+{
+    TModuleFolder dir;
+    dir.PutFixture("zentorix.DEU", QStringLiteral("zentorix.DEU"));
+    const QString fifo = QDir(dir.Path()).filePath(QStringLiteral("zentorix.FRA"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(
+        QFile::link(QStringLiteral("/dev/zero"), QDir(dir.Path()).filePath(QStringLiteral("zentorix.CHS"))));
+    ::alarm(20);
+    TLanguageModules modules({dir.Path()});
+    EXPECT_EQ(modules.LoadLanguageModule(QStringLiteral("FRA")), QString());
+    EXPECT_EQ(modules.LoadLanguageModule(QStringLiteral("CHS")), QString());
+    modules.ScanLanguages();
+    EXPECT_EQ(modules.Codes(), (QStringList {QStringLiteral("EXE"), QStringLiteral("DEU")}));
+    EXPECT_EQ(modules.LoadLanguageModule(QStringLiteral("DEU")), QStringLiteral("DEU"));
+    ::alarm(0);
 }
 
 TEST_F(Languages, StartUpTakesTheStoredCodeThenTheDesktopsLanguageThenItsOwn)

@@ -1,5 +1,6 @@
 // The hi-score tables: ranking, the file's blocks, damaged files, atomic
 // replacement and several programs writing at once.
+#include "../child_process.h"
 #include "scores_test_util.h"
 
 #include "zx/scores/score_error.h"
@@ -9,11 +10,13 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using namespace zx::scores;
 using namespace zx::scores::test;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -131,6 +134,36 @@ TEST(ScoresRanking, CompareScores)
         const int ba = CompareScores(c.b, c.a, c.table);
         EXPECT_EQ((ab > 0) - (ab < 0), c.sign) << c.what;
         EXPECT_EQ((ba > 0) - (ba < 0), -c.sign) << c.what;
+    }
+}
+
+// A FIFO or a device in place of score.dat is refused with the file's name
+// and the reason, never waited on (in a child, so that a wait fails the
+// test instead of hanging it) and never written over.
+TEST_F(ScoresHiScoreFile, AFifoOrADeviceIsRefusedNotWaitedOn)
+{
+    std::filesystem::create_directories(ScoreFile().parent_path());
+    for (const bool fifo : {true, false}) {
+        std::filesystem::remove(ScoreFile());
+        if (fifo)
+            ASSERT_EQ(::mkfifo(ScoreFile().c_str(), 0600), 0);
+        else
+            std::filesystem::create_symlink("/dev/urandom", ScoreFile());
+        zxtest::ChildProcess child = zxtest::ChildProcess::fork([&](int, int out) {
+            std::string told;
+            try {
+                TGameScoreMng mng(ScoreFile());
+            } catch (const EFileError& e) {
+                told = e.what();
+            }
+            told += "\n";
+            return ::write(out, told.data(), told.size()) == static_cast<ssize_t>(told.size()) ? 0 : 1;
+        });
+        EXPECT_EQ(
+            child.readLine(10s), "Cannot open file \"" + ScoreFile().string() + "\". Not a regular file")
+            << (fifo ? "FIFO" : "device");
+        EXPECT_EQ(child.wait(), 0);
+        EXPECT_EQ(std::filesystem::is_fifo(ScoreFile()), fifo);
     }
 }
 

@@ -198,6 +198,12 @@ TEST_F(ScoresSavedGame, LoadErrorsNameTheFileAndKeepTheCurrentGame)
     std::filesystem::create_directory(Dir() / "folder.vtx");
     EXPECT_EQ(LoadError(PathOf("folder.vtx")),
         LoadPrefix + "Cannot open file \"" + PathOf("folder.vtx") + "\". Is a directory");
+    // A FIFO or a device is refused, never waited on or read.
+    ASSERT_EQ(::mkfifo(PathOf("fifo.vtx").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", Dir() / "zero.vtx");
+    for (const char* name : {"fifo.vtx", "zero.vtx"})
+        EXPECT_EQ(LoadError(PathOf(name)),
+            LoadPrefix + "Cannot open file \"" + PathOf(name) + "\". Not a regular file");
 
     EXPECT_EQ(Stream(), before);
     EXPECT_FALSE(Mng->Saved());

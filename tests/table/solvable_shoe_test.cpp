@@ -133,5 +133,67 @@ TEST(SolvableShoe, AFilterGetsTheSameFairOrderAsTheSearchOverEveryFourCards)
     }
 }
 
+// The search over value multisets picks what the plain search over every
+// four kept cards picks: the first solvable four in kept order. Five
+// shuffled packs against a solver that leaves many hands unsolved, so that
+// many cards are kept back.
+TEST(SolvableShoe, PicksTheFirstSolvableFourInKeptOrderAsThePlainSearchDoes)
+{
+    std::mt19937 rng(24);
+    for (int round = 0; round < 4; ++round) {
+        TFakeSolver solver;
+        solver.Unsolvable.clear();
+        for (int a = 1; a <= 13; ++a)
+            for (int b = a; b <= 13; ++b)
+                for (int c = b; c <= 13; ++c)
+                    for (int d = c; d <= 13; ++d)
+                        if (rng() % 100 < 60) solver.Unsolvable.insert({a, b, c, d});
+        TFakeCards cards;
+        cards.Packs = 5;
+        cards.InitDeck();
+        std::shuffle(cards.Shoe.begin(), cards.Shoe.end(), rng);
+        // The reference: the kept cards in order, every four of them tried.
+        std::vector<int> kept;
+        std::size_t next = 0;
+        auto reference = [&]() -> std::optional<std::array<int, 4>> {
+            auto solves = [&](const std::array<int, 4>& hand) {
+                return solver.SolutionCount(
+                           static_cast<std::uint16_t>(solver.GetSetId({cards.PointOf(hand[0]),
+                               cards.PointOf(hand[1]), cards.PointOf(hand[2]), cards.PointOf(hand[3])})))
+                    > 0;
+            };
+            for (;;) {
+                const int n = static_cast<int>(kept.size());
+                for (int a = 0; a < n; ++a)
+                    for (int b = a + 1; b < n; ++b)
+                        for (int c = b + 1; c < n; ++c)
+                            for (int d = c + 1; d < n; ++d) {
+                                const std::array<int, 4> hand {kept[a], kept[b], kept[c], kept[d]};
+                                if (!solves(hand)) continue;
+                                for (int i : {d, c, b, a}) kept.erase(kept.begin() + i);
+                                return hand;
+                            }
+                if (cards.Shoe.size() - next < 4) return std::nullopt;
+                const std::array<int, 4> dealt {
+                    cards.Shoe[next], cards.Shoe[next + 1], cards.Shoe[next + 2], cards.Shoe[next + 3]};
+                next += 4;
+                if (kept.empty() && solves(dealt)) return dealt;
+                kept.insert(kept.end(), dealt.begin(), dealt.end());
+            }
+        };
+        TSolvableShoe shoe;
+        int hands = 0;
+        for (;;) {
+            const auto expected = reference();
+            const auto got = shoe.Next(cards, solver);
+            ASSERT_EQ(got, expected) << "round " << round << ", hand " << hands;
+            if (!got) break;
+            ++hands;
+        }
+        EXPECT_GT(hands, 10);
+        EXPECT_EQ(shoe.Kept(), static_cast<int>(kept.size()));
+    }
+}
+
 } // namespace
 } // namespace zx::table::test

@@ -36,6 +36,11 @@
 // that is written whole or not at all, and lets a read-modify-write see the
 // file as it is now: it holds the lock from its start to its end.
 //
+// The lock of another program is waited for about two seconds
+// (zx::io::lockExclusive); then nothing is written and lastError() says why.
+// A name that is not a regular file (a FIFO, a device) or a file beyond
+// 16 MiB is not read and never written over.
+//
 // A damaged or half-written file never throws: every line that cannot be read
 // gives a warning on stderr naming the file and line, and the values that
 // could be read are kept. Before the first write over a damaged file, the
@@ -121,6 +126,9 @@ public:
     // the file was written; false (with a warning on stderr) otherwise.
     bool flush();
     bool hasPendingChanges() const;
+    // Why the last write (flush or batch commit) failed, for the player;
+    // empty when it succeeded.
+    std::string lastError() const;
 
     // Re-reads the file and re-applies the pending changes on top of it, so
     // the store sees what other processes have written meanwhile.

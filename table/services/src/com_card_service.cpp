@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <zx/com/automation.h>
 #include <zx/com/ptr.h>
+#include <zx/com/registration.h>
 #include <zx/com/runtime.h>
 
 namespace zx::table {
@@ -108,9 +109,20 @@ std::unique_ptr<ICardService> CreateCardService()
         CreateComObject<ICardBanker>(CLSID_CardBanker, "CardBanker", "ICardBanker"));
 }
 
+std::unique_ptr<ICardService> CreateCardServiceFrom(const std::string& library)
+{
+    return std::make_unique<TComCardService>(
+        CreateComObject<ICardBanker>(CLSID_CardBanker, "CardBanker", "ICardBanker", library));
+}
+
 std::unique_ptr<ICardService> CreateCardService(ICardBanker* banker)
 {
     return std::make_unique<TComCardService>(ComPtr<ICardBanker>(banker));
+}
+
+std::string RegisteredCardServer()
+{
+    return com::registeredServerPath(CLSID_CardBanker);
 }
 
 } // namespace zx::table

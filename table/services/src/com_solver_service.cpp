@@ -4,6 +4,7 @@
 
 #include <vorlatex/vorlatex.h>
 #include <zx/com/ptr.h>
+#include <zx/com/registration.h>
 #include <zx/com/runtime.h>
 
 namespace zx::table {
@@ -57,6 +58,17 @@ std::unique_ptr<ISolverService> CreateSolverService()
 {
     return std::make_unique<TComSolverService>(
         CreateComObject<IVtxSolver>(CLSID_CoVorlatex, "CoVorlatex", "IVtxSolver"));
+}
+
+std::unique_ptr<ISolverService> CreateSolverServiceFrom(const std::string& library)
+{
+    return std::make_unique<TComSolverService>(
+        CreateComObject<IVtxSolver>(CLSID_CoVorlatex, "CoVorlatex", "IVtxSolver", library));
+}
+
+std::string RegisteredSolverServer()
+{
+    return com::registeredServerPath(CLSID_CoVorlatex);
 }
 
 } // namespace zx::table

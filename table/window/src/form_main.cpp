@@ -164,6 +164,28 @@ void TFormMain::StartTable(const QString& commandLineFile)
     QMetaObject::invokeMethod(this, &TFormMain::OfferKeptGame, Qt::QueuedConnection);
 }
 
+QString SaveRunSettings(TFormMain& form, TGameObjects& objects, const std::function<bool()>& saveSounds)
+{
+    QString reason;
+    auto note = [&reason](bool kept) {
+        if (!kept && reason.isEmpty())
+            reason = QString::fromStdString(reg::RegistryStore::user()->lastError());
+        return kept;
+    };
+    TKeptAtExit kept;
+    kept.History = note(form.SaveRecentGames());
+    kept.Sounds = note(!saveSounds || saveSounds());
+    kept.Settings = note(objects.SaveSettings());
+    return NotKeptMessage(kept, reason);
+}
+
+void TFormMain::ReportHiScoreProblem()
+{
+    if (FFinished || FHiScoreProblemTold || FObjects.HiScoreProblem.isEmpty()) return;
+    FHiScoreProblemTold = true;
+    ui::Ask(this, FObjects.HiScoreProblem, QMessageBox::Ok, QMessageBox::Ok, ui::TMsgKind::Warning);
+}
+
 void TFormMain::OfferKeptGame()
 {
     if (FFinished) return;
@@ -400,6 +422,12 @@ void TFormMain::closeEvent(QCloseEvent* event)
     }
     if (FHelp) FHelp->close();
     event->accept();
+    if (!FSessionEnding && !FFinished && FClosingSave) {
+        // Told while the table is still in view; a failed write is not
+        // worth a question, only the news of what was lost.
+        const QString lost = FClosingSave();
+        if (!lost.isEmpty()) ui::Ask(this, lost, QMessageBox::Ok, QMessageBox::Ok, ui::TMsgKind::Warning);
+    }
     Finish();
 }
 
@@ -451,16 +479,16 @@ void TFormMain::LoadHistory(QStringList& files)
     FLoadedHistory = files;
 }
 
-void TFormMain::SaveHistory()
+bool TFormMain::SaveHistory()
 {
     QStringList files;
     for (int i = 0; i < FHistory->ItemCount(); ++i) files.append(FHistory->GetFile(i));
     // A run that opened nothing leaves the list another instance may have
     // written since this one started.
-    if (files == FLoadedHistory) return;
+    if (files == FLoadedHistory) return true;
     reg::RegistryBatch batch;
     auto key = reg::RegKey::open(HistoryKey, true, batch.store());
-    if (!key) return;
+    if (!key) return false;
     // Names another instance filed meanwhile follow this run's own.
     for (const QString& file : ReadHistoryNames(*key)) {
         if (files.size() >= FHistory->MaxHistory()) break;
@@ -468,7 +496,9 @@ void TFormMain::SaveHistory()
     }
     for (int i = 0; i < files.size(); ++i) key->writeString(std::to_string(i), files.at(i).toStdString());
     key.reset();
-    if (batch.commit()) FLoadedHistory = files;
+    if (!batch.commit()) return false;
+    FLoadedHistory = files;
+    return true;
 }
 
 // ---- The view: texts and actions ----------------------------------------------
@@ -506,6 +536,9 @@ void TFormMain::CloseSplash()
         FKeptOfferWaiting = false;
         OfferKeptGame();
     }
+    // The first-run prompt closes the splash (there may be none): the
+    // start's news comes now, with nothing standing over it.
+    ReportHiScoreProblem();
 }
 
 void TFormMain::NewGameHintChanged(const QString& hint)

@@ -4,13 +4,17 @@
 
 #include <zx/com/runtime.h>
 #include <zx/scores/data_paths.h>
+#include <zx/scores/score_error.h>
 #include <zx/scores/score_texts.h>
 #include <zx/ui/strings.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QLoggingCategory>
+
+#include <cerrno>
 
 Q_LOGGING_CATEGORY(lcStartUp, "zx.table.startup")
 
@@ -27,14 +31,52 @@ QString StagedLibrary(const QString& dir, const char* name)
         .absoluteFilePath(QString::fromLatin1(name));
 }
 
-template <class T>
-std::unique_ptr<T> CreateRegistering(std::unique_ptr<T> (*create)(), const QString& dir, const char* library)
+// The same file: both names lead to one (an installation may be reached
+// through a link).
+bool SameFile(const QString& a, const QString& b)
 {
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+}
+
+// The class from the program's own installation: a registration that names
+// another installation's library (another build tree, an older version
+// still on disk) is replaced by ours before the class is created, so that
+// the program never runs with a library of another version.
+template <class T> struct TClassSource {
+    std::unique_ptr<T> (*Create)(); // through the registry
+    std::unique_ptr<T> (*CreateFrom)(const std::string&); // from a library file
+    std::string (*Registered)();
+};
+
+template <class T>
+std::unique_ptr<T> CreateRegistering(const TClassSource<T>& source, const QString& dir, const char* library)
+{
+    const QString own = StagedLibrary(dir, library);
+    bool tried = false;
+    const bool ownExists = QFileInfo(own).isFile();
+    bool registeredOwn = false;
+    if (ownExists) {
+        const QString current = QString::fromStdString(source.Registered());
+        if (!current.isEmpty() && !SameFile(current, own)) {
+            qCInfo(lcStartUp) << "registered" << library << "is" << current << "not this installation's";
+            tried = true;
+            registeredOwn = RegisterComLibrary(own);
+        }
+    }
     try {
-        return create();
+        // A registration of another installation that could not be
+        // replaced is not used: the own library is.
+        if (tried && !registeredOwn) return source.CreateFrom(own.toLocal8Bit().toStdString());
+        return source.Create();
     } catch (const ETableError&) {
-        if (!RegisterComLibrary(StagedLibrary(dir, library))) throw;
-        return create();
+        if (!ownExists) throw;
+        // A registry that cannot take the registration (not a regular file,
+        // a lock held by another program, a full or read-only disk) does not
+        // stop the game: the own library is used without it.
+        if (!tried && RegisterComLibrary(own)) return source.Create();
+        qCWarning(lcStartUp) << "using" << own << "without its registration";
+        return source.CreateFrom(own.toLocal8Bit().toStdString());
     }
 }
 
@@ -51,12 +93,15 @@ bool RegisterComLibrary(const QString& path)
 
 std::unique_ptr<ICardService> CreateCardServiceRegistering(const QString& libraryDir)
 {
-    return CreateRegistering<ICardService>(&CreateCardService, libraryDir, "libqkcards.so");
+    return CreateRegistering<ICardService>(
+        {&CreateCardService, &CreateCardServiceFrom, &RegisteredCardServer}, libraryDir, "libqkcards.so");
 }
 
 std::unique_ptr<ISolverService> CreateSolverServiceRegistering(const QString& libraryDir)
 {
-    return CreateRegistering<ISolverService>(&CreateSolverService, libraryDir, "libvorlatex.so");
+    return CreateRegistering<ISolverService>(
+        {&CreateSolverService, &CreateSolverServiceFrom, &RegisteredSolverServer}, libraryDir,
+        "libvorlatex.so");
 }
 
 void TGameObjects::StartUp(std::function<QSize()> clientSize)
@@ -87,10 +132,7 @@ void TGameObjects::StartUp(std::function<QSize()> clientSize)
         Solver = CreateSolverServiceRegistering(LibraryDir);
         Cards = CreateCardServiceRegistering(LibraryDir);
         Parser = CreateExpressionEvaluator();
-        const auto scoreFile = scores::ScoreFilePath();
-        std::error_code ec;
-        std::filesystem::create_directories(scoreFile.parent_path(), ec);
-        Scores = std::make_unique<scores::TGameScoreMng>(scoreFile);
+        StartScores(scores::ScoreFilePath());
         Scores->SetPointSource([this](int code) { return Cards->PointOf(code); });
         Theme = std::make_unique<TBasicTheme>(Pictures, *Module, Settings, std::move(clientSize));
     } catch (const std::exception& e) {
@@ -99,6 +141,44 @@ void TGameObjects::StartUp(std::function<QSize()> clientSize)
                                 .arg(QString::fromUtf8(e.what()))
                                 .toStdString());
     }
+}
+
+void TGameObjects::StartScores(const std::filesystem::path& scoreFile)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(scoreFile.parent_path(), ec);
+    // A hi-score file that cannot be made or read (a full disk, a read-only
+    // folder, a FIFO in its place) costs the hi-scores, not the game.
+    Scores = std::make_unique<scores::TGameScoreMng>(std::filesystem::path());
+    HiScoreProblem.clear();
+    try {
+        Scores->HiScores().SetFileName(scoreFile);
+        Scores->HiScores().Load();
+    } catch (const scores::EFileError& e) {
+        qCWarning(lcStartUp) << e.what();
+        const int code = e.ErrorCode();
+        const bool full = code == ENOSPC || code == EDQUOT || code == EFBIG;
+        HiScoreProblem = (full ? QCoreApplication::translate("TFormMain",
+                              "There is no room for the hi-score file:\n%1\n\nYou can play, but "
+                              "hi-scores cannot be kept until there is room.")
+                               : QCoreApplication::translate("TFormMain",
+                                   "The hi-score file cannot be used:\n%1\n\nYou can play, but "
+                                   "hi-scores cannot be kept."))
+                             .arg(QString::fromUtf8(e.what()));
+    }
+}
+
+QString NotKeptMessage(const TKeptAtExit& kept, const QString& reason)
+{
+    QStringList lost;
+    if (!kept.Settings)
+        lost << QCoreApplication::translate("TFormMain", "the options and the totals of this session");
+    if (!kept.Sounds) lost << QCoreApplication::translate("TFormMain", "the sound choices");
+    if (!kept.History) lost << QCoreApplication::translate("TFormMain", "the list of recent games");
+    if (lost.isEmpty()) return {};
+    return QCoreApplication::translate(
+        "TFormMain", "Zentorix could not save your settings:\n%1\n\nNot kept: %2.")
+        .arg(reason, lost.join(QStringLiteral("; ")));
 }
 
 bool TGameObjects::SaveSettings()

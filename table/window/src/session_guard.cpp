@@ -2,6 +2,8 @@
 
 #include "zx/table/form_main.h"
 
+#include <zx/file_access.h>
+
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QSessionManager>
@@ -29,6 +31,8 @@ std::array<struct sigaction, 3> gPrevious {};
 extern "C" void OnEndSignal(int signal)
 {
     const int saved = errno;
+    // The program is ending: no more waiting for another program's lock.
+    zx::io::stopLockWaits();
     const unsigned char byte = static_cast<unsigned char>(signal);
     [[maybe_unused]] const ssize_t n = ::write(gPipe[1], &byte, 1);
     errno = saved;

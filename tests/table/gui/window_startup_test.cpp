@@ -7,6 +7,8 @@
 #include <zx/control/web_links.h>
 #include <zx/registry.h>
 
+#include <filesystem>
+
 namespace zx::table::test {
 namespace {
 
@@ -64,6 +66,51 @@ TEST_F(WindowStartUp, SettingsAreWrittenAtShutdown)
     ASSERT_TRUE(key);
     EXPECT_EQ(key->readDword("Auto Deal"), 1u);
     EXPECT_EQ(key->readDword("Tutorial"), 0u);
+}
+
+// A hi-score file that cannot be used (here a folder in its place) costs
+// the hi-scores, not the game: the start goes on and the player is told.
+TEST_F(WindowStartUp, AnUnusableHiScoreFileLeavesAPlayableGameAndIsTold)
+{
+    const QString folder = TempFile("scores/score.dat");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    Form.reset();
+    Objects.Scores.reset();
+    ASSERT_NO_THROW(Objects.StartScores(folder.toStdString()));
+    ASSERT_TRUE(Objects.Scores);
+    EXPECT_TRUE(Objects.HiScoreProblem.contains(QStringLiteral("Is a directory")))
+        << Objects.HiScoreProblem.toStdString();
+    EXPECT_TRUE(Objects.HiScoreProblem.contains(QStringLiteral("hi-scores cannot be kept")));
+    Seam.AnswerMessage(QMessageBox::Ok);
+    TFormMain second(Objects);
+    second.SetFlightStepDelay(0);
+    second.StartTable();
+    second.Model().Post(gcFirstRunPrompt);
+    ASSERT_TRUE(WaitFor([&] { return !Seam.Requests().empty(); }));
+    EXPECT_EQ(Seam.Requests()[0].Text, Objects.HiScoreProblem);
+    second.Actions().ActionGameGo->trigger();
+    EXPECT_TRUE(WaitFor([&] { return second.Model().HandOpen(); }));
+}
+
+// Settings that cannot be written when the player closes the window (the
+// registry file's name taken by a folder) are named in the window.
+TEST_F(WindowStartUp, SettingsNotWrittenAtCloseAreToldInTheWindow)
+{
+    Settle();
+    Form->SetClosingSave([this] { return SaveRunSettings(*Form, Objects, [] { return true; }); });
+    Objects.Settings.Change([](TSettings& s) { s.gAutoDeal = !s.gAutoDeal; });
+    const std::filesystem::path registry = reg::RegistryStore::user()->path();
+    std::filesystem::remove(registry);
+    std::filesystem::create_directory(registry);
+    Seam.AnswerMessage(QMessageBox::Ok);
+    Form->close();
+    ASSERT_EQ(Seam.Requests().size(), 1u);
+    const QString told = Seam.Requests()[0].Text;
+    EXPECT_TRUE(told.contains(QStringLiteral("could not save your settings"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QString::fromStdString(registry.string()))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("the options"))) << told.toStdString();
+    EXPECT_TRUE(Form->IsFinished());
+    std::filesystem::remove(registry);
 }
 
 TEST_F(WindowStartUp, RulesOpenTheHelpWindowAndLinksStayCautious)

@@ -9,6 +9,8 @@
 #include "zx/ui/resmodule.h"
 #include "zx/ui/strings.h"
 
+#include <zx/file_access.h>
+
 #include <QApplication>
 #include <QFile>
 #include <QLoggingCategory>
@@ -181,9 +183,11 @@ void TSplashForm::changeEvent(QEvent* event)
 
 QString LoadArtCredits()
 {
-    QFile file(ModuleDirectory() + QStringLiteral("/CREDITS"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-    return QString::fromUtf8(file.read(64 * 1024));
+    const zx::io::FileBytes read = zx::io::readRegularFile(
+        QFile::encodeName(ModuleDirectory() + QStringLiteral("/CREDITS")).toStdString(), 64 * 1024);
+    if (!read.ok()) return {};
+    return QString::fromUtf8(
+        reinterpret_cast<const char*>(read.bytes.data()), static_cast<qsizetype>(read.bytes.size()));
 }
 
 void ShowAbout(QWidget* parent)

@@ -5,6 +5,8 @@
 #include "zx/ui/strings.h"
 #include "zx/ui/translation_data.h"
 
+#include <zx/file_access.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -20,8 +22,10 @@ namespace zx::ui {
 
 namespace {
 
+namespace io = zx::io;
+
 // Far beyond any real module; a larger file is not read at all.
-constexpr qint64 MaxModuleSize = 16 * 1024 * 1024;
+constexpr std::size_t MaxModuleSize = 16 * 1024 * 1024;
 
 QString gCurrentCode = QString::fromLatin1(OwnLanguageCode);
 
@@ -45,9 +49,19 @@ struct TModule {
 // The module in File when it is a sound translation that names itself.
 TModule ReadModule(const QString& file)
 {
-    QFile in(file);
-    if (in.size() > MaxModuleSize || !in.open(QIODevice::ReadOnly)) return {};
-    TModule module {LoadTranslation(in.readAll()), {}};
+    // A FIFO or a device under a module's name is refused, never waited on
+    // or read without end.
+    const io::FileBytes read = io::readRegularFile(QFile::encodeName(file).toStdString(), MaxModuleSize);
+    if (!read.ok() || !read.complete) {
+        if (read.status != io::FileStatus::Missing)
+            qCInfo(lcLanguages) << "not read:" << file
+                                << (read.ok() ? QStringLiteral("too large")
+                                              : QString::fromStdString(read.reason()));
+        return {};
+    }
+    const QByteArray data(
+        reinterpret_cast<const char*>(read.bytes.data()), static_cast<qsizetype>(read.bytes.size()));
+    TModule module {LoadTranslation(data), {}};
     if (!module.Translator) {
         qCInfo(lcLanguages) << "not a translation:" << file;
         return {};

@@ -36,6 +36,12 @@ namespace zx::com {
 // server passes the address of one of its own functions.
 ZX_PLATFORM_API std::string modulePath(const void* address);
 
+// The library registered as the in-process server of clsid (the file as
+// it is now); empty when the class is not registered. The store defaults to
+// RegistryStore::user().
+ZX_PLATFORM_API std::string registeredServerPath(
+    REFCLSID clsid, std::shared_ptr<zx::reg::RegistryStore> store = nullptr);
+
 struct ClassRegistration {
     CLSID clsid = GUID_NULL;
     std::string description;

@@ -112,4 +112,12 @@ struct ServerRegistration {
 };
 ZX_PLATFORM_API ServerRegistration registerServerLibrary(const std::string& path, bool unregister = false);
 
+// Creates clsid from the server library at path, without its registration:
+// for a program that knows its own library when the registry cannot take
+// the registration (a file that is not ours, a lock held by another
+// program, a full or read-only disk). The file is checked as above; the
+// library stays loaded. Returns the failing HRESULT with error information.
+ZX_PLATFORM_API HRESULT createFromServerLibrary(
+    const std::string& path, REFCLSID clsid, REFIID iid, void** object);
+
 } // namespace zx::com

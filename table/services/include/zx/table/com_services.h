@@ -5,6 +5,7 @@
 #include "zx/table/services.h"
 
 #include <memory>
+#include <string>
 
 struct ICardBanker;
 
@@ -23,6 +24,16 @@ std::unique_ptr<ICardService> CreateCardService(ICardBanker* banker);
 // Creates CoVorlatex (class {A4378577-...}) and holds its solution list;
 // throws ETableError when the class cannot be created.
 std::unique_ptr<ISolverService> CreateSolverService();
+
+// The same classes made from the given library file, registered or not
+// (the program's own library when the registry cannot take it).
+std::unique_ptr<ICardService> CreateCardServiceFrom(const std::string& library);
+std::unique_ptr<ISolverService> CreateSolverServiceFrom(const std::string& library);
+
+// The library files registered for CoCardBanker and CoVorlatex (as the
+// registry holds them now); empty when the class is not registered.
+std::string RegisteredCardServer();
+std::string RegisteredSolverServer();
 
 // The expression parser with automatic compilation on.
 std::unique_ptr<IExpressionEvaluator> CreateExpressionEvaluator();

@@ -16,6 +16,7 @@
 #include <QRect>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -53,7 +54,8 @@ public:
 
     // The end of start-up: opens the command-line file, or posts the first
     // new game of the marked type; then offers a game kept by an earlier run
-    // that was ended without questions.
+    // that was ended without questions. When hi-scores cannot be kept
+    // (Objects' HiScoreProblem), the first-run prompt tells it.
     void StartTable(const QString& commandLineFile = {});
 
     // Ends the game as Exit would, without a question (a signal, a logout):
@@ -62,6 +64,12 @@ public:
     void EndSession();
     // The window is done: closed, or its session ended.
     bool IsFinished() const { return FFinished; }
+    // Writes what the run keeps when the player closes the window and
+    // answers what could not be kept (empty: everything), which the window
+    // shows before it goes. Not run when the session ends without questions.
+    void SetClosingSave(std::function<QString()> save) { FClosingSave = std::move(save); }
+    // Writes the recent-files list now; false when it could not be written.
+    bool SaveRecentGames() { return SaveHistory(); }
 
     TTableModel& Model() { return *FModel; }
     TGameObjects& Objects() { return FObjects; }
@@ -164,8 +172,11 @@ private:
     void OnOpenWeb();
     void OnSendMail();
     void LoadHistory(QStringList& files);
-    void SaveHistory();
+    bool SaveHistory();
     void OfferKeptGame();
+    // The game goes on without hi-scores: the player is told once, when the
+    // start-up splash goes (the first-run prompt).
+    void ReportHiScoreProblem();
     void Finish();
     // Pauses or resumes the game as the window and the application are now.
     void FollowPresence();
@@ -222,6 +233,8 @@ private:
     TPauseAnimation FPause;
     int FFlightDelay = 10;
     QStringList FLoadedHistory; // as read at start or last written
+    std::function<QString()> FClosingSave;
+    bool FHiScoreProblemTold = false;
     bool FSessionEnding = false;
     bool FFinished = false;
     bool FSplashComing = false;
@@ -231,5 +244,10 @@ private:
     // program's own windows leaves it inactive for a moment.
     QTimer* FAwayCheck = nullptr;
 };
+
+// What the run keeps, written at the player's close: the recent games, the
+// sound flags (saveSounds) and the settings. Answers the player's message
+// for what could not be written (NotKeptMessage), empty when all was kept.
+QString SaveRunSettings(TFormMain& form, TGameObjects& objects, const std::function<bool()>& saveSounds);
 
 } // namespace zx::table

@@ -49,6 +49,9 @@ struct TGameObjects {
     // Where language modules are looked for; empty means beside the program
     // and in the data folder.
     QStringList LanguageDirs;
+    // Set by the start when the hi-score file cannot be made or read: what
+    // the player is told. The game is played all the same.
+    QString HiScoreProblem;
 
     // Start-up in order. Throws EStartUpError when the resource module is
     // missing or a component cannot be created; nothing is left half made.
@@ -61,11 +64,27 @@ struct TGameObjects {
     bool SaveSettings();
 
     bool Started() const { return static_cast<bool>(Scores); }
+    // The score manager on scoreFile; a file that cannot be used leaves
+    // HiScoreProblem set and the hi-score tables empty.
+    void StartScores(const std::filesystem::path& scoreFile);
 };
 
-// Creates a COM class; when it is not registered, registers the library of
-// that name staged beside the program (lib/zentorix) and tries again.
-// Throws ETableError.
+// What the end of a run wrote of the player's settings.
+struct TKeptAtExit {
+    bool Settings = true;
+    bool Sounds = true;
+    bool History = true;
+};
+
+// The player's message when a part of the settings could not be written at
+// the end (reason: why); empty when everything was kept.
+QString NotKeptMessage(const TKeptAtExit& kept, const QString& reason);
+
+// Creates a COM class from the program's own library of that name (staged
+// beside the program, lib/zentorix): registers it when the class is not
+// registered or its registration names another installation's library, and
+// uses it without registration when the registry cannot take one. Throws
+// ETableError.
 std::unique_ptr<ICardService> CreateCardServiceRegistering(const QString& libraryDir = {});
 std::unique_ptr<ISolverService> CreateSolverServiceRegistering(const QString& libraryDir = {});
 
