@@ -148,6 +148,7 @@ bool TTableModel::CountsUp() const
 
 void TTableModel::OnClockTimer()
 {
+    if (FHandOpen && !FPaused) ++FHandTicks;
     switch (FClock.OnTimer(FPaused, CountsUp())) {
     case TGameClock::TTick::PauseStep:
         Post(gcClockTick, TickPauseStep);
@@ -264,6 +265,7 @@ std::intptr_t TTableModel::Deal()
         }
         FView->RepaintShoe();
         FHandOpen = true;
+        FHandTicks = 0;
         RefreshExpression(false);
         SetAnswerActionsEnabled(true);
     }

@@ -2,7 +2,7 @@
 
 #include "zx/table/game_cmd.h"
 
-#include <vorlatex/core/difficulty.h>
+#include "zx/table/hand_grade.h"
 
 #include <QCoreApplication>
 
@@ -244,18 +244,7 @@ void TReviewController::PlayStateChanged()
 int TReviewController::GradeOfSet(std::uint16_t setId)
 {
     if (const auto it = FGrades.find(setId); it != FGrades.end()) return it->second;
-    ISolverService& solver = *FModel.Services().Solver;
-    const int n = solver.SolutionCount(setId);
-    std::vector<vorlatex::Solution> solutions;
-    solutions.reserve(static_cast<std::size_t>(std::max(n, 0)));
-    for (int i = 0; i < n; ++i) {
-        const TSolverSolution s = solver.GetSolution(setId, i);
-        vorlatex::Solution v {};
-        for (int j = 0; j < 4; ++j) v.values[j] = static_cast<std::uint8_t>(s.Values[j]);
-        v.pattern = s.Pattern;
-        solutions.push_back(v);
-    }
-    const int grade = vorlatex::difficultyOf(solutions);
+    const int grade = zx::table::GradeOfSet(*FModel.Services().Solver, setId);
     FGrades.emplace(setId, grade);
     return grade;
 }
