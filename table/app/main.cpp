@@ -11,6 +11,7 @@
 #include <zx/table/review_feature.h>
 #include <zx/table/session_guard.h>
 #include <zx/table/startup_splash.h>
+#include <zx/table/statistics_feature.h>
 #include <zx/table/tutorial_feature.h>
 #include <zx/ui/dialogseam.h>
 #include <zx/ui/languages_feature.h>
@@ -93,6 +94,7 @@ int main(int argc, char** argv)
     form->InstallFeature(std::make_unique<zx::ui::TPreferencesFeature>([&sounds] { return sounds->Flags(); },
         [&sounds](const zx::TSoundFlags& flags) { sounds->SetFlags(flags); }));
     form->InstallFeature(std::make_unique<zx::ui::TLanguagesFeature>());
+    form->InstallFeature(std::make_unique<zx::table::TStatisticsFeature>());
     // A signal or a logout ends the game as Exit would; the session manager's
     // save request writes what the run keeps at once.
     auto guard = std::make_unique<zx::table::TSessionGuard>(*form, [&form, &sounds, &objects] {

@@ -219,7 +219,7 @@ void TFormMain::CreateMenus()
     game->setObjectName(QStringLiteral("MenuGame"));
     game->addActions({a.ActionGameGo, a.ActionGameEnd, a.ActionGamePause});
     game->addSeparator();
-    game->addActions({a.ActionGameScoreTable, a.ActionGameInfo, a.Action_WorldChampion});
+    game->addActions({a.ActionGameScoreTable, a.ActionGameInfo, a.ActionGameStatistics, a.Action_WorldChampion});
 
     QMenu* tools = bar->addMenu(QString());
     tools->setObjectName(QStringLiteral("MenuTools"));
@@ -380,7 +380,7 @@ void TFormMain::OnGameInfo()
 {
     // The clock goes on while the dialog is open: the hand stays in view.
     ui::ShowGameInfo(FServices.Scores->Header(), FServices.Settings->Get().gTotalPuzzles,
-        FServices.Settings->Get().gTotalWins, this);
+        FServices.Settings->Get().gTotalWins, this, FGameInfoNote);
 }
 
 void TFormMain::OnOpenWeb()

@@ -112,6 +112,7 @@ void TFormInfo::FillInfo(const TGameHeader& header, double totalPuzzles, double 
         label->setVisible(lines.Lines[i].has_value());
     }
     FUi->Bevel1->setVisible(lines.ShowTotals);
+    if (FNoteLabel) FNoteLabel->setText(FNote ? FNote() : QString());
     if (!lines.ShowTotals && !FShortened) {
         // Shorten by the space the hidden totals took.
         FShortened = true;
@@ -146,10 +147,39 @@ bool TFormInfo::SeparatorVisible() const
     return !FUi->Bevel1->isHidden();
 }
 
-void ShowGameInfo(const TGameHeader& header, double totalPuzzles, double totalWins, QWidget* parent)
+void TFormInfo::SetNote(std::function<QString()> note)
+{
+    FNote = std::move(note);
+    const QString text = FNote ? FNote() : QString();
+    if (text.isEmpty() || FNoteLabel) {
+        if (FNoteLabel) FNoteLabel->setText(text);
+        return;
+    }
+    // Under the last line, room for two lines as the lines are placed (16
+    // pixels a line): a translation may need the second.
+    FNoteLabel = new QLabel(FUi->Panel2);
+    FNoteLabel->setObjectName(QStringLiteral("LabelNote"));
+    FNoteLabel->setTextFormat(Qt::PlainText);
+    FNoteLabel->setWordWrap(true);
+    FNoteLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QRect last = FUi->Label12->geometry();
+    FNoteLabel->setGeometry(last.left(), last.bottom() + 1, last.width(), 2 * last.height());
+    FNoteLabel->setText(text);
+    FNoteLabel->show();
+    setFixedSize(width(), height() + 2 * last.height() + 2);
+}
+
+QString TFormInfo::NoteText() const
+{
+    return FNoteLabel ? FNoteLabel->text() : QString();
+}
+
+void ShowGameInfo(const TGameHeader& header, double totalPuzzles, double totalWins, QWidget* parent,
+    const std::function<QString()>& note)
 {
     TFormInfo form(parent);
     form.FillInfo(header, totalPuzzles, totalWins);
+    if (note) form.SetNote(note);
     DialogSeam().ExecDialog(form);
 }
 

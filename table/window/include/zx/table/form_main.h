@@ -16,6 +16,7 @@
 #include <QRect>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -81,6 +82,9 @@ public:
     void RepairAfterLanguageSwitch();
     // The wait between two steps of a card flight (10 ms; tests speed it up).
     void SetFlightStepDelay(int milliseconds) { FFlightDelay = milliseconds; }
+    // A line a feature adds to Game Information (read each time the dialog
+    // writes its texts); empty text: none.
+    void SetGameInfoNote(std::function<QString()> note) { FGameInfoNote = std::move(note); }
     // The start-up splash, closed by the first-run prompt.
     void SetSplash(QWidget* splash) { FSplash = splash; }
 
@@ -181,6 +185,7 @@ private:
     control::THistMenu* FHistory = nullptr;
     QPointer<control::THelpWindow> FHelp;
     QPointer<QWidget> FSplash;
+    std::function<QString()> FGameInfoNote;
 
     TTableWidget* FTable = nullptr;
     std::array<TBoxWidget*, 4> FCardBoxes {};

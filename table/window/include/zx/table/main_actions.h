@@ -20,8 +20,8 @@ enum class TActionCategory { File, Game, Tools, Help, Internet, Learn, Tutorial,
 
 // The feature an action belongs to; its actions stay hidden and disabled
 // until the feature is installed into the window.
-enum class TFeatureKind { None, Review, Tutorial, Preferences, Languages };
-inline constexpr int FeatureKindCount = 5;
+enum class TFeatureKind { None, Review, Tutorial, Preferences, Languages, Statistics };
+inline constexpr int FeatureKindCount = 6;
 
 struct TMainActions {
     // File
@@ -37,6 +37,7 @@ struct TMainActions {
     QAction* ActionGameEnd = nullptr;
     QAction* Action_WorldChampion = nullptr;
     QAction* ActionGameInfo = nullptr;
+    QAction* ActionGameStatistics = nullptr;
     // Tools
     QAction* ActionToolsOptions = nullptr;
     QAction* ActionToolsLearn = nullptr;
