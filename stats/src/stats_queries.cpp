@@ -52,15 +52,16 @@ QVariantList RowValues(const THandRow& row)
     const QDateTime at = row.PlayedAt.isValid() ? row.PlayedAt : QDateTime::currentDateTimeUtc();
     // Tenths of a second are what the clock measures.
     const double seconds = std::isfinite(row.Seconds) ? std::round(std::max(row.Seconds, 0.0) * 10) / 10 : 0.0;
-    return {at.toMSecsSinceEpoch(), row.GameType, NameValue(row.Player), row.Cards[0], row.Cards[1], row.Cards[2],
+    return {DayNumber(at.toLocalTime().date()), at.toMSecsSinceEpoch(), row.GameType, NameValue(row.Player), row.Cards[0], row.Cards[1], row.Cards[2],
         row.Cards[3], row.Grade, seconds, static_cast<int>(row.Answer), row.Won ? 1 : 0, row.Hints,
         row.Practice ? 1 : 0};
 }
 
 const QString& InsertSql()
 {
-    static const QString sql = QStringLiteral("INSERT INTO hands (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                                   .arg(QString::fromLatin1(RowColumns));
+    static const QString sql
+        = QStringLiteral("INSERT INTO hands (played_day, %1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+              .arg(QString::fromLatin1(RowColumns));
     return sql;
 }
 
@@ -135,49 +136,33 @@ TStatsSummary TStatsDb::Summary(const TStatsFilter& filter, int slowestCount) co
     const TWhere all = WhereOf(filter);
     TQuery q(FName, FLastError);
     // Hands and wins a local day.
-    if (q.Run(QStringLiteral("SELECT date(played_at / 1000, 'unixepoch', 'localtime'), COUNT(*), SUM(won)"
-                             " FROM hands%1 GROUP BY 1 ORDER BY 1")
-                  .arg(all.Sql),
+    if (q.Run(QStringLiteral("SELECT played_day, COUNT(*), SUM(won) FROM hands%1 GROUP BY 1 ORDER BY 1").arg(all.Sql),
             all.Values)) {
         while (q.Next()) {
-            TDayCount day {QDate::fromString(q.Value(0).toString(), Qt::ISODate), q.Value(1).toInt(),
-                q.Value(2).toInt()};
+            const TDayCount day {DayOfNumber(q.Value(0).toInt()), q.Value(1).toInt(), q.Value(2).toInt()};
             s.Hands += day.Hands;
             s.Wins += day.Wins;
             s.Days.push_back(day);
         }
     }
-    // The median of each grade over the hands solved with an expression:
-    // the middle row, or the mean of the two middle rows.
-    const TWhere solved = WhereOf(filter, QStringLiteral("answer = 1 AND won = 1"));
-    if (q.Run(QStringLiteral("SELECT grade, AVG(seconds), MAX(n) FROM ("
-                             " SELECT grade, seconds,"
-                             "  ROW_NUMBER() OVER (PARTITION BY grade ORDER BY seconds) AS r,"
-                             "  COUNT(*) OVER (PARTITION BY grade) AS n"
-                             " FROM hands%1)"
-                             " WHERE r IN ((n + 1) / 2, (n + 2) / 2) GROUP BY grade ORDER BY grade")
-                  .arg(solved.Sql),
-            solved.Values)) {
-        while (q.Next())
-            s.Grades.push_back({q.Value(0).toInt(), q.Value(1).toDouble(), q.Value(2).toInt()});
+    for (int grade = 1; grade <= 5; ++grade) {
+        const TGradeMedian median = MedianOf(filter, grade);
+        if (median.Hands > 0) s.Grades.push_back(median);
     }
-    // Runs of won hands in the order they were written.
-    if (q.Run(QStringLiteral("SELECT COALESCE(MAX(n), 0) FROM (SELECT COUNT(*) AS n FROM ("
-                             " SELECT won, ROW_NUMBER() OVER (ORDER BY id)"
-                             "  - ROW_NUMBER() OVER (PARTITION BY won ORDER BY id) AS run"
-                             " FROM hands%1) WHERE won = 1 GROUP BY run)")
-                  .arg(all.Sql),
+    // Runs of won hands in the order they were written: the outcomes as one
+    // text of 0s and 1s, read here (window functions would sort every row).
+    if (q.Run(QStringLiteral("SELECT group_concat(won, '') FROM (SELECT won FROM hands%1 ORDER BY id)").arg(all.Sql),
             all.Values)
-        && q.Next())
-        s.Streaks.Best = q.Value(0).toInt();
-    const TWhere lost = WhereOf(filter, QStringLiteral("won = 0"));
-    const TWhere after = WhereOf(filter,
-        QStringLiteral("id > (SELECT COALESCE(MAX(id), 0) FROM hands%1)").arg(lost.Sql));
-    // Placeholders are numbered left to right: the outer filter's, then the
-    // inner one's.
-    if (q.Run(QStringLiteral("SELECT COUNT(*) FROM hands") + after.Sql, after.Values + lost.Values) && q.Next())
-        s.Streaks.Current = q.Value(0).toInt();
-    if (q.Run(QStringLiteral("SELECT %1 FROM hands%2 ORDER BY seconds DESC, id LIMIT %3")
+        && q.Next()) {
+        const QByteArray outcomes = q.Value(0).toByteArray();
+        int run = 0;
+        for (const char won : outcomes) {
+            run = won == '1' ? run + 1 : 0;
+            s.Streaks.Best = std::max(s.Streaks.Best, run);
+        }
+        s.Streaks.Current = run;
+    }
+    if (q.Run(QStringLiteral("SELECT %1 FROM hands%2 ORDER BY seconds DESC, id DESC LIMIT %3")
                   .arg(QString::fromLatin1(RowColumns), all.Sql)
                   .arg(std::max(slowestCount, 0)),
             all.Values)) {
@@ -186,26 +171,24 @@ TStatsSummary TStatsDb::Summary(const TStatsFilter& filter, int slowestCount) co
     return s;
 }
 
-TGradeMedian TStatsDb::MedianFor(const QString& player, int grade) const
+TGradeMedian TStatsDb::MedianOf(const TStatsFilter& filter, int grade) const
 {
     TGradeMedian m {grade, 0, 0};
     if (!FOpen) return m;
+    // The solved hands of the grade are read in order of time from the
+    // partial indexes (solved_by_player, solved_by_grade): the count, then
+    // the one or two middle values.
+    const TWhere solved = WhereOf(filter, QStringLiteral("grade = ? AND answer = 1 AND won = 1"));
+    const QVariantList values = solved.Values + QVariantList {grade};
     TQuery q(FName, FLastError);
-    if (!q.Run(QStringLiteral("SELECT COUNT(*) FROM hands WHERE player = ? AND grade = ? AND answer = 1 AND won = 1"),
-            {NameValue(player), grade})
-        || !q.Next())
-        return m;
+    if (!q.Run(QStringLiteral("SELECT COUNT(*) FROM hands") + solved.Sql, values) || !q.Next()) return m;
     m.Hands = q.Value(0).toInt();
     if (m.Hands == 0) return m;
-    // The one or two middle values, read through the (player, grade, seconds) index.
-    const int offset = (m.Hands - 1) / 2;
-    const int count = m.Hands % 2 == 1 ? 1 : 2;
-    if (q.Run(QStringLiteral("SELECT AVG(seconds) FROM (SELECT seconds FROM hands"
-                             " WHERE player = ? AND grade = ? AND answer = 1 AND won = 1"
-                             " ORDER BY seconds LIMIT %1 OFFSET %2)")
-                  .arg(count)
-                  .arg(offset),
-            {NameValue(player), grade})
+    if (q.Run(QStringLiteral("SELECT AVG(seconds) FROM (SELECT seconds FROM hands%1 ORDER BY seconds LIMIT %2 OFFSET %3)")
+                  .arg(solved.Sql)
+                  .arg(m.Hands % 2 == 1 ? 1 : 2)
+                  .arg((m.Hands - 1) / 2),
+            values)
         && q.Next())
         m.MedianSeconds = q.Value(0).toDouble();
     return m;

@@ -13,6 +13,7 @@ QStringList SchemaSteps(int from, int to)
             "CREATE TABLE IF NOT EXISTS hands ("
             " id INTEGER PRIMARY KEY,"
             " played_at INTEGER NOT NULL,"
+            " played_day INTEGER NOT NULL,"
             " game_type INTEGER NOT NULL,"
             " player TEXT NOT NULL,"
             " card1 INTEGER NOT NULL, card2 INTEGER NOT NULL, card3 INTEGER NOT NULL, card4 INTEGER NOT NULL,"
@@ -22,9 +23,16 @@ QStringList SchemaSteps(int from, int to)
             " won INTEGER NOT NULL CHECK (won IN (0, 1)),"
             " hints INTEGER NOT NULL DEFAULT 0,"
             " practice INTEGER NOT NULL DEFAULT 0)")
-              << QStringLiteral("CREATE INDEX IF NOT EXISTS hands_by_player ON hands (player, played_at)")
-              << QStringLiteral("CREATE INDEX IF NOT EXISTS hands_by_time ON hands (played_at)")
-              << QStringLiteral("CREATE INDEX IF NOT EXISTS hands_by_grade ON hands (player, grade, seconds)");
+              // What the dialog reads, each answered from an index: hands and
+              // wins a day, the solved hands' times by grade, the slowest hands.
+              << QStringLiteral("CREATE INDEX IF NOT EXISTS hands_by_player ON hands (player, played_day, won)")
+              << QStringLiteral("CREATE INDEX IF NOT EXISTS hands_by_day ON hands (played_day, won)")
+              << QStringLiteral("CREATE INDEX IF NOT EXISTS solved_by_player ON hands"
+                                " (player, grade, seconds, played_day) WHERE answer = 1 AND won = 1")
+              << QStringLiteral("CREATE INDEX IF NOT EXISTS solved_by_grade ON hands"
+                                " (grade, seconds, played_day) WHERE answer = 1 AND won = 1")
+              << QStringLiteral("CREATE INDEX IF NOT EXISTS slowest_by_player ON hands (player, seconds)")
+              << QStringLiteral("CREATE INDEX IF NOT EXISTS slowest ON hands (seconds)");
     }
     // Later versions add their steps here (ALTER TABLE ..., new indexes).
     return steps;
@@ -49,6 +57,16 @@ THandRow RowFrom(const QSqlQuery& q)
     return row;
 }
 
+int DayNumber(const QDate& day)
+{
+    return day.year() * 10000 + day.month() * 100 + day.day();
+}
+
+QDate DayOfNumber(int number)
+{
+    return QDate(number / 10000, number / 100 % 100, number % 100);
+}
+
 QVariant NameValue(const QString& name)
 {
     return name.isNull() ? QVariant(QStringLiteral("")) : QVariant(name);
@@ -62,9 +80,9 @@ TWhere WhereOf(const TStatsFilter& filter, const QString& extra)
         terms << QStringLiteral("player = ?");
         where.Values << NameValue(*filter.Player);
     }
-    if (filter.Since.isValid()) {
-        terms << QStringLiteral("played_at >= ?");
-        where.Values << filter.Since.toMSecsSinceEpoch();
+    if (filter.FromDay.isValid()) {
+        terms << QStringLiteral("played_day >= ?");
+        where.Values << DayNumber(filter.FromDay);
     }
     if (!extra.isEmpty()) terms << extra;
     if (!terms.isEmpty()) where.Sql = QStringLiteral(" WHERE ") + terms.join(QStringLiteral(" AND "));

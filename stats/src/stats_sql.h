@@ -17,6 +17,10 @@ QStringList SchemaSteps(int from, int to);
 extern const char* const RowColumns;
 THandRow RowFrom(const QSqlQuery& query);
 
+// A local day as the file keeps it (played_day): yyyymmdd.
+int DayNumber(const QDate& day);
+QDate DayOfNumber(int number);
+
 // A player's name as a value: never NULL (the anonymous player's name is
 // the empty text).
 QVariant NameValue(const QString& name);

@@ -80,7 +80,7 @@ void BM_Summary(benchmark::State& state)
     db.Open(Fixture().File, false);
     zx::stats::TStatsFilter filter;
     if (state.range(0) == 1) filter.Player = QStringLiteral("Ann");
-    if (state.range(0) == 2) filter.Since = QDateTime::currentDateTime().addDays(-30);
+    if (state.range(0) == 2) filter.FromDay = QDate::currentDate().addDays(-29);
     for (auto _ : state) benchmark::DoNotOptimize(db.Summary(filter).Hands);
 }
 // 0 everybody, all time; 1 one player; 2 the last 30 days.

@@ -132,7 +132,7 @@ TEST_F(StatsDb, TheSummaryCountsDaysMediansStreaksAndTheSlowestHands)
     EXPECT_EQ(all.Streaks.Best, 3);
     EXPECT_DOUBLE_EQ(all.Slowest[0].Seconds, 500);
     EXPECT_EQ(all.Slowest.size(), 10u);
-    const TStatsSummary recent = Db.Summary({{}, Noon.addDays(-2)});
+    const TStatsSummary recent = Db.Summary({{}, Noon.addDays(-2).toLocalTime().date().addDays(1)});
     EXPECT_EQ(recent.Hands, 6);
     EXPECT_EQ(recent.Days.size(), 2u);
     EXPECT_EQ(Db.Players(), (QStringList {ann, bob}));

@@ -116,7 +116,9 @@ TFormStatistics::TFormStatistics(const TStatisticsHost& host, QWidget* parent)
     layout->addWidget(FButtons);
     resize(900, 680);
 
-    const stats::TOpenResult opened = FDb.Open(FHost.File);
+    // The pages are checked by the recorder's first opening; a whole read of
+    // the file here would cost the dialog's opening a third of its time.
+    const stats::TOpenResult opened = FDb.Open(FHost.File, false);
     if (!opened.SetAsideTo.isEmpty() && FHost.Message)
         FHost.Message(SetAsideText(opened.SetAsideFrom, opened.SetAsideTo));
     FOpenError = opened.Error;
@@ -183,7 +185,7 @@ stats::TStatsFilter TFormStatistics::Filter() const
     if (const QVariant player = FPlayer->currentData(); player.isValid()) filter.Player = player.toString();
     const int days = FPeriod->currentData().toInt();
     // Whole local days: today and the days before it.
-    if (days > 0) filter.Since = QDateTime(QDate::currentDate().addDays(1 - days), QTime(0, 0));
+    if (days > 0) filter.FromDay = QDate::currentDate().addDays(1 - days);
     return filter;
 }
 

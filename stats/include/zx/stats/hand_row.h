@@ -16,7 +16,7 @@ namespace zx::stats {
 enum class TAnswerKind : int { Expression = 1, NoSolution = 2, GiveUp = 3 };
 
 struct THandRow {
-    QDateTime PlayedAt; // when it was decided (stored as UTC milliseconds)
+    QDateTime PlayedAt; // when it was decided (stored as UTC milliseconds and as the local day)
     int GameType = 0; // 0 Overall, 1..4 the challenges
     QString Player; // as the game record has it; empty: anonymous
     std::array<int, 4> Cards {}; // card codes 1..52 in board order
@@ -29,10 +29,10 @@ struct THandRow {
 };
 
 // What a query counts: one player (none: everybody; an empty name is the
-// anonymous player) since a moment (invalid: all time).
+// anonymous player) from a local day on (invalid: all time).
 struct TStatsFilter {
     std::optional<QString> Player;
-    QDateTime Since;
+    QDate FromDay;
 };
 
 struct TDayCount {
@@ -56,7 +56,7 @@ struct TStatsSummary {
     std::vector<TDayCount> Days; // oldest first, days without hands left out
     std::vector<TGradeMedian> Grades; // solved hands only, by grade
     TStreaks Streaks;
-    std::vector<THandRow> Slowest; // the hands that took longest, longest first
+    std::vector<THandRow> Slowest; // the hands that took longest, longest (then latest) first
     int Hands = 0;
     int Wins = 0;
 };

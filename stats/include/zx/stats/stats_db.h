@@ -60,9 +60,10 @@ public:
     QStringList Players() const;
     // Every figure of the dialog for one filter.
     TStatsSummary Summary(const TStatsFilter& filter, int slowestCount = 10) const;
-    // A player's median seconds over solved hands of one grade; Hands 0 when
+    // The median seconds over the solved hands of one grade; Hands 0 when
     // there are none.
-    TGradeMedian MedianFor(const QString& player, int grade) const;
+    TGradeMedian MedianOf(const TStatsFilter& filter, int grade) const;
+    TGradeMedian MedianFor(const QString& player, int grade) const { return MedianOf({player, {}}, grade); }
     int HandCount(const TStatsFilter& filter = {}) const;
     // Every row matching the filter, oldest first.
     std::vector<THandRow> Rows(const TStatsFilter& filter) const;
