@@ -51,17 +51,18 @@ QVariantList RowValues(const THandRow& row)
 {
     const QDateTime at = row.PlayedAt.isValid() ? row.PlayedAt : QDateTime::currentDateTimeUtc();
     // Tenths of a second are what the clock measures.
-    const double seconds = std::isfinite(row.Seconds) ? std::round(std::max(row.Seconds, 0.0) * 10) / 10 : 0.0;
-    return {DayNumber(at.toLocalTime().date()), at.toMSecsSinceEpoch(), row.GameType, NameValue(row.Player), row.Cards[0], row.Cards[1], row.Cards[2],
-        row.Cards[3], row.Grade, seconds, static_cast<int>(row.Answer), row.Won ? 1 : 0, row.Hints,
-        row.Practice ? 1 : 0};
+    const double seconds
+        = std::isfinite(row.Seconds) ? std::round(std::max(row.Seconds, 0.0) * 10) / 10 : 0.0;
+    return {DayNumber(at.toLocalTime().date()), at.toMSecsSinceEpoch(), row.GameType, NameValue(row.Player),
+        row.Cards[0], row.Cards[1], row.Cards[2], row.Cards[3], row.Grade, seconds,
+        static_cast<int>(row.Answer), row.Won ? 1 : 0, row.Hints, row.Practice ? 1 : 0};
 }
 
 const QString& InsertSql()
 {
-    static const QString sql
-        = QStringLiteral("INSERT INTO hands (played_day, %1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-              .arg(QString::fromLatin1(RowColumns));
+    static const QString sql = QStringLiteral(
+        "INSERT INTO hands (played_day, %1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                                   .arg(QString::fromLatin1(RowColumns));
     return sql;
 }
 
@@ -136,7 +137,8 @@ TStatsSummary TStatsDb::Summary(const TStatsFilter& filter, int slowestCount) co
     const TWhere all = WhereOf(filter);
     TQuery q(FName, FLastError);
     // Hands and wins a local day.
-    if (q.Run(QStringLiteral("SELECT played_day, COUNT(*), SUM(won) FROM hands%1 GROUP BY 1 ORDER BY 1").arg(all.Sql),
+    if (q.Run(QStringLiteral("SELECT played_day, COUNT(*), SUM(won) FROM hands%1 GROUP BY 1 ORDER BY 1")
+                  .arg(all.Sql),
             all.Values)) {
         while (q.Next()) {
             const TDayCount day {DayOfNumber(q.Value(0).toInt()), q.Value(1).toInt(), q.Value(2).toInt()};
@@ -151,7 +153,8 @@ TStatsSummary TStatsDb::Summary(const TStatsFilter& filter, int slowestCount) co
     }
     // Runs of won hands in the order they were written: the outcomes as one
     // text of 0s and 1s, read here (window functions would sort every row).
-    if (q.Run(QStringLiteral("SELECT group_concat(won, '') FROM (SELECT won FROM hands%1 ORDER BY id)").arg(all.Sql),
+    if (q.Run(QStringLiteral("SELECT group_concat(won, '') FROM (SELECT won FROM hands%1 ORDER BY id)")
+                  .arg(all.Sql),
             all.Values)
         && q.Next()) {
         const QByteArray outcomes = q.Value(0).toByteArray();
@@ -184,10 +187,12 @@ TGradeMedian TStatsDb::MedianOf(const TStatsFilter& filter, int grade) const
     if (!q.Run(QStringLiteral("SELECT COUNT(*) FROM hands") + solved.Sql, values) || !q.Next()) return m;
     m.Hands = q.Value(0).toInt();
     if (m.Hands == 0) return m;
-    if (q.Run(QStringLiteral("SELECT AVG(seconds) FROM (SELECT seconds FROM hands%1 ORDER BY seconds LIMIT %2 OFFSET %3)")
-                  .arg(solved.Sql)
-                  .arg(m.Hands % 2 == 1 ? 1 : 2)
-                  .arg((m.Hands - 1) / 2),
+    if (q.Run(
+            QStringLiteral(
+                "SELECT AVG(seconds) FROM (SELECT seconds FROM hands%1 ORDER BY seconds LIMIT %2 OFFSET %3)")
+                .arg(solved.Sql)
+                .arg(m.Hands % 2 == 1 ? 1 : 2)
+                .arg((m.Hands - 1) / 2),
             values)
         && q.Next())
         m.MedianSeconds = q.Value(0).toDouble();
@@ -200,7 +205,8 @@ std::vector<THandRow> TStatsDb::Rows(const TStatsFilter& filter) const
     if (!FOpen) return rows;
     const TWhere where = WhereOf(filter);
     TQuery q(FName, FLastError);
-    if (q.Run(QStringLiteral("SELECT %1 FROM hands%2 ORDER BY id").arg(QString::fromLatin1(RowColumns), where.Sql),
+    if (q.Run(QStringLiteral("SELECT %1 FROM hands%2 ORDER BY id")
+                  .arg(QString::fromLatin1(RowColumns), where.Sql),
             where.Values))
         while (q.Next()) rows.push_back(RowFrom(q.Query()));
     return rows;
@@ -211,14 +217,16 @@ bool TStatsDb::ExportCsv(const TStatsFilter& filter, QIODevice& out) const
     if (!FOpen) return false;
     const TWhere where = WhereOf(filter);
     TQuery q(FName, FLastError);
-    if (!q.Run(QStringLiteral("SELECT %1 FROM hands%2 ORDER BY id").arg(QString::fromLatin1(RowColumns), where.Sql),
+    if (!q.Run(QStringLiteral("SELECT %1 FROM hands%2 ORDER BY id")
+                   .arg(QString::fromLatin1(RowColumns), where.Sql),
             where.Values))
         return false;
     QByteArray text = QByteArrayLiteral("played_at,game_type,player,card1,card2,card3,card4,grade,seconds,"
                                         "answer,won,hints,practice\n");
     while (q.Next()) {
         const THandRow r = RowFrom(q.Query());
-        QStringList fields {r.PlayedAt.toString(Qt::ISODateWithMs), QString::number(r.GameType), CsvField(r.Player)};
+        QStringList fields {
+            r.PlayedAt.toString(Qt::ISODateWithMs), QString::number(r.GameType), CsvField(r.Player)};
         for (int c : r.Cards) fields << QString::number(c);
         fields << QString::number(r.Grade) << QString::number(r.Seconds, 'f', 1)
                << QString::number(static_cast<int>(r.Answer)) << QString::number(r.Won ? 1 : 0)

@@ -99,7 +99,8 @@ void TStatsRecorder::Record(const THandRow& row)
 void TStatsRecorder::Flush()
 {
     if (!FThread) return;
-    QMetaObject::invokeMethod(FWriter, [] { }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        FWriter, [] {}, Qt::BlockingQueuedConnection);
 }
 
 int TStatsRecorder::Written() const

@@ -25,7 +25,8 @@ QStringList SchemaSteps(int from, int to)
             " practice INTEGER NOT NULL DEFAULT 0)")
               // What the dialog reads, each answered from an index: hands and
               // wins a day, the solved hands' times by grade, the slowest hands.
-              << QStringLiteral("CREATE INDEX IF NOT EXISTS hands_by_player ON hands (player, played_day, won)")
+              << QStringLiteral(
+                     "CREATE INDEX IF NOT EXISTS hands_by_player ON hands (player, played_day, won)")
               << QStringLiteral("CREATE INDEX IF NOT EXISTS hands_by_day ON hands (played_day, won)")
               << QStringLiteral("CREATE INDEX IF NOT EXISTS solved_by_player ON hands"
                                 " (player, grade, seconds, played_day) WHERE answer = 1 AND won = 1")
@@ -38,8 +39,8 @@ QStringList SchemaSteps(int from, int to)
     return steps;
 }
 
-const char* const RowColumns
-    = "played_at, game_type, player, card1, card2, card3, card4, grade, seconds, answer, won, hints, practice";
+const char* const RowColumns = "played_at, game_type, player, card1, card2, card3, card4, grade, seconds, "
+                               "answer, won, hints, practice";
 
 THandRow RowFrom(const QSqlQuery& q)
 {

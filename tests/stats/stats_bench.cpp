@@ -2,8 +2,8 @@
 // Game Information's median, the export, opening the file with its check,
 // and opening the dialog itself (queries, charts, first paint).
 //   build/dev/bench/stats_bench [--benchmark_filter=...]
-#include <zx/stats/stats_db.h>
 #include <statistics_dialog.h>
+#include <zx/stats/stats_db.h>
 
 #include <QApplication>
 #include <QBuffer>

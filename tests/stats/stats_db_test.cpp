@@ -174,16 +174,18 @@ TEST_F(StatsDb, ExportWritesOneQuotedLineAHand)
     const QStringList lines = QString::fromUtf8(out.data()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0],
-        QStringLiteral("played_at,game_type,player,card1,card2,card3,card4,grade,seconds,answer,won,hints,practice"));
+        QStringLiteral(
+            "played_at,game_type,player,card1,card2,card3,card4,grade,seconds,answer,won,hints,practice"));
     EXPECT_EQ(lines[1],
-        Noon.toString(Qt::ISODateWithMs) + QStringLiteral(",0,\"A \"\"quoted\"\", name\",1,16,31,46,2,3.3,1,1,0,0"));
+        Noon.toString(Qt::ISODateWithMs)
+            + QStringLiteral(",0,\"A \"\"quoted\"\", name\",1,16,31,46,2,3.3,1,1,0,0"));
 }
 
 TEST_F(StatsDb, ResettingAPlayerRemovesOnlyTheirHands)
 {
     ASSERT_TRUE(Db.Open(File()).Ok);
-    ASSERT_TRUE(Db.InsertMany({Hand(QStringLiteral("Ann"), Noon, 1, true), Hand(QStringLiteral("Bob"), Noon, 2, true),
-        Hand(QStringLiteral("Ann"), Noon, 3, false)}));
+    ASSERT_TRUE(Db.InsertMany({Hand(QStringLiteral("Ann"), Noon, 1, true),
+        Hand(QStringLiteral("Bob"), Noon, 2, true), Hand(QStringLiteral("Ann"), Noon, 3, false)}));
     EXPECT_EQ(Db.ResetPlayer(QStringLiteral("Ann")), 2);
     EXPECT_EQ(Db.HandCount(), 1);
     EXPECT_EQ(Db.Players(), QStringList {QStringLiteral("Bob")});
@@ -203,11 +205,14 @@ void WriteBytes(const fs::path& file, const std::string& bytes)
 const TBadFile BadFiles[] = {
     {"text", [](const fs::path& f) { WriteBytes(f, "not a database at all\n"); }},
     {"sqlite_header_then_garbage",
-        [](const fs::path& f) { WriteBytes(f, std::string("SQLite format 3\0", 16) + std::string(4080, '\x5a')); }},
+        [](const fs::path& f) {
+            WriteBytes(f, std::string("SQLite format 3\0", 16) + std::string(4080, '\x5a'));
+        }},
     {"another_programs_database",
         [](const fs::path& f) {
             {
-                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
+                QSqlDatabase db
+                    = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
                 db.setDatabaseName(QString::fromStdString(f.string()));
                 ASSERT_TRUE(db.open());
                 QSqlQuery(db).exec(QStringLiteral("CREATE TABLE recipes (name TEXT)"));

@@ -70,7 +70,8 @@ TEST_F(StatsRecorder, ADamagedFileIsReportedWithWhereItWent)
     recorder.Flush();
     QElapsedTimer timer;
     timer.start();
-    while (to.isEmpty() && timer.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (to.isEmpty() && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(from.toStdString(), File().string());
     ASSERT_FALSE(to.isEmpty());
     std::ifstream aside(to.toStdString());

@@ -83,7 +83,8 @@ int main(int argc, char** argv)
     for (int grade = vorlatex::kEasiestGrade; grade <= vorlatex::kHardestGrade; ++grade) {
         if (byGrade[grade].empty()) continue;
         char row[96];
-        std::snprintf(row, sizeof row, "{%d, %.2f, %zu},\n", grade, median(byGrade[grade]), byGrade[grade].size());
+        std::snprintf(
+            row, sizeof row, "{%d, %.2f, %zu},\n", grade, median(byGrade[grade]), byGrade[grade].size());
         out << row;
     }
     return out ? 0 : 1;

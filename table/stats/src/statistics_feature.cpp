@@ -20,7 +20,6 @@ Q_LOGGING_CATEGORY(lcStatsFeature, "zx.table.stats")
 
 namespace zx::table {
 
-
 int HintsUsedInHand(const TTableModel& model)
 {
     (void)model;
@@ -116,8 +115,7 @@ QString TStatisticsFeature::MedianNote()
     if (!FInfoDb) {
         FInfoDb = std::make_unique<stats::TStatsDb>(QStringLiteral("zx.stats.info"), 2000);
         const stats::TOpenResult opened = FInfoDb->Open(FFile, false);
-        if (!opened.SetAsideTo.isEmpty())
-            Notify(SetAsideText(opened.SetAsideFrom, opened.SetAsideTo));
+        if (!opened.SetAsideTo.isEmpty()) Notify(SetAsideText(opened.SetAsideFrom, opened.SetAsideTo));
     }
     const stats::TGradeMedian median
         = FInfoDb->MedianFor(QString::fromStdString(FModel->Scores().PlayerName()), grade);
@@ -145,8 +143,9 @@ void TStatisticsFeature::Execute(QAction&, int tag)
     if (FRecorder) FRecorder->Flush();
     const TCreateStatisticsDialog create = Factory();
     if (!create) {
-        ui::ShowError(FWindow, tr("The statistics cannot be shown: %1 is missing.")
-                                   .arg(QString::fromLatin1(StatisticsViewLibrary)));
+        ui::ShowError(FWindow,
+            tr("The statistics cannot be shown: %1 is missing.")
+                .arg(QString::fromLatin1(StatisticsViewLibrary)));
         return;
     }
     TStatisticsHost host;

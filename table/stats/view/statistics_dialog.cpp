@@ -18,8 +18,8 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTableWidget>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +37,8 @@ QString CardsText(const std::array<int, 4>& cards)
     static const char* const Ranks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
     QStringList names;
     for (int code : cards)
-        names << (code >= 1 && code <= 52 ? QString::fromLatin1(Ranks[(code - 1) % 13]) : QStringLiteral("?"));
+        names << (code >= 1 && code <= 52 ? QString::fromLatin1(Ranks[(code - 1) % 13])
+                                          : QStringLiteral("?"));
     return names.join(QLatin1Char(' '));
 }
 
@@ -332,8 +333,9 @@ void TFormStatistics::FillSlowest()
             outcome = tr("Given up");
             break;
         }
-        const QString cells[] = {locale().toString(hand.PlayedAt.toLocalTime(), QLocale::ShortFormat), PlayerText(hand.Player),
-            CardsText(hand.Cards), QString::number(hand.Grade), locale().toString(hand.Seconds, 'f', 1), outcome};
+        const QString cells[] = {locale().toString(hand.PlayedAt.toLocalTime(), QLocale::ShortFormat),
+            PlayerText(hand.Player), CardsText(hand.Cards), QString::number(hand.Grade),
+            locale().toString(hand.Seconds, 'f', 1), outcome};
         for (int c = 0; c < 6; ++c) FSlowest->setItem(r, c, new QTableWidgetItem(cells[c]));
         ++r;
     }

@@ -219,7 +219,8 @@ void TFormMain::CreateMenus()
     game->setObjectName(QStringLiteral("MenuGame"));
     game->addActions({a.ActionGameGo, a.ActionGameEnd, a.ActionGamePause});
     game->addSeparator();
-    game->addActions({a.ActionGameScoreTable, a.ActionGameInfo, a.ActionGameStatistics, a.Action_WorldChampion});
+    game->addActions(
+        {a.ActionGameScoreTable, a.ActionGameInfo, a.ActionGameStatistics, a.Action_WorldChampion});
 
     QMenu* tools = bar->addMenu(QString());
     tools->setObjectName(QStringLiteral("MenuTools"));

@@ -162,7 +162,8 @@ TEST_F(WindowStatistics, GameInformationShowsTheMedianOfTheHandsGrade)
         std::sort(times.begin(), times.end());
         const std::size_t n = times.size();
         const double median = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
-        EXPECT_TRUE(note.contains(QLocale().toString(median, 'f', 1) + QStringLiteral(" s"))) << note.toStdString();
+        EXPECT_TRUE(note.contains(QLocale().toString(median, 'f', 1) + QStringLiteral(" s")))
+            << note.toStdString();
     }
 }
 
@@ -175,7 +176,8 @@ TEST_F(WindowStatistics, TheDialogShowsTheChartsInEveryLanguage)
         std::vector<stats::THandRow> rows;
         for (int i = 0; i < 60; ++i) {
             stats::THandRow row;
-            row.PlayedAt = QDateTime(QDate::currentDate().addDays(-(i % 3)), QTime(12, 0)).addSecs(-i).toUTC();
+            row.PlayedAt
+                = QDateTime(QDate::currentDate().addDays(-(i % 3)), QTime(12, 0)).addSecs(-i).toUTC();
             row.Player = i % 4 == 0 ? QStringLiteral("Bob") : QString();
             row.Cards = {1 + i % 13, 14 + i % 11, 27 + i % 7, 40 + i % 5};
             row.Grade = 1 + i % 5;
@@ -190,7 +192,8 @@ TEST_F(WindowStatistics, TheDialogShowsTheChartsInEveryLanguage)
     ui::TLanguageModules modules({QStringLiteral(ZX_TEST_STAGE_DIR "/bin")});
     modules.ScanLanguages();
     QStringList titles;
-    for (const QString& code : {QStringLiteral("EXE"), QStringLiteral("DEU"), QStringLiteral("FRA"), QStringLiteral("CHS")}) {
+    for (const QString& code :
+        {QStringLiteral("EXE"), QStringLiteral("DEU"), QStringLiteral("FRA"), QStringLiteral("CHS")}) {
         if (code != QStringLiteral("EXE") && !modules.Codes().contains(code)) continue;
         ASSERT_FALSE(modules.LoadLanguageModule(code).isEmpty()) << code.toStdString();
         OpenStatistics([&](QDialog& dialog) {
@@ -215,7 +218,8 @@ TEST_F(WindowStatistics, TheDialogShowsTheChartsInEveryLanguage)
             auto* gradeBars = qobject_cast<QBarSeries*>(grades->chart()->series().value(0));
             ASSERT_NE(gradeBars, nullptr);
             ASSERT_EQ(gradeBars->barSets().size(), 2);
-            for (int g = 0; g < 5; ++g) EXPECT_GT(gradeBars->barSets()[1]->at(g), 0) << "players' median, grade " << g + 1;
+            for (int g = 0; g < 5; ++g)
+                EXPECT_GT(gradeBars->barSets()[1]->at(g), 0) << "players' median, grade " << g + 1;
             auto* slowest = dialog.findChild<QTableWidget*>(QStringLiteral("TableSlowest"));
             ASSERT_NE(slowest, nullptr);
             EXPECT_EQ(slowest->rowCount(), 10);
@@ -273,12 +277,15 @@ TEST_F(WindowStatistics, ADamagedFileIsSetAsideWithAMessage)
     Click(Button("Btn_NoAnswer"));
     Stats->Recorder()->Flush();
     NextHand(); // the message waits for a hand open to play
-    ASSERT_TRUE(WaitFor([&] {
-        for (const auto& r : Seam.Requests())
-            if (r.Kind == ui::TScriptedDialogSeam::TKind::Message && r.Text.contains(QStringLiteral(".damaged-")))
-                return true;
-        return false;
-    }, 10000));
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            for (const auto& r : Seam.Requests())
+                if (r.Kind == ui::TScriptedDialogSeam::TKind::Message
+                    && r.Text.contains(QStringLiteral(".damaged-")))
+                    return true;
+            return false;
+        },
+        10000));
     EXPECT_EQ(Rows().size(), 1u);
     bool kept = false;
     for (const auto& entry : std::filesystem::directory_iterator(StatsFile().parent_path()))
