@@ -149,7 +149,10 @@ TEST_F(WindowStatistics, GameInformationShowsTheMedianOfTheHandsGrade)
     Stats->Recorder()->Flush();
     QString note;
     Seam.AnswerDialog([&](QDialog& dialog) {
-        if (auto* label = dialog.findChild<QLabel*>(QStringLiteral("LabelNote"))) note = label->text();
+        auto* label = dialog.findChild<QLabel*>(QStringLiteral("LabelNote"));
+        if (label && label->isVisible()) note = label->text();
+        QDir().mkpath(QStringLiteral(ZX_TEST_SCREENSHOT_DIR));
+        dialog.grab().save(QStringLiteral(ZX_TEST_SCREENSHOT_DIR "/gameinfo_median.png"));
         return int(QDialog::Accepted);
     });
     Trigger(Acts().ActionGameInfo);
