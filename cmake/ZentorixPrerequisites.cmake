@@ -28,3 +28,16 @@ endfunction()
 
 # A font with Simplified Chinese glyphs, for the Chinese translation.
 zx_require_files(fonts-wqy-microhei /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)
+
+# The statistics: Qt SQL's SQLite driver (a plug-in Qt loads at run time,
+# not linked, so nothing else would notice it missing) and Qt Charts for the
+# dialog; the sqlite3 shell reads the database in the end-to-end tests.
+find_package(Qt6 QUIET COMPONENTS Sql Charts)
+if(NOT Qt6Charts_FOUND)
+  message(FATAL_ERROR "Missing Qt Charts (Debian packages qt6-charts-dev and libqt6opengl6-dev).\n${ZX_INSTALL_HINT}")
+endif()
+if(NOT Qt6Sql_FOUND)
+  message(FATAL_ERROR "Missing Qt SQL (Debian package qt6-base-dev).\n${ZX_INSTALL_HINT}")
+endif()
+zx_require_files(libqt6sql6-sqlite ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/sqldrivers/libqsqlite.so)
+zx_require_program(ZX_SQLITE3 sqlite3 sqlite3)

@@ -1654,6 +1654,14 @@ Do you want to open it now?</source>
         <source>Give &amp;up</source>
         <translation>放弃(&amp;U)</translation>
     </message>
+    <message>
+        <source>St&amp;atistics...</source>
+        <translation>统计(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Statistics|Charts of every hand played: win rate, times per grade, streaks</source>
+        <translation>统计|所有已玩牌局的图表：胜率、各难度用时、连胜</translation>
+    </message>
 </context>
 <context>
     <name>zx::table::TNumberedDealDialog</name>
@@ -1731,6 +1739,171 @@ Do you want to open it now?</source>
 Its entries cannot be restored.</source>
         <translation>确定要清空高分榜“%1”吗？
 清空后的记录无法恢复。</translation>
+    </message>
+</context>
+<context>
+    <name>zx::table::TFormStatistics</name>
+    <message>
+        <source>Statistics</source>
+        <translation>统计</translation>
+    </message>
+    <message>
+        <source>&amp;Player:</source>
+        <translation>玩家(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>时段(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>All players</source>
+        <translation>所有玩家</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>全部时间</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>最近 7 天</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>最近 30 天</translation>
+    </message>
+    <message>
+        <source>Last 365 days</source>
+        <translation>最近 365 天</translation>
+    </message>
+    <message>
+        <source>The ten hands that took longest</source>
+        <translation>用时最长的十手牌</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>玩家</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>牌</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>难度</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>导出 CSV(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Player...</source>
+        <translation>重置玩家(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>The statistics cannot be read: %1</source>
+        <translation>无法读取统计：%1</translation>
+    </message>
+    <message>
+        <source>Hands: %1    Won: %2 (%3%)    Current streak: %4    Best streak: %5</source>
+        <translation>牌局：%1    胜：%2（%3%）    当前连胜：%4    最佳连胜：%5</translation>
+    </message>
+    <message>
+        <source>Hands and win rate a day</source>
+        <translation>每日牌局数与胜率</translation>
+    </message>
+    <message>
+        <source>Hands</source>
+        <translation>牌局</translation>
+    </message>
+    <message>
+        <source>Win rate (%)</source>
+        <translation>胜率（%）</translation>
+    </message>
+    <message>
+        <source>Median seconds of solved hands by grade</source>
+        <translation>按难度统计解出牌局的用时中位数（秒）</translation>
+    </message>
+    <message>
+        <source>Players at 4nums.com</source>
+        <translation>4nums.com 的玩家</translation>
+    </message>
+    <message>
+        <source>Grade (1 easy, 5 hard)</source>
+        <translation>难度（1 易，5 难）</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>已解出</translation>
+    </message>
+    <message>
+        <source>Wrong answer</source>
+        <translation>答案错误</translation>
+    </message>
+    <message>
+        <source>No solution, right</source>
+        <translation>无解，正确</translation>
+    </message>
+    <message>
+        <source>No solution, wrong</source>
+        <translation>无解，错误</translation>
+    </message>
+    <message>
+        <source>Given up</source>
+        <translation>已放弃</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)|*.csv</source>
+        <translation>CSV 文件 (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>The statistics could not be written to %1.</source>
+        <translation>无法将统计写入 %1。</translation>
+    </message>
+    <message>
+        <source>Delete every hand of %1 from the statistics? This cannot be undone.</source>
+        <translation>要从统计中删除 %1 的所有牌局吗？此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>The statistics of %1 could not be deleted.</source>
+        <translation>无法删除 %1 的统计。</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>匿名</translation>
+    </message>
+</context>
+<context>
+    <name>zx::table::TStatisticsFeature</name>
+    <message>
+        <source>Your median, grade %1: no solved hand yet</source>
+        <translation>你的中位数，难度 %1：尚无解出的牌</translation>
+    </message>
+    <message>
+        <source>Your median, grade %1: %2 s</source>
+        <translation>你的中位数，难度 %1：%2 秒</translation>
+    </message>
+    <message>
+        <source>The statistics cannot be shown: %1 is missing.</source>
+        <translation>无法显示统计：缺少 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>zx::table::TStatisticsHost</name>
+    <message>
+        <source>The statistics file %1 could not be read. It was moved to %2 and a new one was started.</source>
+        <translation>无法读取统计文件 %1。它已被移到 %2，并已新建一个统计文件。</translation>
     </message>
 </context>
 </TS>

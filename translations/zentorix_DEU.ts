@@ -1654,6 +1654,14 @@ Möchtest du es jetzt öffnen?</translation>
         <source>Give &amp;up</source>
         <translation>A&amp;ufgeben</translation>
     </message>
+    <message>
+        <source>St&amp;atistics...</source>
+        <translation>St&amp;atistik...</translation>
+    </message>
+    <message>
+        <source>Statistics|Charts of every hand played: win rate, times per grade, streaks</source>
+        <translation>Statistik|Diagramme aller gespielten Blätter: Gewinnquote, Zeiten je Schwierigkeit, Serien</translation>
+    </message>
 </context>
 <context>
     <name>zx::table::TNumberedDealDialog</name>
@@ -1731,6 +1739,171 @@ Möchtest du es jetzt öffnen?</translation>
 Its entries cannot be restored.</source>
         <translation>Möchtest du die Bestenliste „%1“ leeren?
 Ihre Einträge lassen sich nicht wiederherstellen.</translation>
+    </message>
+</context>
+<context>
+    <name>zx::table::TFormStatistics</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>&amp;Player:</source>
+        <translation>S&amp;pieler:</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Zeitraum:</translation>
+    </message>
+    <message>
+        <source>All players</source>
+        <translation>Alle Spieler</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>Gesamte Zeit</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Letzte 7 Tage</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Letzte 30 Tage</translation>
+    </message>
+    <message>
+        <source>Last 365 days</source>
+        <translation>Letzte 365 Tage</translation>
+    </message>
+    <message>
+        <source>The ten hands that took longest</source>
+        <translation>Die zehn Blätter, die am längsten dauerten</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>CSV &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Player...</source>
+        <translation>Spieler zu&amp;rücksetzen...</translation>
+    </message>
+    <message>
+        <source>The statistics cannot be read: %1</source>
+        <translation>Die Statistik kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Hands: %1    Won: %2 (%3%)    Current streak: %4    Best streak: %5</source>
+        <translation>Blätter: %1    Gewonnen: %2 (%3 %)    Aktuelle Serie: %4    Beste Serie: %5</translation>
+    </message>
+    <message>
+        <source>Hands and win rate a day</source>
+        <translation>Blätter und Gewinnquote pro Tag</translation>
+    </message>
+    <message>
+        <source>Hands</source>
+        <translation>Blätter</translation>
+    </message>
+    <message>
+        <source>Win rate (%)</source>
+        <translation>Gewinnquote (%)</translation>
+    </message>
+    <message>
+        <source>Median seconds of solved hands by grade</source>
+        <translation>Median der Sekunden gelöster Blätter nach Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>Players at 4nums.com</source>
+        <translation>Spieler auf 4nums.com</translation>
+    </message>
+    <message>
+        <source>Grade (1 easy, 5 hard)</source>
+        <translation>Schwierigkeit (1 leicht, 5 schwer)</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Gelöst</translation>
+    </message>
+    <message>
+        <source>Wrong answer</source>
+        <translation>Falsche Antwort</translation>
+    </message>
+    <message>
+        <source>No solution, right</source>
+        <translation>Keine Lösung, richtig</translation>
+    </message>
+    <message>
+        <source>No solution, wrong</source>
+        <translation>Keine Lösung, falsch</translation>
+    </message>
+    <message>
+        <source>Given up</source>
+        <translation>Aufgegeben</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)|*.csv</source>
+        <translation>CSV-Dateien (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>The statistics could not be written to %1.</source>
+        <translation>Die Statistik konnte nicht nach %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Delete every hand of %1 from the statistics? This cannot be undone.</source>
+        <translation>Alle Blätter von %1 aus der Statistik löschen? Das kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>The statistics of %1 could not be deleted.</source>
+        <translation>Die Statistik von %1 konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anonym</translation>
+    </message>
+</context>
+<context>
+    <name>zx::table::TStatisticsFeature</name>
+    <message>
+        <source>Your median, grade %1: no solved hand yet</source>
+        <translation>Ihr Median, Schwierigkeit %1: noch kein gelöstes Blatt</translation>
+    </message>
+    <message>
+        <source>Your median, grade %1: %2 s</source>
+        <translation>Ihr Median, Schwierigkeit %1: %2 s</translation>
+    </message>
+    <message>
+        <source>The statistics cannot be shown: %1 is missing.</source>
+        <translation>Die Statistik kann nicht angezeigt werden: %1 fehlt.</translation>
+    </message>
+</context>
+<context>
+    <name>zx::table::TStatisticsHost</name>
+    <message>
+        <source>The statistics file %1 could not be read. It was moved to %2 and a new one was started.</source>
+        <translation>Die Statistikdatei %1 konnte nicht gelesen werden. Sie wurde nach %2 verschoben, und eine neue wurde angelegt.</translation>
     </message>
 </context>
 </TS>

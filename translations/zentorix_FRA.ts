@@ -1654,6 +1654,14 @@ Voulez-vous l&apos;ouvrir maintenant&#xa0;?</translation>
         <source>Give &amp;up</source>
         <translation>A&amp;bandonner</translation>
     </message>
+    <message>
+        <source>St&amp;atistics...</source>
+        <translation>&amp;Statistiques...</translation>
+    </message>
+    <message>
+        <source>Statistics|Charts of every hand played: win rate, times per grade, streaks</source>
+        <translation>Statistiques|Graphiques de toutes les mains jouées&#xa0;: taux de réussite, temps par difficulté, séries</translation>
+    </message>
 </context>
 <context>
     <name>zx::table::TNumberedDealDialog</name>
@@ -1731,6 +1739,171 @@ Voulez-vous l&apos;ouvrir maintenant&#xa0;?</translation>
 Its entries cannot be restored.</source>
         <translation>Voulez-vous vider le tableau des meilleurs scores «&#xa0;%1&#xa0;»&#xa0;?
 Ses entrées ne pourront pas être restaurées.</translation>
+    </message>
+</context>
+<context>
+    <name>zx::table::TFormStatistics</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>&amp;Player:</source>
+        <translation>&amp;Joueur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Peri&amp;od:</source>
+        <translation>&amp;Période&#xa0;:</translation>
+    </message>
+    <message>
+        <source>All players</source>
+        <translation>Tous les joueurs</translation>
+    </message>
+    <message>
+        <source>All time</source>
+        <translation>Depuis le début</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>7 derniers jours</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>30 derniers jours</translation>
+    </message>
+    <message>
+        <source>Last 365 days</source>
+        <translation>365 derniers jours</translation>
+    </message>
+    <message>
+        <source>The ten hands that took longest</source>
+        <translation>Les dix mains les plus longues</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Difficulté</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Exporter en CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Player...</source>
+        <translation>&amp;Réinitialiser le joueur...</translation>
+    </message>
+    <message>
+        <source>The statistics cannot be read: %1</source>
+        <translation>Les statistiques ne peuvent pas être lues&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Hands: %1    Won: %2 (%3%)    Current streak: %4    Best streak: %5</source>
+        <translation>Mains&#xa0;: %1    Gagnées&#xa0;: %2 (%3&#xa0;%)    Série actuelle&#xa0;: %4    Meilleure série&#xa0;: %5</translation>
+    </message>
+    <message>
+        <source>Hands and win rate a day</source>
+        <translation>Mains et taux de réussite par jour</translation>
+    </message>
+    <message>
+        <source>Hands</source>
+        <translation>Mains</translation>
+    </message>
+    <message>
+        <source>Win rate (%)</source>
+        <translation>Taux de réussite (%)</translation>
+    </message>
+    <message>
+        <source>Median seconds of solved hands by grade</source>
+        <translation>Médiane des secondes des mains résolues par difficulté</translation>
+    </message>
+    <message>
+        <source>Players at 4nums.com</source>
+        <translation>Joueurs de 4nums.com</translation>
+    </message>
+    <message>
+        <source>Grade (1 easy, 5 hard)</source>
+        <translation>Difficulté (1 facile, 5 difficile)</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Résolue</translation>
+    </message>
+    <message>
+        <source>Wrong answer</source>
+        <translation>Mauvaise réponse</translation>
+    </message>
+    <message>
+        <source>No solution, right</source>
+        <translation>Pas de solution, exact</translation>
+    </message>
+    <message>
+        <source>No solution, wrong</source>
+        <translation>Pas de solution, faux</translation>
+    </message>
+    <message>
+        <source>Given up</source>
+        <translation>Abandonnée</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)|*.csv</source>
+        <translation>Fichiers CSV (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>The statistics could not be written to %1.</source>
+        <translation>Les statistiques n&apos;ont pas pu être écrites dans %1.</translation>
+    </message>
+    <message>
+        <source>Delete every hand of %1 from the statistics? This cannot be undone.</source>
+        <translation>Supprimer toutes les mains de %1 des statistiques&#xa0;? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>The statistics of %1 could not be deleted.</source>
+        <translation>Les statistiques de %1 n&apos;ont pas pu être supprimées.</translation>
+    </message>
+    <message>
+        <source>Anonymous</source>
+        <translation>Anonyme</translation>
+    </message>
+</context>
+<context>
+    <name>zx::table::TStatisticsFeature</name>
+    <message>
+        <source>Your median, grade %1: no solved hand yet</source>
+        <translation>Votre médiane, difficulté %1&#xa0;: aucune main résolue</translation>
+    </message>
+    <message>
+        <source>Your median, grade %1: %2 s</source>
+        <translation>Votre médiane, difficulté %1&#xa0;: %2&#xa0;s</translation>
+    </message>
+    <message>
+        <source>The statistics cannot be shown: %1 is missing.</source>
+        <translation>Les statistiques ne peuvent pas être affichées&#xa0;: %1 est absent.</translation>
+    </message>
+</context>
+<context>
+    <name>zx::table::TStatisticsHost</name>
+    <message>
+        <source>The statistics file %1 could not be read. It was moved to %2 and a new one was started.</source>
+        <translation>Le fichier de statistiques %1 n&apos;a pas pu être lu. Il a été déplacé vers %2 et un nouveau fichier a été créé.</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include <zx/table/review_feature.h>
 #include <zx/table/session_guard.h>
 #include <zx/table/startup_splash.h>
+#include <zx/table/statistics_feature.h>
 #include <zx/table/tutorial_feature.h>
 #include <zx/ui/dialogseam.h>
 #include <zx/ui/languages_feature.h>
@@ -103,6 +104,7 @@ int main(int argc, char** argv)
     auto dealsFeature = std::make_unique<zx::table::TDealsFeature>();
     zx::table::TDealsFeature* deals = dealsFeature.get();
     form->InstallFeature(std::move(dealsFeature));
+    form->InstallFeature(std::make_unique<zx::table::TStatisticsFeature>());
     // A signal or a logout ends the game as Exit would; the session manager's
     // save request writes what the run keeps at once.
     const auto persist = [&form, &sounds, &objects] {

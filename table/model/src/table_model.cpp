@@ -151,6 +151,7 @@ bool TTableModel::CountsUp() const
 
 void TTableModel::OnClockTimer()
 {
+    if (FHandOpen && !FPaused) ++FHandTicks;
     switch (FClock.OnTimer(FPaused, CountsUp())) {
     case TGameClock::TTick::PauseStep:
         Post(gcClockTick, TickPauseStep);
@@ -286,6 +287,7 @@ std::intptr_t TTableModel::Deal()
         }
         FView->RepaintShoe();
         FHandOpen = true;
+        FHandTicks = 0;
         RefreshExpression(false);
         SetAnswerActionsEnabled(true);
     }

@@ -260,7 +260,8 @@ void TFormMain::CreateMenus()
     game->setObjectName(QStringLiteral("MenuGame"));
     game->addActions({a.ActionGameGo, a.ActionGameEnd, a.ActionGamePause, a.ActionGameHint});
     game->addSeparator();
-    game->addActions({a.ActionGameScoreTable, a.ActionGameInfo, a.Action_WorldChampion});
+    game->addActions(
+        {a.ActionGameScoreTable, a.ActionGameInfo, a.ActionGameStatistics, a.Action_WorldChampion});
 
     QMenu* tools = bar->addMenu(QString());
     tools->setObjectName(QStringLiteral("MenuTools"));
@@ -455,7 +456,8 @@ void TFormMain::OnGameInfo()
     // The record's clock is as of its last stop or pause; the table's is now.
     scores::TGameHeader header = FServices.Scores->Header();
     header.Clock = FModel->GameTime();
-    ui::ShowGameInfo(header, FServices.Settings->Get().gTotalPuzzles, FServices.Settings->Get().gTotalWins, this);
+    ui::ShowGameInfo(header, FServices.Settings->Get().gTotalPuzzles, FServices.Settings->Get().gTotalWins, this,
+        FGameInfoNote);
 }
 
 void TFormMain::OnOpenWeb()

@@ -176,6 +176,14 @@ void TFormInfo::FillInfo(const TGameHeader& header, double totalPuzzles, double 
     const int bevelY = shift ? FirstLineY + LineStep * 9 + (shift - 2) / 2 : BevelY;
     FUi->Bevel1->setGeometry(LineX - 8, bevelY, labelWidth + 12, 2);
     FUi->Bevel1->setVisible(lines.ShowTotals);
+    // A feature's note stands under the last line, with room for two lines:
+    // a translation may need the second.
+    const int noteHeight = FNoteLabel ? 2 * LineStep + 2 : 0;
+    if (FNoteLabel) {
+        FNoteLabel->setText(FNote ? FNote() : QString());
+        const QRect last = FUi->Label12->geometry();
+        FNoteLabel->setGeometry(last.left(), last.bottom() + 1, labelWidth, 2 * LineStep);
+    }
     const int formWidth = std::max(FormWidth, labelWidth + LineX + 13);
     if (!lines.ShowTotals) {
         if (!FShortened) {
@@ -183,13 +191,13 @@ void TFormInfo::FillInfo(const TGameHeader& header, double totalPuzzles, double 
             FShortened = true;
             layout()->activate();
             const int d = FUi->Panel2->height() - (FUi->Label10->y() + FUi->Label10->height());
-            setFixedSize(formWidth, height() - d);
+            setFixedSize(formWidth, height() - d + noteHeight);
         } else {
             setFixedSize(formWidth, height());
         }
         return;
     }
-    setFixedSize(formWidth, FormHeight + shift);
+    setFixedSize(formWidth, FormHeight + shift + noteHeight);
 }
 
 void TFormInfo::changeEvent(QEvent* event)
@@ -217,10 +225,36 @@ bool TFormInfo::SeparatorVisible() const
     return !FUi->Bevel1->isHidden();
 }
 
-void ShowGameInfo(const TGameHeader& header, double totalPuzzles, double totalWins, QWidget* parent)
+void TFormInfo::SetNote(std::function<QString()> note)
+{
+    FNote = std::move(note);
+    const QString text = FNote ? FNote() : QString();
+    if (text.isEmpty() || FNoteLabel) {
+        if (FNoteLabel) FNoteLabel->setText(text);
+        return;
+    }
+    // Under the last line, room for two lines as the lines are placed (16
+    // pixels a line): a translation may need the second.
+    FNoteLabel = new QLabel(FUi->Panel2);
+    FNoteLabel->setObjectName(QStringLiteral("LabelNote"));
+    FNoteLabel->setTextFormat(Qt::PlainText);
+    FNoteLabel->setWordWrap(true);
+    FNoteLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    FNoteLabel->show();
+    if (FHeader) FillInfo(*FHeader, FTotalPuzzles, FTotalWins);
+}
+
+QString TFormInfo::NoteText() const
+{
+    return FNoteLabel ? FNoteLabel->text() : QString();
+}
+
+void ShowGameInfo(const TGameHeader& header, double totalPuzzles, double totalWins, QWidget* parent,
+    const std::function<QString()>& note)
 {
     TFormInfo form(parent);
     form.FillInfo(header, totalPuzzles, totalWins);
+    if (note) form.SetNote(note);
     DialogSeam().ExecDialog(form);
 }
 

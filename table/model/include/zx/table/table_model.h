@@ -138,6 +138,9 @@ public:
     std::int64_t GameTime() const { return FClock.GameTime; }
     std::uint16_t SolutionSetId() const { return FSolutionSetId; }
     int HandsAnswered() const { return FHandsAnswered; }
+    // Game seconds (tenths) the current or last hand was open: from the end
+    // of its deal to its answer, pauses and suspended clock left out.
+    double HandSeconds() const { return FHandTicks / 10.0; }
     const QString& TimeText() const { return FTimeText; }
     const QString& WinLoseText() const { return FWinLoseText; }
     const QString& HintText() const { return FHintText; }
@@ -308,6 +311,7 @@ private:
     int FShoeCount = 52;
     std::uint16_t FSolutionSetId = 0;
     int FHandsAnswered = 0;
+    std::int64_t FHandTicks = 0; // 100 ms timer events while the hand is open
     int FCheckedGameType = 0;
     QString FTimeText;
     QString FWinLoseText;

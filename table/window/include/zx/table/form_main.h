@@ -93,6 +93,9 @@ public:
     // coming (SplashComing), the offer of a kept game waits for it to close:
     // the splash never covers a question.
     void SplashComing() { FSplashComing = true; }
+    // A line a feature adds to Game Information (read each time the dialog
+    // writes its texts); empty text: none.
+    void SetGameInfoNote(std::function<QString()> note) { FGameInfoNote = std::move(note); }
     void SetSplash(QWidget* splash) { FSplash = splash; }
     // The application went to this state (another program active, the
     // screen locked, hidden): a running game pauses while the player is away.
@@ -200,6 +203,7 @@ private:
     control::THistMenu* FHistory = nullptr;
     QPointer<control::THelpWindow> FHelp;
     QPointer<QWidget> FSplash;
+    std::function<QString()> FGameInfoNote;
 
     TTableWidget* FTable = nullptr;
     std::array<TBoxWidget*, 4> FCardBoxes {};

@@ -20,8 +20,8 @@ enum class TActionCategory { File, Game, Tools, Help, Internet, Learn, Tutorial,
 
 // The feature an action belongs to; its actions stay hidden and disabled
 // until the feature is installed into the window.
-enum class TFeatureKind { None, Review, Tutorial, Preferences, Languages, Hints, Deals };
-inline constexpr int FeatureKindCount = 7;
+enum class TFeatureKind { None, Review, Tutorial, Preferences, Languages, Hints, Deals, Statistics };
+inline constexpr int FeatureKindCount = 8;
 
 struct TMainActions {
     // File
@@ -38,6 +38,7 @@ struct TMainActions {
     QAction* Action_WorldChampion = nullptr;
     QAction* ActionGameInfo = nullptr;
     QAction* ActionGameHint = nullptr;
+    QAction* ActionGameStatistics = nullptr;
     // Tools
     QAction* ActionToolsOptions = nullptr;
     QAction* ActionToolsLearn = nullptr;

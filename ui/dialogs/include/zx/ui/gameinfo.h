@@ -7,8 +7,11 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
+
+class QLabel;
 
 namespace zx::scores {
 struct TGameHeader;
@@ -41,6 +44,10 @@ public:
     QString LineText(int index) const; // 0..11
     bool LineVisible(int index) const; // 0..11
     bool SeparatorVisible() const;
+    // One more line under the totals (LabelNote), its text read from Note
+    // whenever the lines are written; the dialog grows by a line for it.
+    void SetNote(std::function<QString()> note);
+    QString NoteText() const;
 
     // Enter and Esc both close the dialog as OK.
     void reject() override { accept(); }
@@ -55,10 +62,13 @@ private:
     std::unique_ptr<zx::scores::TGameHeader> FHeader;
     double FTotalPuzzles = 0;
     double FTotalWins = 0;
+    std::function<QString()> FNote;
+    QLabel* FNoteLabel = nullptr;
 };
 
-// Shows the dialog for Header modally (through the dialog seam).
-void ShowGameInfo(
-    const zx::scores::TGameHeader& header, double totalPuzzles, double totalWins, QWidget* parent = nullptr);
+// Shows the dialog for Header modally (through the dialog seam), with a note
+// line when Note gives a text.
+void ShowGameInfo(const zx::scores::TGameHeader& header, double totalPuzzles, double totalWins,
+    QWidget* parent = nullptr, const std::function<QString()>& note = {});
 
 } // namespace zx::ui

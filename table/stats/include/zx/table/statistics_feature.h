@@ -1,0 +1,64 @@
+// Statistics as a feature of the main window: every decided hand goes into
+// the player's statistics database (on the recorder's thread), Game >
+// Statistics opens the dialog with its charts, and Game Information shows
+// the player's median time for the grade of the hand on the table. Nothing
+// of it is opened before the first hand or the first use.
+#pragma once
+
+#include "zx/table/statistics_view.h"
+#include "zx/table/table_feature.h"
+
+#include <zx/stats/hand_row.h>
+
+#include <QObject>
+#include <QString>
+
+#include <filesystem>
+#include <memory>
+
+namespace zx::stats {
+class TStatsDb;
+class TStatsRecorder;
+} // namespace zx::stats
+
+namespace zx::table {
+
+// The row of the hand the model has just decided (HandDecided).
+stats::THandRow DecidedHandRow(const TTableModel& model, int answer, bool won, int grade);
+
+class TStatisticsFeature : public QObject, public ITableFeature {
+    Q_OBJECT
+
+public:
+    // File: the database (the user's when empty). Factory: the dialog's maker
+    // (loaded from libzxstatsview.so on first use when null).
+    explicit TStatisticsFeature(std::filesystem::path file = {}, TCreateStatisticsDialog factory = nullptr);
+    ~TStatisticsFeature() override;
+
+    TFeatureKind Kind() const override { return TFeatureKind::Statistics; }
+    void Install(TFeatureContext& context) override;
+    void Execute(QAction& action, int tag) override;
+
+    // Null until the first hand.
+    stats::TStatsRecorder* Recorder() const { return FRecorder.get(); }
+    const std::filesystem::path& File() const { return FFile; }
+    // The line Game Information shows; empty without a hand on the table.
+    QString MedianNote();
+
+private:
+    void Record(int answer, bool won);
+    void Notify(const QString& text);
+    void ShowPendingNotice();
+    TCreateStatisticsDialog Factory();
+
+    std::filesystem::path FFile;
+    TCreateStatisticsDialog FFactory;
+    bool FFactoryTried = false;
+    TFormMain* FWindow = nullptr;
+    TTableModel* FModel = nullptr;
+    std::unique_ptr<stats::TStatsRecorder> FRecorder;
+    std::unique_ptr<stats::TStatsDb> FInfoDb; // Game Information's reads
+    QString FPendingNotice;
+};
+
+} // namespace zx::table
