@@ -232,7 +232,10 @@ std::intptr_t TTableModel::Deal()
                 newPack();
                 hand = FSolvableShoe.Next(cards, *FServices.Solver);
             }
-            if (!hand) throw ETableError("No hand with a solution can be dealt.");
+            if (!hand)
+                throw ETableError(QCoreApplication::translate(
+                    "zx::table::TFormMain", "No hand with a solution can be dealt.")
+                                      .toStdString());
             codes = *hand;
         } else if (!TutorialRunning()) {
             codes = cards.Deal4();
@@ -381,7 +384,7 @@ std::intptr_t TTableModel::FirstRunPrompt()
 {
     FView->CloseSplash();
     if (FServices.Settings->Get().gTutorialOffer
-        && FServices.Dialogs->Confirm(QCoreApplication::translate("TFormMain",
+        && FServices.Dialogs->Confirm(QCoreApplication::translate("zx::table::TFormMain",
             "It seemed that this is the first time to run Zentorix; "
             "do you want to start the tutorial?"))
         && FServices.Tutorial)
@@ -552,15 +555,15 @@ QString TTableModel::ApplyTemplate(const TTemplate& stored, bool indexed, int sh
     if (static_cast<unsigned char>(stored[0]) < 2) {
         FBoard.ParenOn.fill(false);
         FBoard.Operators.fill('?');
-        text = stored[0] == 0 ? QCoreApplication::translate("TFormMain", "No solution.")
-                              : QCoreApplication::translate("TFormMain", "Give up.");
+        text = stored[0] == 0 ? QCoreApplication::translate("zx::table::TFormMain", "No solution.")
+                              : QCoreApplication::translate("zx::table::TFormMain", "Give up.");
     } else {
         FBoard.LoadTemplate(stored);
         const TBoardTexts texts = FBoard.BuildExpression(*FServices.Evaluator, FSigns);
         text = texts.Display + QStringLiteral(" = ") + QString::fromStdString(texts.Value);
     }
     FHintText = indexed ? QStringLiteral("%1: %2").arg(shownSolution + 1).arg(text)
-                        : QCoreApplication::translate("TFormMain", "Your answer is: %1").arg(text);
+                        : QCoreApplication::translate("zx::table::TFormMain", "Your answer is: %1").arg(text);
     FView->SetHintText(FHintText);
     emit BoardChanged();
     return FHintText;

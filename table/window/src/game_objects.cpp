@@ -75,7 +75,7 @@ void TGameObjects::StartUp(std::function<QSize()> clientSize)
     try {
         Module = ui::LoadResourceModule();
     } catch (const ui::EResourceError& e) {
-        throw EStartUpError(QCoreApplication::translate("TFormMain",
+        throw EStartUpError(QCoreApplication::translate("zx::table::TFormMain",
             "Zentorix cannot start: the picture module \"%1\" "
             "could not be loaded.\n%2")
                                 .arg(ui::ResourceModuleFile(), e.Message())
@@ -95,7 +95,7 @@ void TGameObjects::StartUp(std::function<QSize()> clientSize)
         Theme = std::make_unique<TBasicTheme>(Pictures, *Module, Settings, std::move(clientSize));
     } catch (const std::exception& e) {
         ShutDown();
-        throw EStartUpError(QCoreApplication::translate("TFormMain", "Zentorix cannot start: %1")
+        throw EStartUpError(QCoreApplication::translate("zx::table::TFormMain", "Zentorix cannot start: %1")
                                 .arg(QString::fromUtf8(e.what()))
                                 .toStdString());
     }
