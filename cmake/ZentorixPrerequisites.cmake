@@ -28,3 +28,9 @@ endfunction()
 
 # A font with Simplified Chinese glyphs, for the Chinese translation.
 zx_require_files(fonts-wqy-microhei /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)
+
+# The screen reader's view in the end-to-end tests: the AT-SPI registry and
+# its Python client, on a private session bus.
+zx_require_program(ZX_DBUS_RUN_SESSION dbus-run-session dbus)
+zx_require_files(at-spi2-core /usr/libexec/at-spi-bus-launcher)
+zx_require_files(python3-pyatspi /usr/lib/python3/dist-packages/pyatspi/__init__.py)
