@@ -12,3 +12,8 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_game
 /usr/bin/python3 "$(dirname "$0")/atspi_check.py" "$shots" "$win"
 "$grab" "$shots/e2e-atspi.png"
+# The game keeps its unsaved hand on SIGTERM: let it finish before the home
+# is removed.
+kill -TERM "$pid"
+wait "$pid" || true
+pid=
