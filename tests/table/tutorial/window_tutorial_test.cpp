@@ -710,20 +710,28 @@ TEST_P(WindowStartup, SplashGoesAndTheFirstRunOffersTheTutorial)
     const TStartCase& c = GetParam();
     Seam.AnswerMessage(c.Answer);
     const auto before = Seam.Requests().size();
+    // Shown for as little as one turn of the event loop (the prompt follows
+    // at once): its showing is caught as it happens, not polled for.
+    struct TShowWatch : QObject {
+        bool Shown = false;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::ChildAdded)
+                static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+            if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("StartupSplash"))
+                Shown = true;
+            return false;
+        }
+    } watch;
+    Form->installEventFilter(&watch);
     PostStartupSplash(*Form, 0);
-    if (c.ShowSplash) {
-        ASSERT_TRUE(WaitFor(
-            [&] {
-                auto* splash = Form->findChild<QWidget*>(QStringLiteral("StartupSplash"));
-                return splash && splash->isVisible();
-            },
-            5000));
-    }
+    if (c.ShowSplash) ASSERT_TRUE(WaitFor([&] { return watch.Shown; }, 5000));
     EXPECT_TRUE(WaitFor([&] { return !Form->findChild<QWidget*>(QStringLiteral("StartupSplash")); }, 5000))
         << "the prompt closes the splash";
     Settle();
     EXPECT_EQ(Seam.Requests().size() > before, c.Asked);
     EXPECT_EQ(PanelShown(), c.TutorialRuns);
+    Form->removeEventFilter(&watch);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, WindowStartup,
