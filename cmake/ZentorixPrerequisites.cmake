@@ -41,3 +41,8 @@ if(NOT Qt6Sql_FOUND)
 endif()
 zx_require_files(libqt6sql6-sqlite ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/sqldrivers/libqsqlite.so)
 zx_require_program(ZX_SQLITE3 sqlite3 sqlite3)
+# The screen reader's view in the end-to-end tests: the AT-SPI registry and
+# its Python client, on a private session bus.
+zx_require_program(ZX_DBUS_RUN_SESSION dbus-run-session dbus)
+zx_require_files(at-spi2-core /usr/libexec/at-spi-bus-launcher)
+zx_require_files(python3-pyatspi /usr/lib/python3/dist-packages/pyatspi/__init__.py)

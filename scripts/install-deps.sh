@@ -9,6 +9,7 @@ PACKAGES=(
   qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite sqlite3
   libqt6svg6 qt6-qpa-plugins
   googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool libxcb1-dev
+  at-spi2-core python3-pyatspi dbus
   libmuparser-dev clang libclang-rt-14-dev
   fonts-dejavu-core fonts-wine fonts-wqy-microhei
   kdegames-card-data-kf5 gnome-cards-data

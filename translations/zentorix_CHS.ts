@@ -11,16 +11,6 @@ Error message: %s</source>
 错误信息：%s</translation>
     </message>
     <message>
-        <source>File: %s is not game data file!</source>
-        <comment>65041</comment>
-        <translation>文件 %s 不是游戏数据文件！</translation>
-    </message>
-    <message>
-        <source>Now, click 3th or 10th RECTANGLE BOXES to assign parentheses please...</source>
-        <comment>65056</comment>
-        <translation>现在请单击第 3 个或第 10 个长方形格子来添加括号……</translation>
-    </message>
-    <message>
         <source>Expression...</source>
         <comment>65057</comment>
         <translation>算式……</translation>
@@ -764,11 +754,6 @@ This tutorial will show you how to play the game...</source>
         <translation>得分：%d</translation>
     </message>
     <message>
-        <source>Total puzzles players: %d</source>
-        <comment>65213</comment>
-        <translation>总牌局：%d</translation>
-    </message>
-    <message>
         <source>Total wins: %d</source>
         <comment>65214</comment>
         <translation>总赢局：%d</translation>
@@ -812,11 +797,6 @@ This tutorial will show you how to play the game...</source>
         <source>Do you want to end the game?</source>
         <comment>65222</comment>
         <translation>要结束游戏吗？</translation>
-    </message>
-    <message>
-        <source>Times:</source>
-        <comment>65229</comment>
-        <translation>时间：</translation>
     </message>
     <message>
         <source>Win/Lose:</source>
@@ -879,6 +859,55 @@ This tutorial will show you how to play the game...</source>
         <source>Time:</source>
         <comment>65229</comment>
         <translation>时间：</translation>
+    </message>
+</context>
+<context>
+    <name>TAnnouncer</name>
+    <message>
+        <source>Time %1, won %2, lost %3, score %4</source>
+        <translation>时间 %1，赢 %2，输 %3，得分 %4</translation>
+    </message>
+    <message>
+        <source>Time is up.</source>
+        <translation>时间到。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) left.</source>
+        <translation>
+            <numerusform>还剩 %n 分钟。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) left.</source>
+        <translation>
+            <numerusform>还剩 %n 秒。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Won: %1</source>
+        <translation>赢了：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lost: %n solution(s).</source>
+        <translation>
+            <numerusform>输了：共有 %n 种解法。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No solution: right.</source>
+        <translation>无解：正确。</translation>
+    </message>
+    <message numerus="yes">
+        <source>No solution: wrong, %n solution(s).</source>
+        <translation>
+            <numerusform>无解：错误，共有 %n 种解法。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Given up: %n solution(s).</source>
+        <translation>
+            <numerusform>已放弃：共有 %n 种解法。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -964,10 +993,6 @@ This tutorial will show you how to play the game...</source>
         <translation>背面朝上</translation>
     </message>
     <message>
-        <source>%1, selected</source>
-        <translation>%1，已选中</translation>
-    </message>
-    <message>
         <source>Card %1: %2</source>
         <translation>第 %1 张牌：%2</translation>
     </message>
@@ -996,18 +1021,6 @@ This tutorial will show you how to play the game...</source>
         <translation>未设置</translation>
     </message>
     <message>
-        <source>Parentheses around cards %1 to %2: %3</source>
-        <translation>第 %1 到第 %2 张牌外的括号：%3</translation>
-    </message>
-    <message>
-        <source>on</source>
-        <translation>开</translation>
-    </message>
-    <message>
-        <source>off</source>
-        <translation>关</translation>
-    </message>
-    <message>
         <source>Left, Right or Tab: next box; Backspace: undo; Ctrl+Backspace: clear the board</source>
         <translation>左/右方向键或 Tab：下一个格子；退格键：撤销；Ctrl+退格键：清空牌桌</translation>
     </message>
@@ -1022,6 +1035,61 @@ This tutorial will show you how to play the game...</source>
     <message>
         <source>Click, Space, ( or ): switch the pair</source>
         <translation>单击、空格键、( 或 )：切换这对括号</translation>
+    </message>
+    <message>
+        <source>Opening parenthesis, cards %1 to %2</source>
+        <translation>左括号，第 %1 到第 %2 张牌</translation>
+    </message>
+    <message>
+        <source>Closing parenthesis, cards %1 to %2</source>
+        <translation>右括号，第 %1 到第 %2 张牌</translation>
+    </message>
+</context>
+<context>
+    <name>TCreditsText</name>
+    <message>
+        <source>Zentorix - credits for the pictures and sounds</source>
+        <translation>Zentorix——图片与声音的致谢</translation>
+    </message>
+    <message>
+        <source>Zentorix is free software under the GNU General Public License, version 3 or (at your option) any later version.</source>
+        <translation>Zentorix 是自由软件，依据 GNU 通用公共许可证第 3 版或（由您选择）任何更新的版本发布。</translation>
+    </message>
+    <message>
+        <source>Card faces</source>
+        <translation>牌面</translation>
+    </message>
+    <message>
+        <source>The three card-face sets are rendered at build time from free SVG card decks shipped by Debian. Authors and licences are as given in the Debian packages&apos; copyright files (/usr/share/doc/&lt;package&gt;/copyright).</source>
+        <translation>三套牌面在构建时由 Debian 提供的自由 SVG 纸牌绘制而成。作者与许可证按 Debian 软件包的版权文件（/usr/share/doc/&lt;软件包&gt;/copyright）所载列出。</translation>
+    </message>
+    <message>
+        <source>The copyright file lists these holders for the files carddecks/svg-standard/* together with other files.</source>
+        <translation>版权文件将这些权利人与其他文件一并列为 carddecks/svg-standard/* 文件的权利人。</translation>
+    </message>
+    <message>
+        <source>The copyright file&apos;s entry for all files not listed otherwise. The same deck&apos;s faces also appear on the About picture and in the help pages&apos; picture of the board.</source>
+        <translation>版权文件中适用于所有未另行列出文件的条目。同一副牌的牌面也出现在“关于”图片和帮助页面的牌桌图片中。</translation>
+    </message>
+    <message>
+        <source>The copyright file&apos;s entry &quot;Files: *&quot; of aisleriot. The deck file itself names its author: &quot;SVG-cards 2.0, Copyright (C) 2005 David Bellot&quot;, under the GNU Lesser General Public License version 3 or later.</source>
+        <translation>aisleriot 版权文件中的“Files: *”条目。该牌组文件本身注明了作者：“SVG-cards 2.0, Copyright (C) 2005 David Bellot”，依据 GNU 宽通用公共许可证第 3 版或更新版本发布。</translation>
+    </message>
+    <message>
+        <source>Everything else</source>
+        <translation>其他一切</translation>
+    </message>
+    <message>
+        <source>Zentorix&apos;s own work</source>
+        <translation>Zentorix 自有作品</translation>
+    </message>
+    <message>
+        <source>the card backs, background tiles, table, toolbar and About pictures, icons, the nine sounds and the help pages</source>
+        <translation>牌背、背景图块、牌桌、工具栏和“关于”图片、图标、九种声音以及帮助页面</translation>
+    </message>
+    <message>
+        <source>Drawn and synthesised by the generator programs in the source folder resources/. The five &quot;Famous pictures&quot; card backs are our own small drawings in the manner of Piet Mondrian, Georges Seurat, Vincent van Gogh, Wassily Kandinsky and Gustav Klimt; they copy no painting.</source>
+        <translation>由源代码文件夹 resources/ 中的生成程序绘制与合成。五款“名画”牌背是我们自己仿照 Piet Mondrian、Georges Seurat、Vincent van Gogh、Wassily Kandinsky 和 Gustav Klimt 的风格所作的小画，并未临摹任何画作。</translation>
     </message>
 </context>
 <context>
@@ -1041,10 +1109,6 @@ This tutorial will show you how to play the game...</source>
 </context>
 <context>
     <name>TFormInfo</name>
-    <message>
-        <source>Game inofrmation</source>
-        <translation>游戏信息</translation>
-    </message>
     <message>
         <source>Practice: solvable hands only</source>
         <translation>练习：只发有解的牌</translation>
@@ -1072,214 +1136,6 @@ This tutorial will show you how to play the game...</source>
     <message>
         <source>Game information</source>
         <translation>游戏信息</translation>
-    </message>
-</context>
-<context>
-    <name>TFormMain</name>
-    <message>
-        <source>It seemed that this is the first time to run Zentorix; do you want to start the tutorial?</source>
-        <translation>看来你是第一次运行 Zentorix，要开始教程吗？</translation>
-    </message>
-    <message>
-        <source>No solution.</source>
-        <translation>无解。</translation>
-    </message>
-    <message>
-        <source>Give up.</source>
-        <translation>放弃。</translation>
-    </message>
-    <message>
-        <source>Your answer is: %1</source>
-        <translation>你的答案：%1</translation>
-    </message>
-    <message>
-        <source>Difficulty: %1 of 5</source>
-        <translation>难度：%1 / 5</translation>
-    </message>
-    <message>
-        <source>No solution for these 4 cards!</source>
-        <translation>这 4 张牌无解！</translation>
-    </message>
-    <message>
-        <source>%1 solution(s) for these 4 cards!</source>
-        <translation>这 4 张牌共有 %1 种解法！</translation>
-    </message>
-    <message>
-        <source>The solutions of this hand cannot be shown.
-%1</source>
-        <translation>无法显示这手牌的解法。
-%1</translation>
-    </message>
-    <message>
-        <source>Zentorix cannot start: the picture module &quot;%1&quot; could not be loaded.
-%2</source>
-        <translation>Zentorix 无法启动：无法载入图片模块“%1”。
-%2</translation>
-    </message>
-    <message>
-        <source>Zentorix cannot start: %1</source>
-        <translation>Zentorix 无法启动：%1</translation>
-    </message>
-    <message>
-        <source>Hint: these four cards have no solution.</source>
-        <translation>提示：这四张牌无解。</translation>
-    </message>
-    <message>
-        <source>Hint: combine %1 and %2 first.</source>
-        <translation>提示：先把 %1 和 %2 组合起来。</translation>
-    </message>
-    <message>
-        <source>Hint: start with %1.</source>
-        <translation>提示：先算 %1。</translation>
-    </message>
-    <message>
-        <source>Hint: %1</source>
-        <translation>提示：%1</translation>
-    </message>
-    <message>
-        <source>No solution — %1 of 5</source>
-        <translation>无解 — 难度 %1 / 5</translation>
-    </message>
-    <message>
-        <source>This seems to be the first time you run Zentorix. Do you want to start the tutorial?</source>
-        <translation>看来你是第一次运行 Zentorix，要开始教程吗？</translation>
-    </message>
-    <message>
-        <source>Time is up!
-
-Hands played: %1
-Wins: %2
-Score: %3</source>
-        <translation>时间到！
-
-已玩牌局：%1
-胜局：%2
-得分：%3</translation>
-    </message>
-    <message>
-        <source>Place %1 in the hi-score table</source>
-        <translation>高分榜第 %1 名</translation>
-    </message>
-    <message>
-        <source>There is no room for the hi-score file:
-%1
-
-You can play, but hi-scores cannot be kept until there is room.</source>
-        <translation>没有空间存放高分榜文件：
-%1
-
-您可以继续游戏，但在腾出空间之前无法保存高分榜。</translation>
-    </message>
-    <message>
-        <source>The hi-score file cannot be used:
-%1
-
-You can play, but hi-scores cannot be kept.</source>
-        <translation>无法使用高分榜文件：
-%1
-
-您可以继续游戏，但无法保存高分榜。</translation>
-    </message>
-    <message>
-        <source>the options and the totals of this session</source>
-        <translation>本次的选项和累计统计</translation>
-    </message>
-    <message>
-        <source>the sound choices</source>
-        <translation>声音设置</translation>
-    </message>
-    <message>
-        <source>the list of recent games</source>
-        <translation>最近打开的游戏列表</translation>
-    </message>
-    <message>
-        <source>Zentorix could not save your settings:
-%1
-
-Not kept: %2.</source>
-        <translation>Zentorix 无法保存您的设置：
-%1
-
-未保存：%2。</translation>
-    </message>
-</context>
-<context>
-    <name>TFormOptions</name>
-    <message>
-        <source>Toolbar</source>
-        <translation>工具栏</translation>
-    </message>
-    <message>
-        <source>Game</source>
-        <translation>游戏</translation>
-    </message>
-    <message>
-        <source>Start-up</source>
-        <translation>启动</translation>
-    </message>
-    <message>
-        <source>&amp;Show Hint on Toolbar</source>
-        <translation>在工具栏上显示提示(&amp;S)</translation>
-    </message>
-    <message>
-        <source>&amp;Flat Button</source>
-        <translation>平面按钮(&amp;F)</translation>
-    </message>
-    <message>
-        <source>&amp;Decks:</source>
-        <translation>牌副数(&amp;D)：</translation>
-    </message>
-    <message>
-        <source>Deal &amp;Cards automatically</source>
-        <translation>自动发牌(&amp;C)</translation>
-    </message>
-    <message>
-        <source>Display &amp;Expression</source>
-        <translation>显示算式(&amp;E)</translation>
-    </message>
-    <message>
-        <source>F&amp;ont</source>
-        <translation>字体(&amp;O)</translation>
-    </message>
-    <message>
-        <source>Co&amp;lour</source>
-        <translation>颜色(&amp;L)</translation>
-    </message>
-    <message>
-        <source>S&amp;how Splash Screen on Startup</source>
-        <translation>启动时显示启动画面(&amp;H)</translation>
-    </message>
-    <message>
-        <source>&amp;Disable this sound</source>
-        <translation>禁用此声音(&amp;D)</translation>
-    </message>
-    <message>
-        <source>Disable a&amp;ll sounds</source>
-        <translation>禁用所有声音(&amp;L)</translation>
-    </message>
-    <message>
-        <source>Click to play the sound</source>
-        <translation>单击播放声音</translation>
-    </message>
-    <message>
-        <source>&amp;Play</source>
-        <translation>播放(&amp;P)</translation>
-    </message>
-    <message>
-        <source>Deal only sol&amp;vable hands (practice, no hi-scores)</source>
-        <translation>只发有解的牌（练习，不计入高分榜）(&amp;V)</translation>
-    </message>
-    <message>
-        <source>Deal only hands of &amp;grades from</source>
-        <translation>只发难度等级(&amp;G)从</translation>
-    </message>
-    <message>
-        <source>to</source>
-        <translation>到</translation>
-    </message>
-    <message>
-        <source>No solution</source>
-        <translation>无解</translation>
     </message>
 </context>
 <context>
@@ -1312,6 +1168,49 @@ Not kept: %2.</source>
     <message>
         <source>C&amp;redits...</source>
         <translation>鸣谢(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>The 24 card puzzle</source>
+        <translation>24 点纸牌游戏</translation>
+    </message>
+</context>
+<context>
+    <name>TTutorialFeature</name>
+    <message>
+        <source>Press F4 (Game, Start) to deal the cards.</source>
+        <translation>按 F4（游戏，开始）发牌。</translation>
+    </message>
+    <message>
+        <source>Swap the third and the fourth card.</source>
+        <translation>交换第三张和第四张牌。</translation>
+    </message>
+    <message>
+        <source>Swap the first and the third card.</source>
+        <translation>交换第一张和第三张牌。</translation>
+    </message>
+    <message>
+        <source>Set the first operator to ×.</source>
+        <translation>把第一个运算符设为 ×。</translation>
+    </message>
+    <message>
+        <source>Set the second and the third operator to −.</source>
+        <translation>把第二个和第三个运算符设为 −。</translation>
+    </message>
+    <message>
+        <source>Switch on the parentheses around the third and the fourth card.</source>
+        <translation>给第三张和第四张牌加上括号。</translation>
+    </message>
+    <message>
+        <source>Switch on the parentheses around the second, third and fourth card.</source>
+        <translation>给第二、第三和第四张牌加上括号。</translation>
+    </message>
+    <message>
+        <source>Make (6 + 2) × 3 × 1 on the board: it must come to 24.</source>
+        <translation>在牌桌上摆出 (6 + 2) × 3 × 1：结果必须是 24。</translation>
+    </message>
+    <message>
+        <source>Still to do: %1</source>
+        <translation>还需完成：%1</translation>
     </message>
 </context>
 <context>
@@ -1623,8 +1522,50 @@ Do you want to open it now?</source>
         <translation>无解(&amp;N)</translation>
     </message>
     <message>
-        <source>&amp;Give up</source>
-        <translation>放弃(&amp;U)</translation>
+        <source>No hand with a solution can be dealt.</source>
+        <translation>无法再发出有解的一手牌。</translation>
+    </message>
+    <message>
+        <source>No solution.</source>
+        <translation>无解。</translation>
+    </message>
+    <message>
+        <source>Give up.</source>
+        <translation>放弃。</translation>
+    </message>
+    <message>
+        <source>Your answer is: %1</source>
+        <translation>你的答案：%1</translation>
+    </message>
+    <message>
+        <source>Difficulty: %1 of 5</source>
+        <translation>难度：%1 / 5</translation>
+    </message>
+    <message>
+        <source>No solution for these 4 cards!</source>
+        <translation>这 4 张牌无解！</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n solution(s) for these 4 cards!</source>
+        <translation>
+            <numerusform>这 4 张牌共有 %n 种解法！</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The solutions of this hand cannot be shown.
+%1</source>
+        <translation>无法显示这手牌的解法。
+%1</translation>
+    </message>
+    <message>
+        <source>Zentorix cannot start: the picture module &quot;%1&quot; could not be loaded.
+%2</source>
+        <translation>Zentorix 无法启动：无法载入图片模块“%1”。
+%2</translation>
+    </message>
+    <message>
+        <source>Zentorix cannot start: %1</source>
+        <translation>Zentorix 无法启动：%1</translation>
     </message>
     <message>
         <source>Numbered &amp;Deal...</source>
@@ -1662,83 +1603,87 @@ Do you want to open it now?</source>
         <source>Statistics|Charts of every hand played: win rate, times per grade, streaks</source>
         <translation>统计|所有已玩牌局的图表：胜率、各难度用时、连胜</translation>
     </message>
-</context>
-<context>
-    <name>zx::table::TNumberedDealDialog</name>
     <message>
-        <source>Numbered Deal</source>
-        <translation>编号牌局</translation>
+        <source>Hint: these four cards have no solution.</source>
+        <translation>提示：这四张牌无解。</translation>
     </message>
     <message>
-        <source>The same number and packs deal the same hands in the same order on every computer. Give a friend the number to play the same game.</source>
-        <translation>相同的编号和牌副数在每台电脑上都会以相同顺序发出相同的牌。把编号告诉朋友，就能玩同一局。</translation>
+        <source>Hint: combine %1 and %2 first.</source>
+        <translation>提示：先把 %1 和 %2 组合起来。</translation>
     </message>
     <message>
-        <source>Deal &amp;number:</source>
-        <translation>牌局编号(&amp;N)：</translation>
+        <source>Hint: start with %1.</source>
+        <translation>提示：先算 %1。</translation>
     </message>
     <message>
-        <source>&amp;Packs:</source>
-        <translation>牌副数(&amp;P)：</translation>
-    </message>
-</context>
-<context>
-    <name>zx::ui::TCreditsForm</name>
-    <message>
-        <source>Package</source>
-        <translation>软件包</translation>
+        <source>Hint: %1</source>
+        <translation>提示：%1</translation>
     </message>
     <message>
-        <source>Files</source>
-        <translation>文件</translation>
+        <source>No solution — %1 of 5</source>
+        <translation>无解 — 难度 %1 / 5</translation>
     </message>
     <message>
-        <source>Copyright</source>
-        <translation>版权</translation>
+        <source>This seems to be the first time you run Zentorix. Do you want to start the tutorial?</source>
+        <translation>看来你是第一次运行 Zentorix，要开始教程吗？</translation>
     </message>
     <message>
-        <source>Licence</source>
-        <translation>许可证</translation>
+        <source>Time is up!
+
+Hands played: %1
+Wins: %2
+Score: %3</source>
+        <translation>时间到！
+
+已玩牌局：%1
+胜局：%2
+得分：%3</translation>
     </message>
     <message>
-        <source>Credits</source>
-        <translation>鸣谢</translation>
-    </message>
-</context>
-<context>
-    <name>zx::ui::TFormOptions</name>
-    <message>
-        <source>Preferences</source>
-        <translation>选项</translation>
+        <source>Place %1 in the hi-score table</source>
+        <translation>高分榜第 %1 名</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>确定</translation>
+        <source>There is no room for the hi-score file:
+%1
+
+You can play, but hi-scores cannot be kept until there is room.</source>
+        <translation>没有空间存放高分榜文件：
+%1
+
+您可以继续游戏，但在腾出空间之前无法保存高分榜。</translation>
     </message>
     <message>
-        <source>&amp;Fade background</source>
-        <translation>背景淡化(&amp;F)</translation>
+        <source>The hi-score file cannot be used:
+%1
+
+You can play, but hi-scores cannot be kept.</source>
+        <translation>无法使用高分榜文件：
+%1
+
+您可以继续游戏，但无法保存高分榜。</translation>
     </message>
     <message>
-        <source>&amp;Random backgrounds</source>
-        <translation>随机背景(&amp;R)</translation>
+        <source>the options and the totals of this session</source>
+        <translation>本次的选项和累计统计</translation>
     </message>
     <message>
-        <source>&amp;Random cards</source>
-        <translation>随机牌面(&amp;R)</translation>
+        <source>the sound choices</source>
+        <translation>声音设置</translation>
     </message>
     <message>
-        <source>&amp;Random decks</source>
-        <translation>随机牌背(&amp;R)</translation>
+        <source>the list of recent games</source>
+        <translation>最近打开的游戏列表</translation>
     </message>
-</context>
-<context>
-    <name>zx::ui::TFormScores</name>
     <message>
-        <source>Do you want to empty the hi-score table &quot;%1&quot;?
-Its entries cannot be restored.</source>
-        <translation>确定要清空高分榜“%1”吗？
-清空后的记录无法恢复。</translation>
+        <source>Zentorix could not save your settings:
+%1
+
+Not kept: %2.</source>
+        <translation>Zentorix 无法保存您的设置：
+%1
+
+未保存：%2。</translation>
     </message>
 </context>
 <context>
@@ -1885,6 +1830,25 @@ Its entries cannot be restored.</source>
     </message>
 </context>
 <context>
+    <name>zx::table::TNumberedDealDialog</name>
+    <message>
+        <source>Numbered Deal</source>
+        <translation>编号牌局</translation>
+    </message>
+    <message>
+        <source>The same number and packs deal the same hands in the same order on every computer. Give a friend the number to play the same game.</source>
+        <translation>相同的编号和牌副数在每台电脑上都会以相同顺序发出相同的牌。把编号告诉朋友，就能玩同一局。</translation>
+    </message>
+    <message>
+        <source>Deal &amp;number:</source>
+        <translation>牌局编号(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>&amp;Packs:</source>
+        <translation>牌副数(&amp;P)：</translation>
+    </message>
+</context>
+<context>
     <name>zx::table::TStatisticsFeature</name>
     <message>
         <source>Your median, grade %1: no solved hand yet</source>
@@ -1904,6 +1868,141 @@ Its entries cannot be restored.</source>
     <message>
         <source>The statistics file %1 could not be read. It was moved to %2 and a new one was started.</source>
         <translation>无法读取统计文件 %1。它已被移到 %2，并已新建一个统计文件。</translation>
+    </message>
+</context>
+<context>
+    <name>zx::ui::TCreditsForm</name>
+    <message>
+        <source>Package</source>
+        <translation>软件包</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>版权</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>许可证</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>鸣谢</translation>
+    </message>
+</context>
+<context>
+    <name>zx::ui::TFormOptions</name>
+    <message>
+        <source>Preferences</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>&amp;Fade background</source>
+        <translation>背景淡化(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Random backgrounds</source>
+        <translation>随机背景(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Random cards</source>
+        <translation>随机牌面(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Random decks</source>
+        <translation>随机牌背(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>游戏</translation>
+    </message>
+    <message>
+        <source>Start-up</source>
+        <translation>启动</translation>
+    </message>
+    <message>
+        <source>&amp;Show Hint on Toolbar</source>
+        <translation>在工具栏上显示提示(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Flat Button</source>
+        <translation>平面按钮(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Decks:</source>
+        <translation>牌副数(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>Deal &amp;Cards automatically</source>
+        <translation>自动发牌(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Display &amp;Expression</source>
+        <translation>显示算式(&amp;E)</translation>
+    </message>
+    <message>
+        <source>F&amp;ont</source>
+        <translation>字体(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Co&amp;lour</source>
+        <translation>颜色(&amp;L)</translation>
+    </message>
+    <message>
+        <source>S&amp;how Splash Screen on Startup</source>
+        <translation>启动时显示启动画面(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Deal only sol&amp;vable hands (practice, no hi-scores)</source>
+        <translation>只发有解的牌（练习，不计入高分榜）(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Disable this sound</source>
+        <translation>禁用此声音(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Disable a&amp;ll sounds</source>
+        <translation>禁用所有声音(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Click to play the sound</source>
+        <translation>单击播放声音</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>播放(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Deal only hands of &amp;grades from</source>
+        <translation>只发难度等级(&amp;G)从</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>到</translation>
+    </message>
+    <message>
+        <source>No solution</source>
+        <translation>无解</translation>
+    </message>
+</context>
+<context>
+    <name>zx::ui::TFormScores</name>
+    <message>
+        <source>Do you want to empty the hi-score table &quot;%1&quot;?
+Its entries cannot be restored.</source>
+        <translation>确定要清空高分榜“%1”吗？
+清空后的记录无法恢复。</translation>
     </message>
 </context>
 </TS>

@@ -11,16 +11,6 @@ Error message: %s</source>
 Fehlermeldung: %s</translation>
     </message>
     <message>
-        <source>File: %s is not game data file!</source>
-        <comment>65041</comment>
-        <translation>Die Datei %s ist keine Zentorix-Spieldatei!</translation>
-    </message>
-    <message>
-        <source>Now, click 3th or 10th RECTANGLE BOXES to assign parentheses please...</source>
-        <comment>65056</comment>
-        <translation>Klicke jetzt auf das 3. oder das 10. RECHTECKIGE FELD, um Klammern zu setzen ...</translation>
-    </message>
-    <message>
         <source>Expression...</source>
         <comment>65057</comment>
         <translation>Der Ausdruck ...</translation>
@@ -764,11 +754,6 @@ Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
         <translation>Punkte: %d</translation>
     </message>
     <message>
-        <source>Total puzzles players: %d</source>
-        <comment>65213</comment>
-        <translation>Blätter insgesamt: %d</translation>
-    </message>
-    <message>
         <source>Total wins: %d</source>
         <comment>65214</comment>
         <translation>Siege insgesamt: %d</translation>
@@ -812,11 +797,6 @@ Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
         <source>Do you want to end the game?</source>
         <comment>65222</comment>
         <translation>Möchtest du das Spiel beenden?</translation>
-    </message>
-    <message>
-        <source>Times:</source>
-        <comment>65229</comment>
-        <translation>Zeit:</translation>
     </message>
     <message>
         <source>Win/Lose:</source>
@@ -879,6 +859,60 @@ Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
         <source>Time:</source>
         <comment>65229</comment>
         <translation>Zeit:</translation>
+    </message>
+</context>
+<context>
+    <name>TAnnouncer</name>
+    <message>
+        <source>Time %1, won %2, lost %3, score %4</source>
+        <translation>Zeit %1, gewonnen %2, verloren %3, Punkte %4</translation>
+    </message>
+    <message>
+        <source>Time is up.</source>
+        <translation>Die Zeit ist um.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) left.</source>
+        <translation>
+            <numerusform>Noch %n Minute.</numerusform>
+            <numerusform>Noch %n Minuten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) left.</source>
+        <translation>
+            <numerusform>Noch %n Sekunde.</numerusform>
+            <numerusform>Noch %n Sekunden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Won: %1</source>
+        <translation>Gewonnen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lost: %n solution(s).</source>
+        <translation>
+            <numerusform>Verloren: %n Lösung.</numerusform>
+            <numerusform>Verloren: %n Lösungen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No solution: right.</source>
+        <translation>Keine Lösung: richtig.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No solution: wrong, %n solution(s).</source>
+        <translation>
+            <numerusform>Keine Lösung: falsch, %n Lösung.</numerusform>
+            <numerusform>Keine Lösung: falsch, %n Lösungen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Given up: %n solution(s).</source>
+        <translation>
+            <numerusform>Aufgegeben: %n Lösung.</numerusform>
+            <numerusform>Aufgegeben: %n Lösungen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -964,10 +998,6 @@ Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
         <translation>verdeckt</translation>
     </message>
     <message>
-        <source>%1, selected</source>
-        <translation>%1, ausgewählt</translation>
-    </message>
-    <message>
         <source>Card %1: %2</source>
         <translation>Karte %1: %2</translation>
     </message>
@@ -996,18 +1026,6 @@ Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
         <translation>nicht gesetzt</translation>
     </message>
     <message>
-        <source>Parentheses around cards %1 to %2: %3</source>
-        <translation>Klammern um Karte %1 bis %2: %3</translation>
-    </message>
-    <message>
-        <source>on</source>
-        <translation>an</translation>
-    </message>
-    <message>
-        <source>off</source>
-        <translation>aus</translation>
-    </message>
-    <message>
         <source>Left, Right or Tab: next box; Backspace: undo; Ctrl+Backspace: clear the board</source>
         <translation>Links, Rechts oder Tab: nächstes Feld; Rücktaste: rückgängig; Strg+Rücktaste: Spielfeld leeren</translation>
     </message>
@@ -1022,6 +1040,61 @@ Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
     <message>
         <source>Click, Space, ( or ): switch the pair</source>
         <translation>Klick, Leertaste, ( oder ): Klammerpaar umschalten</translation>
+    </message>
+    <message>
+        <source>Opening parenthesis, cards %1 to %2</source>
+        <translation>Öffnende Klammer, Karten %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Closing parenthesis, cards %1 to %2</source>
+        <translation>Schließende Klammer, Karten %1 bis %2</translation>
+    </message>
+</context>
+<context>
+    <name>TCreditsText</name>
+    <message>
+        <source>Zentorix - credits for the pictures and sounds</source>
+        <translation>Zentorix – Nachweise für Bilder und Klänge</translation>
+    </message>
+    <message>
+        <source>Zentorix is free software under the GNU General Public License, version 3 or (at your option) any later version.</source>
+        <translation>Zentorix ist freie Software unter der GNU General Public License, Version 3 oder (nach Ihrer Wahl) jeder späteren Version.</translation>
+    </message>
+    <message>
+        <source>Card faces</source>
+        <translation>Kartenbilder</translation>
+    </message>
+    <message>
+        <source>The three card-face sets are rendered at build time from free SVG card decks shipped by Debian. Authors and licences are as given in the Debian packages&apos; copyright files (/usr/share/doc/&lt;package&gt;/copyright).</source>
+        <translation>Die drei Sätze von Kartenbildern werden beim Bauen aus freien SVG-Kartendecks gezeichnet, die Debian mitliefert. Urheber und Lizenzen sind so angegeben wie in den Copyright-Dateien der Debian-Pakete (/usr/share/doc/&lt;Paket&gt;/copyright).</translation>
+    </message>
+    <message>
+        <source>The copyright file lists these holders for the files carddecks/svg-standard/* together with other files.</source>
+        <translation>Die Copyright-Datei nennt diese Rechteinhaber für die Dateien carddecks/svg-standard/* zusammen mit anderen Dateien.</translation>
+    </message>
+    <message>
+        <source>The copyright file&apos;s entry for all files not listed otherwise. The same deck&apos;s faces also appear on the About picture and in the help pages&apos; picture of the board.</source>
+        <translation>Der Eintrag der Copyright-Datei für alle nicht anders aufgeführten Dateien. Die Karten desselben Decks erscheinen auch auf dem Info-Bild und im Bild des Spielfelds in der Hilfe.</translation>
+    </message>
+    <message>
+        <source>The copyright file&apos;s entry &quot;Files: *&quot; of aisleriot. The deck file itself names its author: &quot;SVG-cards 2.0, Copyright (C) 2005 David Bellot&quot;, under the GNU Lesser General Public License version 3 or later.</source>
+        <translation>Der Eintrag „Files: *“ der Copyright-Datei von aisleriot. Die Deck-Datei selbst nennt ihren Urheber: „SVG-cards 2.0, Copyright (C) 2005 David Bellot“, unter der GNU Lesser General Public License Version 3 oder später.</translation>
+    </message>
+    <message>
+        <source>Everything else</source>
+        <translation>Alles Übrige</translation>
+    </message>
+    <message>
+        <source>Zentorix&apos;s own work</source>
+        <translation>Eigene Arbeit von Zentorix</translation>
+    </message>
+    <message>
+        <source>the card backs, background tiles, table, toolbar and About pictures, icons, the nine sounds and the help pages</source>
+        <translation>die Kartenrücken, Hintergrundkacheln, Tisch-, Werkzeugleisten- und Info-Bilder, Symbole, die neun Klänge und die Hilfeseiten</translation>
+    </message>
+    <message>
+        <source>Drawn and synthesised by the generator programs in the source folder resources/. The five &quot;Famous pictures&quot; card backs are our own small drawings in the manner of Piet Mondrian, Georges Seurat, Vincent van Gogh, Wassily Kandinsky and Gustav Klimt; they copy no painting.</source>
+        <translation>Gezeichnet und erzeugt von den Generatorprogrammen im Quellordner resources/. Die fünf Kartenrücken „Berühmte Bilder“ sind eigene kleine Zeichnungen im Stil von Piet Mondrian, Georges Seurat, Vincent van Gogh, Wassily Kandinsky und Gustav Klimt; sie kopieren kein Gemälde.</translation>
     </message>
 </context>
 <context>
@@ -1041,10 +1114,6 @@ Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
 </context>
 <context>
     <name>TFormInfo</name>
-    <message>
-        <source>Game inofrmation</source>
-        <translation>Spielinformationen</translation>
-    </message>
     <message>
         <source>Practice: solvable hands only</source>
         <translation>Übung: nur lösbare Blätter</translation>
@@ -1072,214 +1141,6 @@ Diese Einführung zeigt dir, wie das Spiel funktioniert ...</translation>
     <message>
         <source>Game information</source>
         <translation>Spielinformationen</translation>
-    </message>
-</context>
-<context>
-    <name>TFormMain</name>
-    <message>
-        <source>It seemed that this is the first time to run Zentorix; do you want to start the tutorial?</source>
-        <translation>Du spielst Zentorix anscheinend zum ersten Mal. Möchtest du die Einführung starten?</translation>
-    </message>
-    <message>
-        <source>No solution.</source>
-        <translation>Keine Lösung.</translation>
-    </message>
-    <message>
-        <source>Give up.</source>
-        <translation>Aufgegeben.</translation>
-    </message>
-    <message>
-        <source>Your answer is: %1</source>
-        <translation>Deine Antwort: %1</translation>
-    </message>
-    <message>
-        <source>Difficulty: %1 of 5</source>
-        <translation>Schwierigkeit: %1 von 5</translation>
-    </message>
-    <message>
-        <source>No solution for these 4 cards!</source>
-        <translation>Für diese 4 Karten gibt es keine Lösung!</translation>
-    </message>
-    <message>
-        <source>%1 solution(s) for these 4 cards!</source>
-        <translation>%1 Lösung(en) für diese 4 Karten!</translation>
-    </message>
-    <message>
-        <source>The solutions of this hand cannot be shown.
-%1</source>
-        <translation>Die Lösungen dieses Blatts können nicht angezeigt werden.
-%1</translation>
-    </message>
-    <message>
-        <source>Zentorix cannot start: the picture module &quot;%1&quot; could not be loaded.
-%2</source>
-        <translation>Zentorix kann nicht starten: Das Bildmodul „%1“ konnte nicht geladen werden.
-%2</translation>
-    </message>
-    <message>
-        <source>Zentorix cannot start: %1</source>
-        <translation>Zentorix kann nicht starten: %1</translation>
-    </message>
-    <message>
-        <source>Hint: these four cards have no solution.</source>
-        <translation>Hinweis: Diese vier Karten haben keine Lösung.</translation>
-    </message>
-    <message>
-        <source>Hint: combine %1 and %2 first.</source>
-        <translation>Hinweis: Verbinde zuerst %1 und %2.</translation>
-    </message>
-    <message>
-        <source>Hint: start with %1.</source>
-        <translation>Hinweis: Beginne mit %1.</translation>
-    </message>
-    <message>
-        <source>Hint: %1</source>
-        <translation>Hinweis: %1</translation>
-    </message>
-    <message>
-        <source>No solution — %1 of 5</source>
-        <translation>Keine Lösung – %1 von 5</translation>
-    </message>
-    <message>
-        <source>This seems to be the first time you run Zentorix. Do you want to start the tutorial?</source>
-        <translation>Du spielst Zentorix anscheinend zum ersten Mal. Möchtest du die Einführung starten?</translation>
-    </message>
-    <message>
-        <source>Time is up!
-
-Hands played: %1
-Wins: %2
-Score: %3</source>
-        <translation>Die Zeit ist um!
-
-Gespielte Blätter: %1
-Gewonnen: %2
-Punkte: %3</translation>
-    </message>
-    <message>
-        <source>Place %1 in the hi-score table</source>
-        <translation>Platz %1 in der Bestenliste</translation>
-    </message>
-    <message>
-        <source>There is no room for the hi-score file:
-%1
-
-You can play, but hi-scores cannot be kept until there is room.</source>
-        <translation>Für die Datei der Bestenliste ist kein Platz:
-%1
-
-Sie können spielen, aber die Bestenliste kann erst wieder geführt werden, wenn Platz frei ist.</translation>
-    </message>
-    <message>
-        <source>The hi-score file cannot be used:
-%1
-
-You can play, but hi-scores cannot be kept.</source>
-        <translation>Die Datei der Bestenliste kann nicht verwendet werden:
-%1
-
-Sie können spielen, aber die Bestenliste kann nicht geführt werden.</translation>
-    </message>
-    <message>
-        <source>the options and the totals of this session</source>
-        <translation>die Optionen und die Gesamtzahlen dieser Sitzung</translation>
-    </message>
-    <message>
-        <source>the sound choices</source>
-        <translation>die Klangeinstellungen</translation>
-    </message>
-    <message>
-        <source>the list of recent games</source>
-        <translation>die Liste der zuletzt geöffneten Spiele</translation>
-    </message>
-    <message>
-        <source>Zentorix could not save your settings:
-%1
-
-Not kept: %2.</source>
-        <translation>Zentorix konnte Ihre Einstellungen nicht speichern:
-%1
-
-Nicht gespeichert: %2.</translation>
-    </message>
-</context>
-<context>
-    <name>TFormOptions</name>
-    <message>
-        <source>Toolbar</source>
-        <translation>Symbolleiste</translation>
-    </message>
-    <message>
-        <source>Game</source>
-        <translation>Spiel</translation>
-    </message>
-    <message>
-        <source>Start-up</source>
-        <translation>Programmstart</translation>
-    </message>
-    <message>
-        <source>&amp;Show Hint on Toolbar</source>
-        <translation>&amp;Hinweise in der Symbolleiste</translation>
-    </message>
-    <message>
-        <source>&amp;Flat Button</source>
-        <translation>&amp;Flache Schaltflächen</translation>
-    </message>
-    <message>
-        <source>&amp;Decks:</source>
-        <translation>&amp;Kartenspiele:</translation>
-    </message>
-    <message>
-        <source>Deal &amp;Cards automatically</source>
-        <translation>Karten automatisch &amp;austeilen</translation>
-    </message>
-    <message>
-        <source>Display &amp;Expression</source>
-        <translation>A&amp;usdruck anzeigen</translation>
-    </message>
-    <message>
-        <source>F&amp;ont</source>
-        <translation>&amp;Schriftart</translation>
-    </message>
-    <message>
-        <source>Co&amp;lour</source>
-        <translation>Fa&amp;rbe</translation>
-    </message>
-    <message>
-        <source>S&amp;how Splash Screen on Startup</source>
-        <translation>Start&amp;bildschirm anzeigen</translation>
-    </message>
-    <message>
-        <source>&amp;Disable this sound</source>
-        <translation>Diesen Klang &amp;stummschalten</translation>
-    </message>
-    <message>
-        <source>Disable a&amp;ll sounds</source>
-        <translation>&amp;Alle Klänge stummschalten</translation>
-    </message>
-    <message>
-        <source>Click to play the sound</source>
-        <translation>Klicken, um den Klang abzuspielen</translation>
-    </message>
-    <message>
-        <source>&amp;Play</source>
-        <translation>&amp;Wiedergeben</translation>
-    </message>
-    <message>
-        <source>Deal only sol&amp;vable hands (practice, no hi-scores)</source>
-        <translation>Nur &amp;lösbare Blätter austeilen (Übung, ohne Bestenliste)</translation>
-    </message>
-    <message>
-        <source>Deal only hands of &amp;grades from</source>
-        <translation>Nur Blätter der Schwierigkeits&amp;grade von</translation>
-    </message>
-    <message>
-        <source>to</source>
-        <translation>bis</translation>
-    </message>
-    <message>
-        <source>No solution</source>
-        <translation>Keine Lösung</translation>
     </message>
 </context>
 <context>
@@ -1312,6 +1173,49 @@ Nicht gespeichert: %2.</translation>
     <message>
         <source>C&amp;redits...</source>
         <translation>&amp;Credits...</translation>
+    </message>
+    <message>
+        <source>The 24 card puzzle</source>
+        <translation>Das Kartenrätsel um die 24</translation>
+    </message>
+</context>
+<context>
+    <name>TTutorialFeature</name>
+    <message>
+        <source>Press F4 (Game, Start) to deal the cards.</source>
+        <translation>Drücke F4 (Spiel, Start), um die Karten auszuteilen.</translation>
+    </message>
+    <message>
+        <source>Swap the third and the fourth card.</source>
+        <translation>Tausche die dritte und die vierte Karte.</translation>
+    </message>
+    <message>
+        <source>Swap the first and the third card.</source>
+        <translation>Tausche die erste und die dritte Karte.</translation>
+    </message>
+    <message>
+        <source>Set the first operator to ×.</source>
+        <translation>Setze das erste Rechenzeichen auf ×.</translation>
+    </message>
+    <message>
+        <source>Set the second and the third operator to −.</source>
+        <translation>Setze das zweite und das dritte Rechenzeichen auf −.</translation>
+    </message>
+    <message>
+        <source>Switch on the parentheses around the third and the fourth card.</source>
+        <translation>Setze die Klammern um die dritte und die vierte Karte.</translation>
+    </message>
+    <message>
+        <source>Switch on the parentheses around the second, third and fourth card.</source>
+        <translation>Setze die Klammern um die zweite, dritte und vierte Karte.</translation>
+    </message>
+    <message>
+        <source>Make (6 + 2) × 3 × 1 on the board: it must come to 24.</source>
+        <translation>Lege (6 + 2) × 3 × 1 auf das Spielfeld: Es muss 24 ergeben.</translation>
+    </message>
+    <message>
+        <source>Still to do: %1</source>
+        <translation>Noch zu tun: %1</translation>
     </message>
 </context>
 <context>
@@ -1623,8 +1527,51 @@ Möchtest du es jetzt öffnen?</translation>
         <translation>&amp;Keine Lösung</translation>
     </message>
     <message>
-        <source>&amp;Give up</source>
-        <translation>A&amp;ufgeben</translation>
+        <source>No hand with a solution can be dealt.</source>
+        <translation>Es lässt sich kein Blatt mit einer Lösung mehr austeilen.</translation>
+    </message>
+    <message>
+        <source>No solution.</source>
+        <translation>Keine Lösung.</translation>
+    </message>
+    <message>
+        <source>Give up.</source>
+        <translation>Aufgegeben.</translation>
+    </message>
+    <message>
+        <source>Your answer is: %1</source>
+        <translation>Deine Antwort: %1</translation>
+    </message>
+    <message>
+        <source>Difficulty: %1 of 5</source>
+        <translation>Schwierigkeit: %1 von 5</translation>
+    </message>
+    <message>
+        <source>No solution for these 4 cards!</source>
+        <translation>Für diese 4 Karten gibt es keine Lösung!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n solution(s) for these 4 cards!</source>
+        <translation>
+            <numerusform>Für diese 4 Karten gibt es %n Lösung!</numerusform>
+            <numerusform>Für diese 4 Karten gibt es %n Lösungen!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The solutions of this hand cannot be shown.
+%1</source>
+        <translation>Die Lösungen dieses Blatts können nicht angezeigt werden.
+%1</translation>
+    </message>
+    <message>
+        <source>Zentorix cannot start: the picture module &quot;%1&quot; could not be loaded.
+%2</source>
+        <translation>Zentorix kann nicht starten: Das Bildmodul „%1“ konnte nicht geladen werden.
+%2</translation>
+    </message>
+    <message>
+        <source>Zentorix cannot start: %1</source>
+        <translation>Zentorix kann nicht starten: %1</translation>
     </message>
     <message>
         <source>Numbered &amp;Deal...</source>
@@ -1662,83 +1609,87 @@ Möchtest du es jetzt öffnen?</translation>
         <source>Statistics|Charts of every hand played: win rate, times per grade, streaks</source>
         <translation>Statistik|Diagramme aller gespielten Blätter: Gewinnquote, Zeiten je Schwierigkeit, Serien</translation>
     </message>
-</context>
-<context>
-    <name>zx::table::TNumberedDealDialog</name>
     <message>
-        <source>Numbered Deal</source>
-        <translation>Nummeriertes Spiel</translation>
+        <source>Hint: these four cards have no solution.</source>
+        <translation>Hinweis: Diese vier Karten haben keine Lösung.</translation>
     </message>
     <message>
-        <source>The same number and packs deal the same hands in the same order on every computer. Give a friend the number to play the same game.</source>
-        <translation>Dieselbe Nummer mit denselben Kartenspielen teilt auf jedem Computer dieselben Blätter in derselben Reihenfolge aus. Geben Sie einem Freund die Nummer, damit er dasselbe Spiel spielt.</translation>
+        <source>Hint: combine %1 and %2 first.</source>
+        <translation>Hinweis: Verbinde zuerst %1 und %2.</translation>
     </message>
     <message>
-        <source>Deal &amp;number:</source>
-        <translation>&amp;Nummer des Spiels:</translation>
+        <source>Hint: start with %1.</source>
+        <translation>Hinweis: Beginne mit %1.</translation>
     </message>
     <message>
-        <source>&amp;Packs:</source>
-        <translation>&amp;Kartenspiele:</translation>
-    </message>
-</context>
-<context>
-    <name>zx::ui::TCreditsForm</name>
-    <message>
-        <source>Package</source>
-        <translation>Paket</translation>
+        <source>Hint: %1</source>
+        <translation>Hinweis: %1</translation>
     </message>
     <message>
-        <source>Files</source>
-        <translation>Dateien</translation>
+        <source>No solution — %1 of 5</source>
+        <translation>Keine Lösung – %1 von 5</translation>
     </message>
     <message>
-        <source>Copyright</source>
-        <translation>Copyright</translation>
+        <source>This seems to be the first time you run Zentorix. Do you want to start the tutorial?</source>
+        <translation>Du spielst Zentorix anscheinend zum ersten Mal. Möchtest du die Einführung starten?</translation>
     </message>
     <message>
-        <source>Licence</source>
-        <translation>Lizenz</translation>
+        <source>Time is up!
+
+Hands played: %1
+Wins: %2
+Score: %3</source>
+        <translation>Die Zeit ist um!
+
+Gespielte Blätter: %1
+Gewonnen: %2
+Punkte: %3</translation>
     </message>
     <message>
-        <source>Credits</source>
-        <translation>Mitwirkende</translation>
-    </message>
-</context>
-<context>
-    <name>zx::ui::TFormOptions</name>
-    <message>
-        <source>Preferences</source>
-        <translation>Einstellungen</translation>
+        <source>Place %1 in the hi-score table</source>
+        <translation>Platz %1 in der Bestenliste</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>There is no room for the hi-score file:
+%1
+
+You can play, but hi-scores cannot be kept until there is room.</source>
+        <translation>Für die Datei der Bestenliste ist kein Platz:
+%1
+
+Sie können spielen, aber die Bestenliste kann erst wieder geführt werden, wenn Platz frei ist.</translation>
     </message>
     <message>
-        <source>&amp;Fade background</source>
-        <translation>&amp;Hintergrund überblenden</translation>
+        <source>The hi-score file cannot be used:
+%1
+
+You can play, but hi-scores cannot be kept.</source>
+        <translation>Die Datei der Bestenliste kann nicht verwendet werden:
+%1
+
+Sie können spielen, aber die Bestenliste kann nicht geführt werden.</translation>
     </message>
     <message>
-        <source>&amp;Random backgrounds</source>
-        <translation>&amp;Zufälliger Hintergrund</translation>
+        <source>the options and the totals of this session</source>
+        <translation>die Optionen und die Gesamtzahlen dieser Sitzung</translation>
     </message>
     <message>
-        <source>&amp;Random cards</source>
-        <translation>&amp;Zufällige Kartenbilder</translation>
+        <source>the sound choices</source>
+        <translation>die Klangeinstellungen</translation>
     </message>
     <message>
-        <source>&amp;Random decks</source>
-        <translation>&amp;Zufällige Kartenrücken</translation>
+        <source>the list of recent games</source>
+        <translation>die Liste der zuletzt geöffneten Spiele</translation>
     </message>
-</context>
-<context>
-    <name>zx::ui::TFormScores</name>
     <message>
-        <source>Do you want to empty the hi-score table &quot;%1&quot;?
-Its entries cannot be restored.</source>
-        <translation>Möchtest du die Bestenliste „%1“ leeren?
-Ihre Einträge lassen sich nicht wiederherstellen.</translation>
+        <source>Zentorix could not save your settings:
+%1
+
+Not kept: %2.</source>
+        <translation>Zentorix konnte Ihre Einstellungen nicht speichern:
+%1
+
+Nicht gespeichert: %2.</translation>
     </message>
 </context>
 <context>
@@ -1885,6 +1836,25 @@ Ihre Einträge lassen sich nicht wiederherstellen.</translation>
     </message>
 </context>
 <context>
+    <name>zx::table::TNumberedDealDialog</name>
+    <message>
+        <source>Numbered Deal</source>
+        <translation>Nummeriertes Spiel</translation>
+    </message>
+    <message>
+        <source>The same number and packs deal the same hands in the same order on every computer. Give a friend the number to play the same game.</source>
+        <translation>Dieselbe Nummer mit denselben Kartenspielen teilt auf jedem Computer dieselben Blätter in derselben Reihenfolge aus. Geben Sie einem Freund die Nummer, damit er dasselbe Spiel spielt.</translation>
+    </message>
+    <message>
+        <source>Deal &amp;number:</source>
+        <translation>&amp;Nummer des Spiels:</translation>
+    </message>
+    <message>
+        <source>&amp;Packs:</source>
+        <translation>&amp;Kartenspiele:</translation>
+    </message>
+</context>
+<context>
     <name>zx::table::TStatisticsFeature</name>
     <message>
         <source>Your median, grade %1: no solved hand yet</source>
@@ -1904,6 +1874,141 @@ Ihre Einträge lassen sich nicht wiederherstellen.</translation>
     <message>
         <source>The statistics file %1 could not be read. It was moved to %2 and a new one was started.</source>
         <translation>Die Statistikdatei %1 konnte nicht gelesen werden. Sie wurde nach %2 verschoben, und eine neue wurde angelegt.</translation>
+    </message>
+</context>
+<context>
+    <name>zx::ui::TCreditsForm</name>
+    <message>
+        <source>Package</source>
+        <translation>Paket</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Lizenz</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Mitwirkende</translation>
+    </message>
+</context>
+<context>
+    <name>zx::ui::TFormOptions</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Fade background</source>
+        <translation>&amp;Hintergrund überblenden</translation>
+    </message>
+    <message>
+        <source>&amp;Random backgrounds</source>
+        <translation>&amp;Zufälliger Hintergrund</translation>
+    </message>
+    <message>
+        <source>&amp;Random cards</source>
+        <translation>&amp;Zufällige Kartenbilder</translation>
+    </message>
+    <message>
+        <source>&amp;Random decks</source>
+        <translation>&amp;Zufällige Kartenrücken</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Symbolleiste</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Start-up</source>
+        <translation>Programmstart</translation>
+    </message>
+    <message>
+        <source>&amp;Show Hint on Toolbar</source>
+        <translation>&amp;Hinweise in der Symbolleiste</translation>
+    </message>
+    <message>
+        <source>&amp;Flat Button</source>
+        <translation>&amp;Flache Schaltflächen</translation>
+    </message>
+    <message>
+        <source>&amp;Decks:</source>
+        <translation>&amp;Kartenspiele:</translation>
+    </message>
+    <message>
+        <source>Deal &amp;Cards automatically</source>
+        <translation>Karten automatisch &amp;austeilen</translation>
+    </message>
+    <message>
+        <source>Display &amp;Expression</source>
+        <translation>A&amp;usdruck anzeigen</translation>
+    </message>
+    <message>
+        <source>F&amp;ont</source>
+        <translation>&amp;Schriftart</translation>
+    </message>
+    <message>
+        <source>Co&amp;lour</source>
+        <translation>Fa&amp;rbe</translation>
+    </message>
+    <message>
+        <source>S&amp;how Splash Screen on Startup</source>
+        <translation>Start&amp;bildschirm anzeigen</translation>
+    </message>
+    <message>
+        <source>Deal only sol&amp;vable hands (practice, no hi-scores)</source>
+        <translation>Nur &amp;lösbare Blätter austeilen (Übung, ohne Bestenliste)</translation>
+    </message>
+    <message>
+        <source>&amp;Disable this sound</source>
+        <translation>Diesen Klang &amp;stummschalten</translation>
+    </message>
+    <message>
+        <source>Disable a&amp;ll sounds</source>
+        <translation>&amp;Alle Klänge stummschalten</translation>
+    </message>
+    <message>
+        <source>Click to play the sound</source>
+        <translation>Klicken, um den Klang abzuspielen</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Wiedergeben</translation>
+    </message>
+    <message>
+        <source>Deal only hands of &amp;grades from</source>
+        <translation>Nur Blätter der Schwierigkeits&amp;grade von</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>No solution</source>
+        <translation>Keine Lösung</translation>
+    </message>
+</context>
+<context>
+    <name>zx::ui::TFormScores</name>
+    <message>
+        <source>Do you want to empty the hi-score table &quot;%1&quot;?
+Its entries cannot be restored.</source>
+        <translation>Möchtest du die Bestenliste „%1“ leeren?
+Ihre Einträge lassen sich nicht wiederherstellen.</translation>
     </message>
 </context>
 </TS>

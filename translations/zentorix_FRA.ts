@@ -11,16 +11,6 @@ Error message: %s</source>
 Message d&apos;erreur&#xa0;: %s</translation>
     </message>
     <message>
-        <source>File: %s is not game data file!</source>
-        <comment>65041</comment>
-        <translation>Le fichier %s n&apos;est pas une partie Zentorix&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Now, click 3th or 10th RECTANGLE BOXES to assign parentheses please...</source>
-        <comment>65056</comment>
-        <translation>Cliquez maintenant sur la 3e ou la 10e CASE RECTANGULAIRE pour placer des parenthèses…</translation>
-    </message>
-    <message>
         <source>Expression...</source>
         <comment>65057</comment>
         <translation>L&apos;expression…</translation>
@@ -764,11 +754,6 @@ Ce didacticiel vous montre comment jouer…</translation>
         <translation>Score&#xa0;: %d</translation>
     </message>
     <message>
-        <source>Total puzzles players: %d</source>
-        <comment>65213</comment>
-        <translation>Total des mains jouées&#xa0;: %d</translation>
-    </message>
-    <message>
         <source>Total wins: %d</source>
         <comment>65214</comment>
         <translation>Total des victoires&#xa0;: %d</translation>
@@ -812,11 +797,6 @@ Ce didacticiel vous montre comment jouer…</translation>
         <source>Do you want to end the game?</source>
         <comment>65222</comment>
         <translation>Voulez-vous terminer la partie&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Times:</source>
-        <comment>65229</comment>
-        <translation>Temps&#xa0;:</translation>
     </message>
     <message>
         <source>Win/Lose:</source>
@@ -879,6 +859,60 @@ Ce didacticiel vous montre comment jouer…</translation>
         <source>Time:</source>
         <comment>65229</comment>
         <translation>Temps&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>TAnnouncer</name>
+    <message>
+        <source>Time %1, won %2, lost %3, score %4</source>
+        <translation>Temps %1, gagnées %2, perdues %3, score %4</translation>
+    </message>
+    <message>
+        <source>Time is up.</source>
+        <translation>Le temps est écoulé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) left.</source>
+        <translation>
+            <numerusform>Encore %n minute.</numerusform>
+            <numerusform>Encore %n minutes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s) left.</source>
+        <translation>
+            <numerusform>Encore %n seconde.</numerusform>
+            <numerusform>Encore %n secondes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Won: %1</source>
+        <translation>Gagné&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lost: %n solution(s).</source>
+        <translation>
+            <numerusform>Perdu&#xa0;: %n solution.</numerusform>
+            <numerusform>Perdu&#xa0;: %n solutions.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No solution: right.</source>
+        <translation>Aucune solution&#xa0;: exact.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No solution: wrong, %n solution(s).</source>
+        <translation>
+            <numerusform>Aucune solution&#xa0;: faux, %n solution.</numerusform>
+            <numerusform>Aucune solution&#xa0;: faux, %n solutions.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Given up: %n solution(s).</source>
+        <translation>
+            <numerusform>Abandon&#xa0;: %n solution.</numerusform>
+            <numerusform>Abandon&#xa0;: %n solutions.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -964,10 +998,6 @@ Ce didacticiel vous montre comment jouer…</translation>
         <translation>face cachée</translation>
     </message>
     <message>
-        <source>%1, selected</source>
-        <translation>%1, sélectionnée</translation>
-    </message>
-    <message>
         <source>Card %1: %2</source>
         <translation>Carte %1&#xa0;: %2</translation>
     </message>
@@ -996,18 +1026,6 @@ Ce didacticiel vous montre comment jouer…</translation>
         <translation>non défini</translation>
     </message>
     <message>
-        <source>Parentheses around cards %1 to %2: %3</source>
-        <translation>Parenthèses autour des cartes %1 à %2&#xa0;: %3</translation>
-    </message>
-    <message>
-        <source>on</source>
-        <translation>activées</translation>
-    </message>
-    <message>
-        <source>off</source>
-        <translation>désactivées</translation>
-    </message>
-    <message>
         <source>Left, Right or Tab: next box; Backspace: undo; Ctrl+Backspace: clear the board</source>
         <translation>Gauche, Droite ou Tab&#xa0;: case suivante&#xa0;; Retour arrière&#xa0;: annuler&#xa0;; Ctrl+Retour arrière&#xa0;: vider le plateau</translation>
     </message>
@@ -1022,6 +1040,61 @@ Ce didacticiel vous montre comment jouer…</translation>
     <message>
         <source>Click, Space, ( or ): switch the pair</source>
         <translation>Clic, Espace, ( ou )&#xa0;: basculer la paire</translation>
+    </message>
+    <message>
+        <source>Opening parenthesis, cards %1 to %2</source>
+        <translation>Parenthèse ouvrante, cartes %1 à %2</translation>
+    </message>
+    <message>
+        <source>Closing parenthesis, cards %1 to %2</source>
+        <translation>Parenthèse fermante, cartes %1 à %2</translation>
+    </message>
+</context>
+<context>
+    <name>TCreditsText</name>
+    <message>
+        <source>Zentorix - credits for the pictures and sounds</source>
+        <translation>Zentorix – crédits des images et des sons</translation>
+    </message>
+    <message>
+        <source>Zentorix is free software under the GNU General Public License, version 3 or (at your option) any later version.</source>
+        <translation>Zentorix est un logiciel libre sous licence GNU General Public License, version 3 ou (à votre choix) toute version ultérieure.</translation>
+    </message>
+    <message>
+        <source>Card faces</source>
+        <translation>Faces des cartes</translation>
+    </message>
+    <message>
+        <source>The three card-face sets are rendered at build time from free SVG card decks shipped by Debian. Authors and licences are as given in the Debian packages&apos; copyright files (/usr/share/doc/&lt;package&gt;/copyright).</source>
+        <translation>Les trois jeux de faces sont dessinés à la construction à partir de jeux de cartes SVG libres fournis par Debian. Auteurs et licences sont indiqués tels qu’ils figurent dans les fichiers copyright des paquets Debian (/usr/share/doc/&lt;paquet&gt;/copyright).</translation>
+    </message>
+    <message>
+        <source>The copyright file lists these holders for the files carddecks/svg-standard/* together with other files.</source>
+        <translation>Le fichier copyright cite ces titulaires pour les fichiers carddecks/svg-standard/* avec d’autres fichiers.</translation>
+    </message>
+    <message>
+        <source>The copyright file&apos;s entry for all files not listed otherwise. The same deck&apos;s faces also appear on the About picture and in the help pages&apos; picture of the board.</source>
+        <translation>L’entrée du fichier copyright pour tous les fichiers non cités ailleurs. Les faces du même jeu figurent aussi sur l’image À propos et sur l’image du plateau dans l’aide.</translation>
+    </message>
+    <message>
+        <source>The copyright file&apos;s entry &quot;Files: *&quot; of aisleriot. The deck file itself names its author: &quot;SVG-cards 2.0, Copyright (C) 2005 David Bellot&quot;, under the GNU Lesser General Public License version 3 or later.</source>
+        <translation>L’entrée «&#xa0;Files: *&#xa0;» du fichier copyright d’aisleriot. Le fichier du jeu nomme lui-même son auteur&#xa0;: «&#xa0;SVG-cards 2.0, Copyright (C) 2005 David Bellot&#xa0;», sous licence GNU Lesser General Public License version 3 ou ultérieure.</translation>
+    </message>
+    <message>
+        <source>Everything else</source>
+        <translation>Tout le reste</translation>
+    </message>
+    <message>
+        <source>Zentorix&apos;s own work</source>
+        <translation>Travail propre de Zentorix</translation>
+    </message>
+    <message>
+        <source>the card backs, background tiles, table, toolbar and About pictures, icons, the nine sounds and the help pages</source>
+        <translation>les dos de cartes, les motifs de fond, les images de la table, de la barre d’outils et d’À propos, les icônes, les neuf sons et les pages d’aide</translation>
+    </message>
+    <message>
+        <source>Drawn and synthesised by the generator programs in the source folder resources/. The five &quot;Famous pictures&quot; card backs are our own small drawings in the manner of Piet Mondrian, Georges Seurat, Vincent van Gogh, Wassily Kandinsky and Gustav Klimt; they copy no painting.</source>
+        <translation>Dessinés et synthétisés par les programmes générateurs du dossier source resources/. Les cinq dos «&#xa0;Tableaux célèbres&#xa0;» sont nos propres petits dessins à la manière de Piet Mondrian, Georges Seurat, Vincent van Gogh, Wassily Kandinsky et Gustav Klimt&#xa0;; ils ne copient aucune peinture.</translation>
     </message>
 </context>
 <context>
@@ -1041,10 +1114,6 @@ Ce didacticiel vous montre comment jouer…</translation>
 </context>
 <context>
     <name>TFormInfo</name>
-    <message>
-        <source>Game inofrmation</source>
-        <translation>Informations sur la partie</translation>
-    </message>
     <message>
         <source>Practice: solvable hands only</source>
         <translation>Entraînement&#xa0;: mains solubles</translation>
@@ -1072,214 +1141,6 @@ Ce didacticiel vous montre comment jouer…</translation>
     <message>
         <source>Game information</source>
         <translation>Informations sur la partie</translation>
-    </message>
-</context>
-<context>
-    <name>TFormMain</name>
-    <message>
-        <source>It seemed that this is the first time to run Zentorix; do you want to start the tutorial?</source>
-        <translation>Il semble que vous lanciez Zentorix pour la première fois. Voulez-vous suivre le didacticiel&#xa0;?</translation>
-    </message>
-    <message>
-        <source>No solution.</source>
-        <translation>Sans solution.</translation>
-    </message>
-    <message>
-        <source>Give up.</source>
-        <translation>Abandon.</translation>
-    </message>
-    <message>
-        <source>Your answer is: %1</source>
-        <translation>Votre réponse&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Difficulty: %1 of 5</source>
-        <translation>Difficulté&#xa0;: %1 sur 5</translation>
-    </message>
-    <message>
-        <source>No solution for these 4 cards!</source>
-        <translation>Aucune solution pour ces 4 cartes&#xa0;!</translation>
-    </message>
-    <message>
-        <source>%1 solution(s) for these 4 cards!</source>
-        <translation>%1 solution(s) pour ces 4 cartes&#xa0;!</translation>
-    </message>
-    <message>
-        <source>The solutions of this hand cannot be shown.
-%1</source>
-        <translation>Impossible d&apos;afficher les solutions de cette main.
-%1</translation>
-    </message>
-    <message>
-        <source>Zentorix cannot start: the picture module &quot;%1&quot; could not be loaded.
-%2</source>
-        <translation>Zentorix ne peut pas démarrer&#xa0;: le module d&apos;images «&#xa0;%1&#xa0;» n&apos;a pas pu être chargé.
-%2</translation>
-    </message>
-    <message>
-        <source>Zentorix cannot start: %1</source>
-        <translation>Zentorix ne peut pas démarrer&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Hint: these four cards have no solution.</source>
-        <translation>Indice&#xa0;: ces quatre cartes n&apos;ont pas de solution.</translation>
-    </message>
-    <message>
-        <source>Hint: combine %1 and %2 first.</source>
-        <translation>Indice&#xa0;: combinez d&apos;abord %1 et %2.</translation>
-    </message>
-    <message>
-        <source>Hint: start with %1.</source>
-        <translation>Indice&#xa0;: commencez par %1.</translation>
-    </message>
-    <message>
-        <source>Hint: %1</source>
-        <translation>Indice&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>No solution — %1 of 5</source>
-        <translation>Aucune solution — %1 sur 5</translation>
-    </message>
-    <message>
-        <source>This seems to be the first time you run Zentorix. Do you want to start the tutorial?</source>
-        <translation>Il semble que vous lanciez Zentorix pour la première fois. Voulez-vous suivre le didacticiel&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Time is up!
-
-Hands played: %1
-Wins: %2
-Score: %3</source>
-        <translation>Le temps est écoulé&#xa0;!
-
-Mains jouées&#xa0;: %1
-Gagnées&#xa0;: %2
-Score&#xa0;: %3</translation>
-    </message>
-    <message>
-        <source>Place %1 in the hi-score table</source>
-        <translation>Place %1 au tableau des meilleurs scores</translation>
-    </message>
-    <message>
-        <source>There is no room for the hi-score file:
-%1
-
-You can play, but hi-scores cannot be kept until there is room.</source>
-        <translation>Il n&apos;y a pas de place pour le fichier des meilleurs scores :
-%1
-
-Vous pouvez jouer, mais les meilleurs scores ne seront pas conservés tant qu&apos;il n&apos;y aura pas de place.</translation>
-    </message>
-    <message>
-        <source>The hi-score file cannot be used:
-%1
-
-You can play, but hi-scores cannot be kept.</source>
-        <translation>Le fichier des meilleurs scores est inutilisable :
-%1
-
-Vous pouvez jouer, mais les meilleurs scores ne seront pas conservés.</translation>
-    </message>
-    <message>
-        <source>the options and the totals of this session</source>
-        <translation>les options et les totaux de cette session</translation>
-    </message>
-    <message>
-        <source>the sound choices</source>
-        <translation>les choix de sons</translation>
-    </message>
-    <message>
-        <source>the list of recent games</source>
-        <translation>la liste des parties récentes</translation>
-    </message>
-    <message>
-        <source>Zentorix could not save your settings:
-%1
-
-Not kept: %2.</source>
-        <translation>Zentorix n&apos;a pas pu enregistrer vos réglages :
-%1
-
-Non conservé : %2.</translation>
-    </message>
-</context>
-<context>
-    <name>TFormOptions</name>
-    <message>
-        <source>Toolbar</source>
-        <translation>Barre d&apos;outils</translation>
-    </message>
-    <message>
-        <source>Game</source>
-        <translation>Jeu</translation>
-    </message>
-    <message>
-        <source>Start-up</source>
-        <translation>Démarrage</translation>
-    </message>
-    <message>
-        <source>&amp;Show Hint on Toolbar</source>
-        <translation>&amp;Info-bulles de la barre d&apos;outils</translation>
-    </message>
-    <message>
-        <source>&amp;Flat Button</source>
-        <translation>Boutons &amp;plats</translation>
-    </message>
-    <message>
-        <source>&amp;Decks:</source>
-        <translation>&amp;Jeux de cartes&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Deal &amp;Cards automatically</source>
-        <translation>Distribuer &amp;automatiquement</translation>
-    </message>
-    <message>
-        <source>Display &amp;Expression</source>
-        <translation>Afficher l&apos;&amp;expression</translation>
-    </message>
-    <message>
-        <source>F&amp;ont</source>
-        <translation>Poli&amp;ce</translation>
-    </message>
-    <message>
-        <source>Co&amp;lour</source>
-        <translation>Co&amp;uleur</translation>
-    </message>
-    <message>
-        <source>S&amp;how Splash Screen on Startup</source>
-        <translation>Écran d&apos;accueil au &amp;démarrage</translation>
-    </message>
-    <message>
-        <source>&amp;Disable this sound</source>
-        <translation>&amp;Désactiver ce son</translation>
-    </message>
-    <message>
-        <source>Disable a&amp;ll sounds</source>
-        <translation>Désactiver &amp;tous les sons</translation>
-    </message>
-    <message>
-        <source>Click to play the sound</source>
-        <translation>Cliquez pour écouter le son</translation>
-    </message>
-    <message>
-        <source>&amp;Play</source>
-        <translation>&amp;Écouter</translation>
-    </message>
-    <message>
-        <source>Deal only sol&amp;vable hands (practice, no hi-scores)</source>
-        <translation>Mains &amp;solubles seulement (entraînement, hors classement)</translation>
-    </message>
-    <message>
-        <source>Deal only hands of &amp;grades from</source>
-        <translation>Seulement les mains de &amp;niveau</translation>
-    </message>
-    <message>
-        <source>to</source>
-        <translation>à</translation>
-    </message>
-    <message>
-        <source>No solution</source>
-        <translation>Sans solution</translation>
     </message>
 </context>
 <context>
@@ -1312,6 +1173,49 @@ Non conservé : %2.</translation>
     <message>
         <source>C&amp;redits...</source>
         <translation>&amp;Crédits...</translation>
+    </message>
+    <message>
+        <source>The 24 card puzzle</source>
+        <translation>Le jeu de cartes du 24</translation>
+    </message>
+</context>
+<context>
+    <name>TTutorialFeature</name>
+    <message>
+        <source>Press F4 (Game, Start) to deal the cards.</source>
+        <translation>Appuyez sur F4 (Jeu, Démarrer) pour distribuer les cartes.</translation>
+    </message>
+    <message>
+        <source>Swap the third and the fourth card.</source>
+        <translation>Échangez la troisième et la quatrième carte.</translation>
+    </message>
+    <message>
+        <source>Swap the first and the third card.</source>
+        <translation>Échangez la première et la troisième carte.</translation>
+    </message>
+    <message>
+        <source>Set the first operator to ×.</source>
+        <translation>Mettez le premier opérateur à ×.</translation>
+    </message>
+    <message>
+        <source>Set the second and the third operator to −.</source>
+        <translation>Mettez le deuxième et le troisième opérateur à −.</translation>
+    </message>
+    <message>
+        <source>Switch on the parentheses around the third and the fourth card.</source>
+        <translation>Activez les parenthèses autour de la troisième et de la quatrième carte.</translation>
+    </message>
+    <message>
+        <source>Switch on the parentheses around the second, third and fourth card.</source>
+        <translation>Activez les parenthèses autour de la deuxième, de la troisième et de la quatrième carte.</translation>
+    </message>
+    <message>
+        <source>Make (6 + 2) × 3 × 1 on the board: it must come to 24.</source>
+        <translation>Formez (6 + 2) × 3 × 1 sur le plateau&#xa0;: le résultat doit être 24.</translation>
+    </message>
+    <message>
+        <source>Still to do: %1</source>
+        <translation>Reste à faire&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1623,8 +1527,51 @@ Voulez-vous l&apos;ouvrir maintenant&#xa0;?</translation>
         <translation>&amp;Sans solution</translation>
     </message>
     <message>
-        <source>&amp;Give up</source>
-        <translation>A&amp;bandonner</translation>
+        <source>No hand with a solution can be dealt.</source>
+        <translation>Aucune main ayant une solution ne peut être distribuée.</translation>
+    </message>
+    <message>
+        <source>No solution.</source>
+        <translation>Sans solution.</translation>
+    </message>
+    <message>
+        <source>Give up.</source>
+        <translation>Abandon.</translation>
+    </message>
+    <message>
+        <source>Your answer is: %1</source>
+        <translation>Votre réponse&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Difficulty: %1 of 5</source>
+        <translation>Difficulté&#xa0;: %1 sur 5</translation>
+    </message>
+    <message>
+        <source>No solution for these 4 cards!</source>
+        <translation>Aucune solution pour ces 4 cartes&#xa0;!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n solution(s) for these 4 cards!</source>
+        <translation>
+            <numerusform>%n solution pour ces 4 cartes&#xa0;!</numerusform>
+            <numerusform>%n solutions pour ces 4 cartes&#xa0;!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The solutions of this hand cannot be shown.
+%1</source>
+        <translation>Impossible d&apos;afficher les solutions de cette main.
+%1</translation>
+    </message>
+    <message>
+        <source>Zentorix cannot start: the picture module &quot;%1&quot; could not be loaded.
+%2</source>
+        <translation>Zentorix ne peut pas démarrer&#xa0;: le module d&apos;images «&#xa0;%1&#xa0;» n&apos;a pas pu être chargé.
+%2</translation>
+    </message>
+    <message>
+        <source>Zentorix cannot start: %1</source>
+        <translation>Zentorix ne peut pas démarrer&#xa0;: %1</translation>
     </message>
     <message>
         <source>Numbered &amp;Deal...</source>
@@ -1662,83 +1609,87 @@ Voulez-vous l&apos;ouvrir maintenant&#xa0;?</translation>
         <source>Statistics|Charts of every hand played: win rate, times per grade, streaks</source>
         <translation>Statistiques|Graphiques de toutes les mains jouées&#xa0;: taux de réussite, temps par difficulté, séries</translation>
     </message>
-</context>
-<context>
-    <name>zx::table::TNumberedDealDialog</name>
     <message>
-        <source>Numbered Deal</source>
-        <translation>Donne numérotée</translation>
+        <source>Hint: these four cards have no solution.</source>
+        <translation>Indice&#xa0;: ces quatre cartes n&apos;ont pas de solution.</translation>
     </message>
     <message>
-        <source>The same number and packs deal the same hands in the same order on every computer. Give a friend the number to play the same game.</source>
-        <translation>Le même numéro avec les mêmes jeux de cartes distribue les mêmes mains dans le même ordre sur tout ordinateur. Donnez le numéro à un ami pour jouer la même partie.</translation>
+        <source>Hint: combine %1 and %2 first.</source>
+        <translation>Indice&#xa0;: combinez d&apos;abord %1 et %2.</translation>
     </message>
     <message>
-        <source>Deal &amp;number:</source>
-        <translation>&amp;Numéro de la donne&#xa0;:</translation>
+        <source>Hint: start with %1.</source>
+        <translation>Indice&#xa0;: commencez par %1.</translation>
     </message>
     <message>
-        <source>&amp;Packs:</source>
-        <translation>&amp;Jeux de cartes&#xa0;:</translation>
-    </message>
-</context>
-<context>
-    <name>zx::ui::TCreditsForm</name>
-    <message>
-        <source>Package</source>
-        <translation>Paquet</translation>
+        <source>Hint: %1</source>
+        <translation>Indice&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Files</source>
-        <translation>Fichiers</translation>
+        <source>No solution — %1 of 5</source>
+        <translation>Aucune solution — %1 sur 5</translation>
     </message>
     <message>
-        <source>Copyright</source>
-        <translation>Copyright</translation>
+        <source>This seems to be the first time you run Zentorix. Do you want to start the tutorial?</source>
+        <translation>Il semble que vous lanciez Zentorix pour la première fois. Voulez-vous suivre le didacticiel&#xa0;?</translation>
     </message>
     <message>
-        <source>Licence</source>
-        <translation>Licence</translation>
+        <source>Time is up!
+
+Hands played: %1
+Wins: %2
+Score: %3</source>
+        <translation>Le temps est écoulé&#xa0;!
+
+Mains jouées&#xa0;: %1
+Gagnées&#xa0;: %2
+Score&#xa0;: %3</translation>
     </message>
     <message>
-        <source>Credits</source>
-        <translation>Crédits</translation>
-    </message>
-</context>
-<context>
-    <name>zx::ui::TFormOptions</name>
-    <message>
-        <source>Preferences</source>
-        <translation>Préférences</translation>
+        <source>Place %1 in the hi-score table</source>
+        <translation>Place %1 au tableau des meilleurs scores</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>There is no room for the hi-score file:
+%1
+
+You can play, but hi-scores cannot be kept until there is room.</source>
+        <translation>Il n&apos;y a pas de place pour le fichier des meilleurs scores :
+%1
+
+Vous pouvez jouer, mais les meilleurs scores ne seront pas conservés tant qu&apos;il n&apos;y aura pas de place.</translation>
     </message>
     <message>
-        <source>&amp;Fade background</source>
-        <translation>Arrière-plan &amp;estompé</translation>
+        <source>The hi-score file cannot be used:
+%1
+
+You can play, but hi-scores cannot be kept.</source>
+        <translation>Le fichier des meilleurs scores est inutilisable :
+%1
+
+Vous pouvez jouer, mais les meilleurs scores ne seront pas conservés.</translation>
     </message>
     <message>
-        <source>&amp;Random backgrounds</source>
-        <translation>Arrière-plan &amp;aléatoire</translation>
+        <source>the options and the totals of this session</source>
+        <translation>les options et les totaux de cette session</translation>
     </message>
     <message>
-        <source>&amp;Random cards</source>
-        <translation>Cartes &amp;aléatoires</translation>
+        <source>the sound choices</source>
+        <translation>les choix de sons</translation>
     </message>
     <message>
-        <source>&amp;Random decks</source>
-        <translation>Dos de cartes &amp;aléatoires</translation>
+        <source>the list of recent games</source>
+        <translation>la liste des parties récentes</translation>
     </message>
-</context>
-<context>
-    <name>zx::ui::TFormScores</name>
     <message>
-        <source>Do you want to empty the hi-score table &quot;%1&quot;?
-Its entries cannot be restored.</source>
-        <translation>Voulez-vous vider le tableau des meilleurs scores «&#xa0;%1&#xa0;»&#xa0;?
-Ses entrées ne pourront pas être restaurées.</translation>
+        <source>Zentorix could not save your settings:
+%1
+
+Not kept: %2.</source>
+        <translation>Zentorix n&apos;a pas pu enregistrer vos réglages :
+%1
+
+Non conservé : %2.</translation>
     </message>
 </context>
 <context>
@@ -1885,6 +1836,25 @@ Ses entrées ne pourront pas être restaurées.</translation>
     </message>
 </context>
 <context>
+    <name>zx::table::TNumberedDealDialog</name>
+    <message>
+        <source>Numbered Deal</source>
+        <translation>Donne numérotée</translation>
+    </message>
+    <message>
+        <source>The same number and packs deal the same hands in the same order on every computer. Give a friend the number to play the same game.</source>
+        <translation>Le même numéro avec les mêmes jeux de cartes distribue les mêmes mains dans le même ordre sur tout ordinateur. Donnez le numéro à un ami pour jouer la même partie.</translation>
+    </message>
+    <message>
+        <source>Deal &amp;number:</source>
+        <translation>&amp;Numéro de la donne&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Packs:</source>
+        <translation>&amp;Jeux de cartes&#xa0;:</translation>
+    </message>
+</context>
+<context>
     <name>zx::table::TStatisticsFeature</name>
     <message>
         <source>Your median, grade %1: no solved hand yet</source>
@@ -1904,6 +1874,141 @@ Ses entrées ne pourront pas être restaurées.</translation>
     <message>
         <source>The statistics file %1 could not be read. It was moved to %2 and a new one was started.</source>
         <translation>Le fichier de statistiques %1 n&apos;a pas pu être lu. Il a été déplacé vers %2 et un nouveau fichier a été créé.</translation>
+    </message>
+</context>
+<context>
+    <name>zx::ui::TCreditsForm</name>
+    <message>
+        <source>Package</source>
+        <translation>Paquet</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Crédits</translation>
+    </message>
+</context>
+<context>
+    <name>zx::ui::TFormOptions</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Fade background</source>
+        <translation>Arrière-plan &amp;estompé</translation>
+    </message>
+    <message>
+        <source>&amp;Random backgrounds</source>
+        <translation>Arrière-plan &amp;aléatoire</translation>
+    </message>
+    <message>
+        <source>&amp;Random cards</source>
+        <translation>Cartes &amp;aléatoires</translation>
+    </message>
+    <message>
+        <source>&amp;Random decks</source>
+        <translation>Dos de cartes &amp;aléatoires</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Start-up</source>
+        <translation>Démarrage</translation>
+    </message>
+    <message>
+        <source>&amp;Show Hint on Toolbar</source>
+        <translation>&amp;Info-bulles de la barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>&amp;Flat Button</source>
+        <translation>Boutons &amp;plats</translation>
+    </message>
+    <message>
+        <source>&amp;Decks:</source>
+        <translation>&amp;Jeux de cartes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Deal &amp;Cards automatically</source>
+        <translation>Distribuer &amp;automatiquement</translation>
+    </message>
+    <message>
+        <source>Display &amp;Expression</source>
+        <translation>Afficher l&apos;&amp;expression</translation>
+    </message>
+    <message>
+        <source>F&amp;ont</source>
+        <translation>Poli&amp;ce</translation>
+    </message>
+    <message>
+        <source>Co&amp;lour</source>
+        <translation>Co&amp;uleur</translation>
+    </message>
+    <message>
+        <source>S&amp;how Splash Screen on Startup</source>
+        <translation>Écran d&apos;accueil au &amp;démarrage</translation>
+    </message>
+    <message>
+        <source>Deal only sol&amp;vable hands (practice, no hi-scores)</source>
+        <translation>Mains &amp;solubles seulement (entraînement, hors classement)</translation>
+    </message>
+    <message>
+        <source>&amp;Disable this sound</source>
+        <translation>&amp;Désactiver ce son</translation>
+    </message>
+    <message>
+        <source>Disable a&amp;ll sounds</source>
+        <translation>Désactiver &amp;tous les sons</translation>
+    </message>
+    <message>
+        <source>Click to play the sound</source>
+        <translation>Cliquez pour écouter le son</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Écouter</translation>
+    </message>
+    <message>
+        <source>Deal only hands of &amp;grades from</source>
+        <translation>Seulement les mains de &amp;niveau</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>No solution</source>
+        <translation>Sans solution</translation>
+    </message>
+</context>
+<context>
+    <name>zx::ui::TFormScores</name>
+    <message>
+        <source>Do you want to empty the hi-score table &quot;%1&quot;?
+Its entries cannot be restored.</source>
+        <translation>Voulez-vous vider le tableau des meilleurs scores «&#xa0;%1&#xa0;»&#xa0;?
+Ses entrées ne pourront pas être restaurées.</translation>
     </message>
 </context>
 </TS>

@@ -358,9 +358,7 @@ QImage aboutBack(int scale) // 155: 430 x 300, light where the texts are printed
         p.setPen(QColor(255, 226, 130));
         p.setFont(uiFont(54, QFont::Bold, true));
         p.drawText(QRectF(0, 4, 430, 70), Qt::AlignCenter, QStringLiteral("Zentorix"));
-        p.setPen(QColor(220, 236, 222));
-        p.setFont(uiFont(15, QFont::Normal, true));
-        p.drawText(QRectF(0, 68, 430, 28), Qt::AlignCenter, QStringLiteral("The 24 card puzzle"));
+        // The tagline under the name is printed by the program, translated.
         // Faint suit marks in the header.
         p.setFont(uiFont(26));
         p.setPen(QColor(255, 255, 255, 28));

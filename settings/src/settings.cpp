@@ -2,6 +2,7 @@
 
 #include <zx/registry.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <optional>
@@ -12,8 +13,6 @@ namespace zx {
 namespace {
 
 // Font sizes outside this range cannot be shown sensibly under the board.
-constexpr std::int32_t MinFontSize = 1;
-constexpr std::int32_t MaxFontSize = 400;
 
 class TReader {
 public:
@@ -120,7 +119,12 @@ TSettings TSettingsStore::Load()
     TExpressionFont& font = s.gExpressionFont;
     font.Name = r.Text("Font Name", defaults.Name);
     font.Size = r.Int("Font Size", defaults.Size);
-    if (font.Size < MinFontSize || font.Size > MaxFontSize) font.Size = defaults.Size;
+    // Not a size at all: the default; a size the dialog does not offer: the
+    // nearest it does.
+    if (font.Size <= 0)
+        font.Size = defaults.Size;
+    else
+        font.Size = std::clamp(font.Size, MinExpressionFontSize, MaxExpressionFontSize);
     const std::uint32_t charset = r.UInt("Font Charset", defaults.Charset);
     font.Charset = charset <= 0xFF ? static_cast<std::uint8_t>(charset) : defaults.Charset;
     font.Style = r.UInt("Font Style", defaults.Style) & (fsBold | fsItalic | fsUnderline | fsStrikeOut);

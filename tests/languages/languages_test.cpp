@@ -33,6 +33,26 @@ QString File(const char* context, const char* source)
     return QCoreApplication::translate(context, source);
 }
 
+TEST(LanguageNames, TheMenuShowsHostileOrSharedNamesSafely)
+{
+    const QString longName = QString(50, QLatin1Char('x'));
+    struct {
+        QStringList Names, Codes, Shown;
+    } cases[] = {
+        {{"English", "Deutsch", QString::fromUtf8("Français")}, {"EXE", "DEU", "FRA"},
+            {"English", "Deutsch", QString::fromUtf8("Français")}},
+        // Two modules under one name: the codes tell them apart.
+        {{"English", "Deutsch", "deutsch"}, {"EXE", "DEU", "DEX"}, {"English", "Deutsch (DEU)", "deutsch (DEX)"}},
+        // Too long: cut with an ellipsis.
+        {{longName}, {"XXX"}, {QString(39, QLatin1Char('x')) + QChar(0x2026)}},
+        // Controls, line breaks and direction overrides are left out.
+        {{QString::fromUtf8("Eng\u202Elish\nA\tB\x01")}, {"EN"}, {"English A B"}},
+        {{QString::fromUtf8("\u202E\u200F")}, {"RTL"}, {"RTL"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TLanguageModules::ShownNames(c.Names, c.Codes), c.Shown) << c.Names.join('|').toStdString();
+}
+
 TEST_F(Languages, OnlyTheProgramListsItsOwnTextsAlone)
 {
     TModuleFolder dir;

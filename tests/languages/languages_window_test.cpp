@@ -11,6 +11,7 @@
 #include <zx/ui/strings.h>
 
 #include <QListView>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -109,6 +110,11 @@ TEST_F(LanguageWindow, TheSubmenuListsEveryLanguageWithTheOneInUseMarked)
     EXPECT_TRUE(Menu("MenuTools")->actions().contains(Acts().ActionTools_Languages));
     EXPECT_EQ(Items(), (QStringList {"English *", "Deutsch", QString::fromUtf8("Français")}));
     EXPECT_EQ(Menu("MenuTools")->title(), QStringLiteral("&Tools"));
+    // One of several: the items share one exclusive group (radio marks).
+    QActionGroup* group = Feature().Menu()->actions().at(0)->actionGroup();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
+    EXPECT_EQ(group->actions(), Feature().Menu()->actions());
 
     Choose("DEU");
     EXPECT_EQ(Items(), (QStringList {"English", "Deutsch *", QString::fromUtf8("Français")}));
@@ -130,6 +136,25 @@ TEST_F(LanguageWindow, TheSubmenuListsEveryLanguageWithTheOneInUseMarked)
     Choose("EXE");
     EXPECT_EQ(Menu("MenuTools")->title(), QStringLiteral("&Tools"));
     EXPECT_EQ(Objects.Settings.Get().gLanguage, "EXE");
+}
+
+TEST_F(LanguageWindow, TheBoxesNamesAndTheButtonsSpokenNamesFollowTheSwitch)
+{
+    StartWithManualClock();
+    EXPECT_EQ(Form->OperatorBox(0)->accessibleName(), QStringLiteral("Operator 1: not set"));
+    Choose("DEU");
+    Settle();
+    // Rebuilt at once, not at the next change of the board.
+    EXPECT_EQ(Form->OperatorBox(0)->accessibleName(), QStringLiteral("Rechenzeichen 1: nicht gesetzt"));
+    EXPECT_EQ(Form->ParenBox(0)->accessibleName(), QString::fromUtf8("Öffnende Klammer, Karten 1 bis 3"));
+    // The access key written after the text is not read out.
+    EXPECT_EQ(Button("Btn_Deal")->text(), QStringLiteral("Austeilen(&A)"));
+    EXPECT_EQ(Button("Btn_Deal")->accessibleName(), QStringLiteral("Austeilen"));
+    EXPECT_EQ(Button("Btn_Calculate")->accessibleName(), QStringLiteral("Fertig"));
+    Choose("EXE");
+    Settle();
+    EXPECT_EQ(Form->OperatorBox(0)->accessibleName(), QStringLiteral("Operator 1: not set"));
+    EXPECT_EQ(Button("Btn_Deal")->accessibleName(), QStringLiteral("Deal"));
 }
 
 TEST_F(LanguageWindow, SwitchingKeepsARunningGameItsClockAndBoard)

@@ -9,7 +9,7 @@ using namespace zx::test;
 namespace {
 
 constexpr const char* Main = "zx::table::TFormMain";
-constexpr const char* Pages = "TFormOptions";
+constexpr const char* Pages = "zx::ui::TFormOptions";
 constexpr const char* Options = "zx::ui::TFormOptions";
 constexpr const char* Strings = "StringTable";
 

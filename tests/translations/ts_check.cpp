@@ -77,6 +77,7 @@ std::optional<TTsFile> ReadTs(const QString& path, QString* error)
         } else if (xml.name() == QLatin1String("name")) {
             context = ReadText(xml);
         } else if (xml.name() == QLatin1String("message")) {
+            const bool numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
             TTsMessage m;
             m.Context = context;
             while (!xml.atEnd()) {
@@ -89,7 +90,21 @@ std::optional<TTsFile> ReadTs(const QString& path, QString* error)
                     m.Comment = ReadText(xml);
                 } else if (xml.name() == QLatin1String("translation")) {
                     m.Type = xml.attributes().value(QLatin1String("type")).toString();
-                    m.Translation = ReadText(xml);
+                    if (!numerus) {
+                        m.Translation = ReadText(xml);
+                        continue;
+                    }
+                    while (!xml.atEnd()) {
+                        const auto inner = xml.readNext();
+                        if (inner == QXmlStreamReader::EndElement && xml.name() == QLatin1String("translation"))
+                            break;
+                        if (inner == QXmlStreamReader::StartElement
+                            && xml.name() == QLatin1String("numerusform")) {
+                            const QString form = ReadText(xml);
+                            if (!form.isEmpty()) m.Forms << form;
+                        }
+                    }
+                    m.Translation = m.Forms.join(QString());
                 } else {
                     xml.skipCurrentElement();
                 }
@@ -151,10 +166,13 @@ QStringList CheckArguments(const TTsFile& file)
     for (const TTsMessage& m : file.Messages) {
         if (!Active(m) || m.Translation.isEmpty()) continue;
         const QStringList want = FormatArguments(m.Context, m.Source);
-        const QStringList got = FormatArguments(m.Context, m.Translation);
-        if (want != got)
-            findings << QStringLiteral("format arguments [%1] became [%2]: %3")
-                            .arg(want.join(QLatin1Char(' ')), got.join(QLatin1Char(' ')), Where(m));
+        // Each plural form is a whole translation of its own.
+        for (const QString& form : m.Forms.isEmpty() ? QStringList {m.Translation} : m.Forms) {
+            const QStringList got = FormatArguments(m.Context, form);
+            if (want != got)
+                findings << QStringLiteral("format arguments [%1] became [%2]: %3")
+                                .arg(want.join(QLatin1Char(' ')), got.join(QLatin1Char(' ')), Where(m));
+        }
         // "Short hint|long hint" and "Description|*.ext" are split by the program.
         if (m.Source.count(QLatin1Char('|')) != m.Translation.count(QLatin1Char('|')))
             findings << QStringLiteral("separator \"|\" count changed: ") + Where(m);

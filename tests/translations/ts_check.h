@@ -15,7 +15,8 @@ struct TTsMessage {
     QString Context;
     QString Source;
     QString Comment; // the string table's id
-    QString Translation;
+    QString Translation; // a plural message: its forms one after the other
+    QStringList Forms; // a plural message's forms ("1 solution", "%n solutions")
     QString Type; // "", "unfinished", "vanished", "obsolete"
 };
 

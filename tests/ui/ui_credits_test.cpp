@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,38 @@ TEST(UiCredits, TheShippedFileGivesEverySourceItsCopyrightAndLicence)
         QStringLiteral("GPL-2+ (GNU General Public License, version 2 or later)"));
     EXPECT_TRUE(classic1.Field(QStringLiteral("Copyright")).endsWith(QStringLiteral("2012 Viranch Mehta")))
         << "the indented lines belong to the field";
+}
+
+TEST(UiCredits, EveryExplanatoryTextOfTheShippedFileReachesTheTranslators)
+{
+    zx::test::App();
+    const TCredits credits = ParseCredits(ShippedCredits());
+    QStringList texts {credits.Title};
+    for (const auto& section : credits.Sections) {
+        if (!section.Title.isEmpty()) texts << section.Title;
+        texts << section.Paragraphs;
+        for (const auto& source : section.Sources) {
+            const QString comment = source.Field(QStringLiteral("Comment")).simplified();
+            if (!comment.isEmpty()) texts << comment;
+        }
+    }
+    // Our own work's entry is explained too; the decks' names are not.
+    texts << QStringLiteral("Zentorix's own work")
+          << credits.Sections.back().Sources.front().Field(QStringLiteral("Files")).simplified();
+    QStringList listed;
+    for (const char* text : CreditsTexts()) listed << QString::fromUtf8(text);
+    for (const QString& text : texts) EXPECT_TRUE(listed.contains(text)) << text.toStdString();
+    EXPECT_EQ(listed.size(), texts.size()) << "a listed text the file no longer has";
+    // Shown translated where the language has the text; itself otherwise.
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(ZX_SHIPPED_DEU_MODULE)));
+    QCoreApplication::installTranslator(&german);
+    const QString html = CreditsHtml(credits);
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_FALSE(html.contains(QStringLiteral("Card faces")));
+    EXPECT_TRUE(html.contains(QStringLiteral("GPL-2+ (GNU General Public License, version 2 or later)")))
+        << "licences stay as published";
+    EXPECT_EQ(CreditsText(QStringLiteral("no such text")), QStringLiteral("no such text"));
 }
 
 TEST(UiCredits, ParsingAnyText)

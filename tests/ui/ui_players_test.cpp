@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,25 @@ TEST_F(UiPlayersTest, CongratulationModeLayoutIconSoundAndOk)
     ASSERT_EQ(sounds.Calls.size(), 1u);
     EXPECT_EQ(sounds.Calls[0].Event, zx::seNewRecord);
     EXPECT_EQ(script.UnexpectedCount(), 0);
+}
+
+TEST_F(UiPlayersTest, TheDialogOpensCentredOverItsWindow)
+{
+    QWidget window;
+    window.setGeometry(40, 60, 700, 500);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    TScriptedDialogSeam script;
+    QPoint centre;
+    script.AnswerDialog([&](QDialog& d) {
+        centre = d.frameGeometry().center();
+        return int(QDialog::Rejected);
+    });
+    TScopedDialogSeam scope(script);
+    QString name = QStringLiteral("Anonymous");
+    AskPlayerName(name, false, 0, &window, store);
+    EXPECT_LE((centre - window.frameGeometry().center()).manhattanLength(), 4)
+        << centre.x() << "," << centre.y() << " over " << window.frameGeometry().center().x();
 }
 
 TEST_F(UiPlayersTest, PlainModeCancelStoresNothing)

@@ -57,7 +57,14 @@ TEST(UiSplash, CompositionOfPicturesAndTexts)
     EXPECT_GT(Changed(picture, blank, QRect(20, 260, 150, 14)), 20) << "rights notice, line 1";
     EXPECT_GT(Changed(picture, blank, QRect(20, 280, 150, 14)), 20) << "rights notice, line 2";
     EXPECT_GT(Changed(picture, blank, QRect(30, 130, 80, 14)), 20) << "version line";
-    EXPECT_EQ(Changed(picture, blank, QRect(250, 20, 170, 90)), 0);
+    EXPECT_EQ(Changed(picture, blank, QRect(340, 10, 80, 50)), 0);
+    // The tagline is the interface's text, printed under the name.
+    EXPECT_EQ(SplashTexts(QStringLiteral("QK"), 1, 0).Tagline, QStringLiteral("The 24 card puzzle"));
+    EXPECT_GT(Changed(picture, blank, QRect(100, 70, 230, 24)), 20) << "tagline";
+    TSplashTexts other = SplashTexts(QStringLiteral("QK"), 1, 0);
+    other.Tagline = QString::fromUtf8("24 点纸牌游戏");
+    EXPECT_GT(Changed(picture, ComposeSplash(&module, other, font), QRect(100, 70, 230, 24)), 20)
+        << "another language's tagline";
     // Without a module the texts still show on a plain picture.
     const QImage plain = ComposeSplash(nullptr, SplashTexts(QStringLiteral("QK"), 1, 0), font);
     EXPECT_EQ(plain.size(), QSize(430, 300));
@@ -82,7 +89,7 @@ TEST(UiSplash, VersionComesFromTheProgramFile)
     SetModuleDirectory({});
 }
 
-TEST(UiSplash, AboutBoxClosesOnlyByItsCloseButton)
+TEST(UiSplash, AboutBoxClosesByItsCloseButtonOrEsc)
 {
     zx::test::App();
     SetModuleDirectory(zx::test::FixtureShareDir());
@@ -97,8 +104,6 @@ TEST(UiSplash, AboutBoxClosesOnlyByItsCloseButton)
         EXPECT_TRUE(d.windowFlags().testFlag(Qt::FramelessWindowHint));
         EXPECT_TRUE(d.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         zx::test::SaveScreenshot(d, QStringLiteral("about"));
-        QTest::keyClick(&d, Qt::Key_Escape);
-        EXPECT_TRUE(d.isVisible()) << "Esc does not close the About box";
         EXPECT_TRUE(creditsButton->isVisible());
         creditsButton->click();
         EXPECT_TRUE(d.isVisible());
@@ -116,6 +121,22 @@ TEST(UiSplash, AboutBoxClosesOnlyByItsCloseButton)
     EXPECT_EQ(script.Requests()[1].Text, QStringLiteral("TCreditsForm"));
     EXPECT_TRUE(credits.contains(QStringLiteral("fixture generator"))) << "the art credits";
     EXPECT_EQ(script.UnexpectedCount(), 0);
+    // Esc closes the About box; the start-up splash (no Close button) stays.
+    TScriptedDialogSeam escape;
+    escape.AnswerDialog([](QDialog& d) {
+        QTest::keyClick(&d, Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible()) << "Esc closes the About box";
+        return d.result();
+    });
+    {
+        TScopedDialogSeam escapeScope(escape);
+        ShowAbout();
+    }
+    EXPECT_TRUE(escape.AllAnswered());
+    TSplashForm splash;
+    splash.show();
+    QTest::keyClick(&splash, Qt::Key_Escape);
+    EXPECT_TRUE(splash.isVisible()) << "the splash waits for the program";
     SetModuleDirectory({});
 }
 

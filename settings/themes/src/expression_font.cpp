@@ -19,7 +19,8 @@ TExpressionFont WithQFont(TExpressionFont into, const QFont& font)
 {
     into.Name = font.family().toStdString();
     // A font chosen in pixels has no point size; keep the old size then.
-    if (font.pointSize() > 0) into.Size = font.pointSize();
+    if (font.pointSize() > 0)
+        into.Size = std::clamp(font.pointSize(), MinExpressionFontSize, MaxExpressionFontSize);
     into.Style = (font.bold() ? fsBold : 0u) | (font.italic() ? fsItalic : 0u)
         | (font.underline() ? fsUnderline : 0u) | (font.strikeOut() ? fsStrikeOut : 0u);
     return into;

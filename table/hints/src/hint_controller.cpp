@@ -42,10 +42,10 @@ QString THintController::Press()
     const auto plan = vorlatex::planHint(solutions, BoardStateOf(FModel.Board()));
     QString text;
     if (!plan) {
-        text = QCoreApplication::translate("TFormMain", "Hint: these four cards have no solution.");
+        text = QCoreApplication::translate("zx::table::TFormMain", "Hint: these four cards have no solution.");
     } else if (level == 1) {
         const vorlatex::Step& first = plan->steps[0];
-        text = QCoreApplication::translate("TFormMain", "Hint: combine %1 and %2 first.")
+        text = QCoreApplication::translate("zx::table::TFormMain", "Hint: combine %1 and %2 first.")
                    .arg(ValueText(first.left), ValueText(first.right));
     } else if (level == 2) {
         const vorlatex::Step& first = plan->steps[0];
@@ -53,7 +53,7 @@ QString THintController::Press()
         const QString operation = ValueText(first.left) + QLatin1Char(' ')
             + FModel.SignTexts()[sign == std::string_view::npos ? 0 : sign] + QLatin1Char(' ')
             + ValueText(first.right);
-        text = QCoreApplication::translate("TFormMain", "Hint: start with %1.").arg(operation);
+        text = QCoreApplication::translate("zx::table::TFormMain", "Hint: start with %1.").arg(operation);
     } else {
         const vorlatex::Solution& s = plan->solution;
         std::array<int, SlotCount> values {};
@@ -64,7 +64,7 @@ QString THintController::Press()
             operators[k]
                 = vorlatex::kOperatorSigns[static_cast<std::size_t>(vorlatex::operatorIndexOf(s.pattern, k))];
         for (int p = 0; p < PairCount; ++p) pairs[p] = vorlatex::pairOn(s.pattern, p);
-        text = QCoreApplication::translate("TFormMain", "Hint: %1")
+        text = QCoreApplication::translate("zx::table::TFormMain", "Hint: %1")
                    .arg(FModel.PutOnBoard(values, operators, pairs));
     }
     FModel.ShowHintText(text);

@@ -204,14 +204,14 @@ QString TTableModel::TimeUpSummary() const
 {
     const scores::TGameScoreMng& mng = *FServices.Scores;
     const auto& header = mng.Header();
-    QString text = QCoreApplication::translate("TFormMain",
+    QString text = QCoreApplication::translate("zx::table::TFormMain",
         "Time is up!\n\nHands played: %1\nWins: %2\nScore: %3")
                        .arg(header.Puzzles)
                        .arg(header.Wins)
                        .arg(scores::GameScore(header));
     if (mng.HiScoreRank() > 0)
         text += QLatin1Char('\n')
-            + QCoreApplication::translate("TFormMain", "Place %1 in the hi-score table").arg(mng.HiScoreRank());
+            + QCoreApplication::translate("zx::table::TFormMain", "Place %1 in the hi-score table").arg(mng.HiScoreRank());
     return text;
 }
 

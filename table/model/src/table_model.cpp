@@ -251,7 +251,10 @@ std::intptr_t TTableModel::Deal()
                 newPack();
                 hand = FSolvableShoe.Next(cards, *FServices.Solver, accept);
             }
-            if (!hand) throw ETableError("No hand with a solution can be dealt.");
+            if (!hand)
+                throw ETableError(QCoreApplication::translate(
+                    "zx::table::TFormMain", "No hand with a solution can be dealt.")
+                                      .toStdString());
             codes = *hand;
         } else if (!TutorialRunning()) {
             codes = cards.Deal4();
@@ -399,9 +402,9 @@ std::intptr_t TTableModel::Answer(std::intptr_t arg)
     // A claim of no solution or a give-up leaves no expression to read: the
     // hint says what was answered.
     if (outcome != 1) {
-        FHintText = QCoreApplication::translate("TFormMain", "Your answer is: %1")
-                        .arg(outcome == 2 ? QCoreApplication::translate("TFormMain", "No solution.")
-                                          : QCoreApplication::translate("TFormMain", "Give up."));
+        FHintText = QCoreApplication::translate("zx::table::TFormMain", "Your answer is: %1")
+                        .arg(outcome == 2 ? QCoreApplication::translate("zx::table::TFormMain", "No solution.")
+                                          : QCoreApplication::translate("zx::table::TFormMain", "Give up."));
         FView->SetHintText(FHintText);
     }
     emit HandDecided(outcome, won);
@@ -473,7 +476,7 @@ std::intptr_t TTableModel::FirstRunPrompt()
 {
     FView->CloseSplash();
     if (FServices.Settings->Get().gTutorialOffer
-        && FServices.Dialogs->Confirm(QCoreApplication::translate("TFormMain",
+        && FServices.Dialogs->Confirm(QCoreApplication::translate("zx::table::TFormMain",
             "This seems to be the first time you run Zentorix. "
             "Do you want to start the tutorial?"))
         && FServices.Tutorial)
@@ -644,15 +647,15 @@ QString TTableModel::ApplyTemplate(const TTemplate& stored, bool indexed, int sh
     if (static_cast<unsigned char>(stored[0]) < 2) {
         FBoard.ParenOn.fill(false);
         FBoard.Operators.fill('?');
-        text = stored[0] == 0 ? QCoreApplication::translate("TFormMain", "No solution.")
-                              : QCoreApplication::translate("TFormMain", "Give up.");
+        text = stored[0] == 0 ? QCoreApplication::translate("zx::table::TFormMain", "No solution.")
+                              : QCoreApplication::translate("zx::table::TFormMain", "Give up.");
     } else {
         FBoard.LoadTemplate(stored);
         const TBoardTexts texts = FBoard.BuildExpression(*FServices.Evaluator, FSigns);
         text = texts.Display + QStringLiteral(" = ") + QString::fromStdString(texts.Value);
     }
     FHintText = indexed ? QStringLiteral("%1: %2").arg(shownSolution + 1).arg(text)
-                        : QCoreApplication::translate("TFormMain", "Your answer is: %1").arg(text);
+                        : QCoreApplication::translate("zx::table::TFormMain", "Your answer is: %1").arg(text);
     FView->SetHintText(FHintText);
     emit BoardChanged();
     return FHintText;

@@ -32,8 +32,12 @@ QVariant TPlayedHandsModel::data(const QModelIndex& index, int role) const
     // nothing rather than reading past its hands.
     if (index.row() >= scores.Header().Puzzles) return {};
     switch (role) {
-    case Qt::DisplayRole:
-        return QString::fromStdString(scores.PuzzleCardsText(index.row()));
+    case Qt::DisplayRole: {
+        // The ranks evenly spaced ("7, 4, 10, 10"), whatever their width.
+        QStringList ranks = QString::fromStdString(scores.PuzzleCardsText(index.row())).split(QLatin1Char(','));
+        for (QString& rank : ranks) rank = rank.trimmed();
+        return ranks.join(QStringLiteral(", "));
+    }
     case MarkRole: {
         const scores::TPuzzleRecord record = scores.GetPuzzle(index.row());
         if (scores.GameType() == scores::gtNet)

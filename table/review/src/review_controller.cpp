@@ -202,15 +202,15 @@ void TReviewController::SetResult(int solutions, int grade)
     FResultSolutions = solutions;
     FResultGrade = grade;
     FResultText = solutions == 0
-        ? QCoreApplication::translate("TFormMain", "No solution for these 4 cards!")
-        : QCoreApplication::translate("TFormMain", "%1 solution(s) for these 4 cards!").arg(solutions);
+        ? QCoreApplication::translate("zx::table::TFormMain", "No solution for these 4 cards!")
+        : QCoreApplication::translate("zx::table::TFormMain", "%n solution(s) for these 4 cards!", nullptr, solutions);
     if (grade > 0) FResultText += QStringLiteral("  ") + GradeText(solutions, grade);
 }
 
 QString TReviewController::GradeText(int solutions, int grade)
 {
-    return solutions == 0 ? QCoreApplication::translate("TFormMain", "No solution — %1 of 5").arg(grade)
-                          : QCoreApplication::translate("TFormMain", "Difficulty: %1 of 5").arg(grade);
+    return solutions == 0 ? QCoreApplication::translate("zx::table::TFormMain", "No solution — %1 of 5").arg(grade)
+                          : QCoreApplication::translate("zx::table::TFormMain", "Difficulty: %1 of 5").arg(grade);
 }
 
 QString TReviewController::GradeText(const std::array<int, 4>& cards)
@@ -270,7 +270,7 @@ int TReviewController::GradeOf(const std::array<int, 4>& cards)
 void TReviewController::Fail(const char* what)
 {
     const QString text
-        = QCoreApplication::translate("TFormMain", "The solutions of this hand cannot be shown.\n%1")
+        = QCoreApplication::translate("zx::table::TFormMain", "The solutions of this hand cannot be shown.\n%1")
               .arg(QString::fromUtf8(what));
     emit SolverFailed(text);
     if (IGameDialogs* dialogs = FModel.Services().Dialogs) dialogs->ShowError(text);

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolBar>
 
@@ -23,8 +25,13 @@ namespace zx::table {
 namespace {
 
 constexpr int RowHeight = 18;
-constexpr int ListWidth = 150;
-constexpr int ListRows = 6;
+// A row: the mark, a gap, the four ranks, a gap, five dots.
+constexpr int MarkWidth = 16;
+constexpr int TextLeft = 1 + MarkWidth + 5;
+constexpr int Dot = 5, DotGap = 2, Dots = 5;
+constexpr int DotsWidth = Dots * (Dot + DotGap) + 2;
+// The widest hand the list can show.
+const char* const WidestHand = "10, 10, 10, 10";
 // The board's first card slot sits 40 pixels right of its origin.
 constexpr int SlotAOffset = 40;
 
@@ -55,8 +62,8 @@ public:
             const QPixmap& pic = FMarks[mark == TPlayedHandsModel::WonMark ? 1 : 0];
             painter->drawPixmap(option.rect.left() + 1, option.rect.top() + 1, pic);
         }
-        constexpr int dot = 5, gap = 2, dots = 5;
-        QRect text = option.rect.adjusted(17, 1, -(dots * (dot + gap) + 2), 0);
+        constexpr int dot = Dot, gap = DotGap, dots = Dots;
+        QRect text = option.rect.adjusted(TextLeft, 1, -(DotsWidth + 4), 0);
         painter->setPen(textColor);
         painter->setClipRect(text);
         painter->drawText(text, Qt::AlignLeft | Qt::AlignTop, index.data(Qt::DisplayRole).toString());
@@ -103,6 +110,8 @@ void TReviewFeature::Install(TFeatureContext& context)
     font.setPointSize(10);
     FList->setFont(font);
     FList->setUniformItemSizes(true);
+    // Sized to its rows: no sideways scrolling.
+    FList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FList->setSelectionMode(QAbstractItemView::SingleSelection);
     FList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FList->setItemDelegate(new TPlayedHandDelegate(FMarks, FList));
@@ -139,6 +148,8 @@ void TReviewFeature::Install(TFeatureContext& context)
     connect(FController.get(), &TReviewController::ModeChanged, this, [this](bool on) {
         if (!on) FEntry->setChecked(false);
         ApplyState();
+        // The list takes the keyboard: the arrows walk the played hands.
+        if (on && FList->isVisible()) FList->setFocus(Qt::OtherFocusReason);
     });
     for (QObject* watched : {static_cast<QObject*>(FWindow->CardBox(0)), static_cast<QObject*>(table),
              static_cast<QObject*>(FResult), static_cast<QObject*>(FWindow->HintLabel())})
@@ -223,12 +234,20 @@ void TReviewFeature::Place()
     if (!first || !second || !FList) return;
     const QRect slotA = first->geometry();
     const QRect slotB = second->geometry();
-    // Above the cards, ending at the second slot's left edge; as many rows
-    // as fit between the table's top and the cards.
+    // Above the cards, ending at the second slot's left edge; as wide as its
+    // rows and as many rows as there are, as far as they fit between the
+    // table's top and the cards (then a scroll bar, never a hidden part).
     const int frame = 2 * FList->frameWidth();
     const int room = slotA.top() - 10 - 2;
-    const int height = std::clamp(room, RowHeight + frame, ListRows * RowHeight + frame);
-    FList->setGeometry(slotB.left() - ListWidth, slotA.top() - height - 10, ListWidth, height);
+    const int fit = std::max(1, (room - frame) / RowHeight);
+    const int rows = std::clamp(FRows->rowCount(), 1, fit);
+    const bool scrolls = FRows->rowCount() > fit;
+    const int rowWidth
+        = TextLeft + QFontMetrics(FList->font()).horizontalAdvance(QLatin1String(WidestHand)) + 4 + DotsWidth + 4;
+    const int width
+        = rowWidth + frame + (scrolls ? FList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, FList) : 0);
+    const int height = rows * RowHeight + frame;
+    FList->setGeometry(std::max(2, slotB.left() - width), slotA.top() - height - 10, width, height);
     const int left = slotA.left() - SlotAOffset + 10;
     const int resultBottom = FResult ? FResult->geometry().bottom() + 1 : slotA.bottom() + 40;
     FBar->adjustSize();

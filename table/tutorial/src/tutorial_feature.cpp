@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QShortcut>
 #include <QToolBar>
 
@@ -60,6 +61,7 @@ void TTutorialFeature::Install(TFeatureContext& context)
     CreatePanel();
     LoadPictures();
     FModel->SetTutorial(this);
+    ApplyStepTips();
 
     // Esc without Shift closes the tutorial.
     FEscape = new QShortcut(QKeySequence(Qt::Key_Escape), FWindow);
@@ -88,6 +90,12 @@ void TTutorialFeature::CreatePanel()
     FText->setTextFormat(Qt::PlainText);
     FText->setWordWrap(true);
     FText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    FNote = new QLabel(FPanel);
+    FNote->setObjectName(QStringLiteral("LabelNote"));
+    FNote->setTextFormat(Qt::PlainText);
+    FNote->setWordWrap(true);
+    FNote->hide();
+    FPanel->SetKeyHandler([this](int key) { return StepKey(key); });
     FCloseBar = MakeBar(FPanel, "ToolBarTutorClose");
     FCloseBar->addAction(FSteps[tagClose]);
     FStepBar = MakeBar(FPanel, "ToolBarTutorial");
@@ -143,7 +151,7 @@ void TTutorialFeature::Execute(QAction& action, int tag)
 {
     if (&action == FEntry)
         StartFromHelp();
-    else
+    else if (Running())
         OnTutorialExecute(tag);
 }
 
@@ -161,6 +169,7 @@ void TTutorialFeature::StartFromHelp()
 void TTutorialFeature::StartTutorial(bool show)
 {
     ++FGeneration;
+    SetStepShortcuts(show);
     if (!show) {
         FPanel->hide();
         FEscape->setEnabled(false);
@@ -172,6 +181,8 @@ void TTutorialFeature::StartTutorial(bool show)
     OnTutorialExecute(tagFirst);
     FPanel->show();
     FPanel->raise();
+    // The keyboard goes to the panel: its keys step through the tutorial.
+    FPanel->setFocus(Qt::OtherFocusReason);
     FEscape->setEnabled(true);
 }
 
@@ -200,7 +211,17 @@ void TTutorialFeature::OnTutorialExecute(int tag)
     default:
         break;
     }
-    if (k < 0 || k == FStep || !RunStep(-(FStep + 1))) return;
+    if (k < 0 || k == FStep) return;
+    // Back always goes; on only when the step's task is done. A
+    // demonstration still playing is cut short by moving on.
+    const bool forward = k > FStep;
+    if (!RunStep(-(FStep + 1)) && forward && AdvancesOnTask(FStep)) {
+        ShowStillToDo(FStep);
+        return;
+    }
+    const QPointer<TTutorialFeature> self(this);
+    const int from = FStep;
+    if (!PrepareStep(from, std::clamp(k, 0, LastTutorialStep)) || !self || FStep != from) return;
     FStep = std::clamp(k, 0, LastTutorialStep);
     ApplyStepActions();
     ShowStepTexts();
@@ -227,10 +248,16 @@ void TTutorialFeature::ShowStepTexts()
     FTitle->setText(ui::LoadStr(TutorialTitleId(FStep)));
     FTitle->adjustSize();
     FText->setText(ui::LoadStr(TutorialTextId(FStep)));
+    FNote->clear();
+    FNote->hide();
+    // What a screen reader says when the panel has the keyboard.
+    FPanel->setAccessibleName(FTitle->text());
+    FPanel->setAccessibleDescription(FText->text());
 }
 
 void TTutorialFeature::LanguageChanged()
 {
+    ApplyStepTips();
     if (!Running()) return;
     LayoutTutorialPanel();
     ApplyStepActions();
@@ -244,7 +271,7 @@ bool TTutorialFeature::TaskMet(int step) const
 
 void TTutorialFeature::AutoAdvance()
 {
-    if (!Running()) return;
+    if (!Running() || FPreparing) return;
     const int step = FStep;
     const bool go = step == DealStep || (AdvancesOnTask(step) && TaskMet(step))
         || (step == OkStep && !FModel->ActionEnabled(TAction::Ok));
@@ -260,10 +287,15 @@ void TTutorialFeature::AnswerAction(int tag)
 {
     // Only OK at its step does anything, and it judges nothing.
     if (tag != 1 || FStep != OkStep) return;
+    ShowWin();
+    AutoAdvance();
+}
+
+void TTutorialFeature::ShowWin()
+{
     FModel->SetAnswerActionsEnabled(false);
     FModel->ShowOutcome(true);
     FModel->SetActionEnabled(TAction::Deal, true);
-    AutoAdvance();
 }
 
 void TTutorialFeature::LayoutTutorialPanel()
@@ -278,6 +310,10 @@ void TTutorialFeature::LayoutTutorialPanel()
     QFont titleFont = font;
     titleFont.setBold(true);
     FTitle->setFont(titleFont);
+    // The first line's accents ("À noter…", "Échangez…") keep their room.
+    FTitle->setContentsMargins(0, TTutorialPanel::AccentRoom(titleFont), 0, 0);
+    FText->setContentsMargins(0, TTutorialPanel::AccentRoom(font), 0, 0);
+    FNote->setContentsMargins(0, TTutorialPanel::AccentRoom(font), 0, 0);
     FTitle->adjustSize();
     // Room for the longest text of the script.
     int textHeight = 0;
@@ -293,7 +329,14 @@ void TTutorialFeature::LayoutTutorialPanel()
     FText->move(TextMargin, FCloseBar->y() + FCloseBar->height() + 4);
     FStepBar->adjustSize();
     FStepBar->move(TextMargin, FText->y() + textHeight + 8);
-    const int height = FStepBar->y() + FStepBar->height() + 16;
+    // The note of what is still to do: two lines beside the step buttons.
+    FNote->setFont(font);
+    const int noteLeft = FStepBar->x() + FStepBar->width() + 8;
+    FNote->setFixedWidth(std::max(80, TextMargin + textWidth - noteLeft));
+    const int noteHeight = 2 * QFontMetrics(font).lineSpacing() + TTutorialPanel::AccentRoom(font);
+    FNote->setFixedHeight(noteHeight);
+    FNote->move(noteLeft, FStepBar->y());
+    const int height = std::max(FStepBar->y() + FStepBar->height(), FNote->y() + noteHeight) + 16;
     const QWidget* table = FWindow->Table();
     int left = (table->width() - width) / 2;
     int top = FWindow->BoardOrigin().y() - height - 15;

@@ -2,9 +2,15 @@
 
 #include "table_widgets.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+#include <tuple>
 
 namespace zx::table {
 
@@ -49,9 +55,11 @@ TBoardKeys::TBoardKeys(TFormMain& form, const std::array<TBoxWidget*, TemplateLe
     , FForm(form)
     , FBoxes(boxes)
 {
+    InstallBoxAccessibility();
     for (TBoxWidget* box : FBoxes) {
-        // Tab and the arrows reach the boxes; a mouse click leaves the focus.
-        box->setFocusPolicy(Qt::TabFocus);
+        // Tab and the arrows reach the boxes; a click puts the ring where it
+        // clicked, so the next arrow goes on from there.
+        box->setFocusPolicy(Qt::StrongFocus);
         box->installEventFilter(this);
     }
 }
@@ -95,8 +103,6 @@ QString TBoardKeys::NameOf(const TBoxWidget& box) const
         } else if (code > 0) {
             ICardService& cards = *model.Services().Cards;
             what = CardName(cards.PointOf(code), cards.DesignOf(code));
-            if (box.Tag() == board.SelectedCard)
-                what = QCoreApplication::translate("TBoardKeys", "%1, selected").arg(what);
         }
         return QCoreApplication::translate("TBoardKeys", "Card %1: %2").arg(slot + 1).arg(what);
     }
@@ -110,12 +116,12 @@ QString TBoardKeys::NameOf(const TBoxWidget& box) const
             .arg(cell >= 0 ? Tr(Signs[cell]) : QCoreApplication::translate("TBoardKeys", "not set"));
     }
     default: {
+        // Whether the pair is on is the box's checked state.
         const auto [first, last] = PairCards[box.Tag()];
-        return QCoreApplication::translate("TBoardKeys", "Parentheses around cards %1 to %2: %3")
-            .arg(first)
-            .arg(last)
-            .arg(board.ParenOn[box.Tag()] ? QCoreApplication::translate("TBoardKeys", "on")
-                                          : QCoreApplication::translate("TBoardKeys", "off"));
+        const char* text = box.Kind() == TBoxKind::OpenParen
+            ? QT_TRANSLATE_NOOP("TBoardKeys", "Opening parenthesis, cards %1 to %2")
+            : QT_TRANSLATE_NOOP("TBoardKeys", "Closing parenthesis, cards %1 to %2");
+        return Tr(text).arg(first).arg(last);
     }
     }
 }
@@ -144,6 +150,14 @@ void TBoardKeys::UpdateNames()
         // Set only when changed: every change is announced to a screen reader.
         const QString name = NameOf(*box);
         if (box->accessibleName() != name) box->setAccessibleName(name);
+        const int place = PlaceOf(*box);
+        if (box->Checked() != FChecked[place]) {
+            FChecked[place] = box->Checked();
+            QAccessible::State changed;
+            changed.checked = true;
+            QAccessibleStateChangeEvent event(box, changed);
+            QAccessible::updateAccessibility(&event);
+        }
         const QString tip = keys + QLatin1Char('\n') + move;
         if (box->toolTip() != tip) {
             box->setToolTip(tip);
@@ -156,12 +170,18 @@ void TBoardKeys::TakeFocusForHand()
 {
     if (FTornDown) return;
     const TTableModel& model = FForm.Model();
+    const bool opened = model.HandOpen() && !FHandWasOpen;
+    FHandWasOpen = model.HandOpen();
     if (!model.HandOpen() || model.ReviewMode() || QApplication::activeModalWidget()) return;
+    // A new hand brings the keyboard to the board; otherwise another control
+    // that has it (a button, the tutorial's or the readout) keeps it.
     QWidget* focus = QApplication::focusWidget();
-    if (focus && focus != FForm.Table() && !FForm.Table()->isAncestorOf(focus)) {
-        // Another control of the window (a tutorial or review panel) keeps it.
-        if (focus->window() == &FForm && focus->isVisible()) return;
-    }
+    if (!opened && focus && focus->isVisible() && focus->isEnabled()) return;
+    FocusBoard();
+}
+
+void TBoardKeys::FocusBoard()
+{
     for (int step = 0; step < TemplateLength; ++step) {
         TBoxWidget* box = FBoxes[(FLastPlace + step) % TemplateLength];
         if (box->hasFocus()) return;
@@ -172,9 +192,60 @@ void TBoardKeys::TakeFocusForHand()
     }
 }
 
+std::vector<QWidget*> TBoardKeys::TabChain() const
+{
+    std::vector<QWidget*> chain;
+    for (TBoxWidget* box : FBoxes)
+        if (box->isVisible() && box->isEnabled()) chain.push_back(box);
+    QWidget* table = FForm.Table();
+    // Tool bars give their buttons no focus of their own: on the table they
+    // take the keyboard like every other button.
+    for (QToolBar* bar : table->findChildren<QToolBar*>())
+        for (QToolButton* button : bar->findChildren<QToolButton*>())
+            if (button->focusPolicy() == Qt::NoFocus) button->setFocusPolicy(Qt::TabFocus);
+    struct TPlaced {
+        QWidget* Widget;
+        int Band, Y, X;
+    };
+    std::vector<TPlaced> others;
+    const int boardTop = FForm.BoardOrigin().y();
+    for (QWidget* w : table->findChildren<QWidget*>()) {
+        if (dynamic_cast<TBoxWidget*>(w) || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()) continue;
+        if (!w->isVisible() || !w->isEnabled()) continue;
+        const QPoint at = w->mapTo(table, QPoint(0, 0));
+        others.push_back({w, at.y() >= boardTop ? 0 : 1, at.y(), at.x()});
+    }
+    std::stable_sort(others.begin(), others.end(), [](const TPlaced& a, const TPlaced& b) {
+        return std::tie(a.Band, a.Y, a.X) < std::tie(b.Band, b.Y, b.X);
+    });
+    for (const TPlaced& p : others) chain.push_back(p.Widget);
+    // Last the readout on the tool bar: the clock, wins and score.
+    if (QWidget* readout = FForm.Readout(); readout && readout->isVisible()) chain.push_back(readout);
+    return chain;
+}
+
+bool TBoardKeys::FocusNextPrev(bool next)
+{
+    const std::vector<QWidget*> chain = TabChain();
+    if (chain.empty()) return false;
+    const auto n = static_cast<std::ptrdiff_t>(chain.size());
+    QWidget* focus = QApplication::focusWidget();
+    // A widget inside a control (a list's viewport) counts as the control;
+    // a control that holds others (the tutorial's panel) only as itself.
+    auto at = std::find(chain.begin(), chain.end(), focus);
+    if (at == chain.end())
+        at = std::find_if(
+            chain.begin(), chain.end(), [focus](QWidget* w) { return focus && w->isAncestorOf(focus); });
+    std::ptrdiff_t index = next ? 0 : n - 1;
+    if (at != chain.end()) index = ((at - chain.begin()) + (next ? 1 : -1) + n) % n;
+    chain[static_cast<std::size_t>(index)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 void TBoardKeys::Move(const TBoxWidget& from, int step)
 {
-    // Hidden boxes are skipped; the ring wraps round at the ends.
+    // Hidden boxes are skipped; the ring wraps round at the ends and never
+    // leaves the board (Tab does).
     const int start = PlaceOf(from);
     for (int k = 1; k <= TemplateLength; ++k) {
         TBoxWidget* box = FBoxes[((start + step * k) % TemplateLength + TemplateLength) % TemplateLength];
@@ -193,8 +264,6 @@ bool TBoardKeys::Handles(const QKeyEvent& key, const TBoxWidget&) const
     switch (key.key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -213,12 +282,10 @@ void TBoardKeys::Press(const QKeyEvent& key, TBoxWidget& box)
     TTableModel& model = FForm.Model();
     switch (key.key()) {
     case Qt::Key_Left:
-    case Qt::Key_Backtab:
         Move(box, -1);
         return;
     case Qt::Key_Right:
-    case Qt::Key_Tab:
-        Move(box, (key.modifiers() & Qt::ShiftModifier) ? -1 : 1);
+        Move(box, 1);
         return;
     case Qt::Key_Space:
     case Qt::Key_Return:

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zx::table {
@@ -81,6 +82,7 @@ void TFormMain::CreateBoardControls()
     FResultLabel = new TPlateLabel(FTable);
     FResultLabel->setObjectName(QStringLiteral("LabelResult"));
     FResultLabel->hide();
+    FAnnouncer = new TAnnouncer(FTable);
 
     FSiteLabel = new QLabel(FTable);
     FSiteLabel->setObjectName(QStringLiteral("LabelMySite"));
@@ -102,7 +104,8 @@ void TFormMain::CreateBoardControls()
     for (int i = 0; i < 4; ++i) {
         auto* button = new QPushButton(FTable);
         button->setObjectName(QString::fromLatin1(Names[i]));
-        button->setFocusPolicy(Qt::NoFocus);
+        // Tab reaches it after the board; a click leaves the ring on the board.
+        button->setFocusPolicy(Qt::TabFocus);
         QAction* action = FActions.Answer(i);
         connect(button, &QPushButton::clicked, action, &QAction::trigger);
         // Its key, for the tooltip and a screen reader.
@@ -142,6 +145,10 @@ QWidget* TFormMain::MoveBox() const
 QWidget* TFormMain::Readout() const
 {
     return FReadout;
+}
+QWidget* TFormMain::Announcer() const
+{
+    return FAnnouncer;
 }
 
 // ---- Geometry -------------------------------------------------------------------
@@ -194,16 +201,25 @@ void TFormMain::PlaceControls()
         FOperatorBoxes[k]->setGeometry(QRect(FOperatorRects[k].topLeft(), QSize(47, 47)));
     for (int i = 0; i < 10; ++i) FParenBoxes[i]->setGeometry(QRect(FParenRects[i].topLeft(), QSize(20, 47)));
     FMoveBox->raise();
-    // The texts start at ox + 10; their plates reach a little further out.
-    FHintLabel->move(ox + 10 - TPlateLabel::Padding, oy + BoardHeight + 10);
-    FResultLabel->move(ox + 10 - TPlateLabel::Padding, FHintLabel->y() + FHintLabel->height() + 5);
-    const int buttonWidth = FAnswerButtons[1]->sizeHint().width();
+    int buttonWidth = 0;
+    for (QPushButton* button : FAnswerButtons) buttonWidth = std::max(buttonWidth, button->sizeHint().width());
+    const int buttonsLeft = Right(FParenRects[9]) - buttonWidth - 10;
     int top = oy + BoardHeight + 10;
     for (QPushButton* button : FAnswerButtons) {
         button->resize(buttonWidth, button->sizeHint().height());
-        button->move(Right(FParenRects[9]) - buttonWidth - 10, top);
+        button->move(buttonsLeft, top);
         top += button->height() + 2;
     }
+    // The texts start at ox + 10; their plates reach a little further out,
+    // and end short of the buttons: a long line wraps instead.
+    const int left = ox + 10 - TPlateLabel::Padding;
+    const int room = std::max(120, buttonsLeft - 10 - left);
+    for (TPlateLabel* label : {static_cast<TPlateLabel*>(FHintLabel), static_cast<TPlateLabel*>(FResultLabel)}) {
+        label->SetRoom(room);
+        label->adjustSize();
+    }
+    FHintLabel->move(left, oy + BoardHeight + 10);
+    FResultLabel->move(left, FHintLabel->y() + FHintLabel->height() + 5);
 }
 
 void TFormMain::PlaceSiteLabel()
@@ -406,6 +422,8 @@ void TFormMain::SetHintText(const QString& text)
 {
     FHintLabel->setText(text);
     FHintLabel->adjustSize();
+    // The result label follows a hint that grew or shrank a line.
+    FResultLabel->move(FHintLabel->x(), FHintLabel->y() + FHintLabel->height() + 5);
 }
 
 void TFormMain::RepaintShoe()
@@ -466,7 +484,11 @@ void TFormMain::ShowOutcomePicture(bool won)
     FMoveBitmap = FObjects.Pictures.Pixmap(won ? picWin : picLose);
     FMoveSource = QRect();
     FMoveBox->resize(LogicalSize(FMoveBitmap));
-    FMoveBox->move((FTable->width() - FMoveBox->width()) >> 1, Bottom(FSlotRects[0]) + 40);
+    // Under the cards, and under the expression however large its font.
+    int top = Bottom(FSlotRects[0]) + 40;
+    for (QLabel* label : {FHintLabel, FResultLabel})
+        if (label->isVisible()) top = std::max(top, label->y() + label->height() + 8);
+    FMoveBox->move((FTable->width() - FMoveBox->width()) >> 1, top);
     FMoveBox->show();
     FMoveBox->raise();
 }

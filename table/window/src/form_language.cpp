@@ -4,6 +4,8 @@
 // composed in the previous language.
 #include "zx/table/form_main.h"
 
+#include "zx/table/board_keys.h"
+
 #include "table_widgets.h"
 
 #include <zx/control/web_links.h>
@@ -22,12 +24,14 @@ void TFormMain::RepairAfterLanguageSwitch()
         if (button) button->adjustSize();
     ApplyActionStates();
     FModel->RefreshExpression(false);
+    // The boxes' names and keys in the new language.
+    FKeys->UpdateNames();
     // The tutorial's panel and step, review's list and shown hand.
     for (auto& feature : FFeatures)
         if (feature) feature->LanguageChanged();
     FSiteLabel->setText(control::WebSiteAddress());
     FSiteLabel->adjustSize();
-    if (FReadout) FReadout->updateGeometry();
+    PlaceReadout();
     FToolBar->update();
     QString player = QString::fromStdString(FServices.Scores->PlayerName());
     if (player.isEmpty()) player = FServices.Texts->Anonymous();

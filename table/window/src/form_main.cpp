@@ -4,6 +4,7 @@
 
 #include "table_widgets.h"
 
+#include "zx/table/board_keys.h"
 #include "zx/table/kept_game.h"
 #include "zx/table/string_table_texts.h"
 
@@ -26,6 +27,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QRegularExpression>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -53,14 +55,16 @@ QStringList ReadHistoryNames(const reg::RegKey& key)
     return files;
 }
 
-// The keyboard's signs as the typeset ones the player reads; a language's
-// own signs pass unchanged.
-QString ShownSign(const QString& sign)
+// A caption as it is read out: without its access key, also where a language
+// writes the key after the text ("发牌(&D)").
+QString SpokenText(QString text)
 {
-    if (sign == QLatin1String("-")) return QStringLiteral("\u2212");
-    if (sign == QLatin1String("*")) return QStringLiteral("\u00d7");
-    if (sign == QLatin1String("/")) return QStringLiteral("\u00f7");
-    return sign;
+    static const QRegularExpression suffix(QStringLiteral("\\s*[(\uff08]&[^)\uff09][)\uff09]"));
+    text.remove(suffix);
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
 }
 
 } // namespace
@@ -150,6 +154,7 @@ void TFormMain::ConnectModel()
     connect(model, &TTableModel::ReadoutChanged, this, &TFormMain::ShowReadout);
     connect(model, &TTableModel::ActionsChanged, this, &TFormMain::ApplyActionStates);
     connect(model, &TTableModel::TitleChanged, this, &QWidget::setWindowTitle);
+    connect(model, &TTableModel::HandDecided, this, &TFormMain::AnnounceOutcome);
 }
 
 void TFormMain::StartTable(const QString& commandLineFile)
@@ -312,11 +317,10 @@ void TFormMain::CreateToolBar()
     FToolBar->addActions({a.ActionToolsLearn, a.ActionHelp_Turtor});
     FToolBar->addSeparator();
     FToolBar->addAction(a.HelpRules1);
-    auto* spacer = new QWidget(FToolBar);
-    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    FToolBar->addWidget(spacer);
-    FReadout = new TReadoutWidget(FToolBar);
-    FToolBar->addWidget(FReadout);
+    // The clock, wins and score over the right end of the menu bar: a narrow
+    // window folds tool buttons away, never the readout. A child of the
+    // window itself, so that a screen reader finds it in the window.
+    FReadout = new TReadoutWidget(this);
 }
 
 void TFormMain::LoadToolbarImages()
@@ -345,7 +349,10 @@ void TFormMain::ApplyTexts()
         if (row.Text) action->setText(tr(row.Text));
         if (!row.Hint) continue;
         const QStringList hint = tr(row.Hint).split(QLatin1Char('|'));
-        action->setToolTip(hint.front());
+        // A button with only a picture still has a name for a screen reader.
+        if (!row.Text) action->setText(hint.front());
+        // The tooltip names the key, so a player learns it where it shows.
+        action->setToolTip(TipWithKeys(hint.front(), action->shortcuts()));
         action->setStatusTip(hint.back());
     }
     for (int t = 0; t < 6; ++t) {
@@ -356,14 +363,13 @@ void TFormMain::ApplyTexts()
     for (int i = 0; i < 4; ++i)
         if (QPushButton* button = FAnswerButtons[i]) {
             button->setText(FActions.Answer(i)->text());
+            button->setAccessibleName(SpokenText(button->text()));
             QString tip = FActions.Answer(i)->text();
             tip.remove(QLatin1Char('&'));
             button->setToolTip(QStringLiteral("%1 (%2)").arg(
                 tip, FActions.Answer(i)->shortcut().toString(QKeySequence::NativeText)));
         }
-    FModel->SetSignTexts(
-        {ShownSign(ui::LoadStr(ui::sid::SignPlus)), ShownSign(ui::LoadStr(ui::sid::SignPlus + 1)),
-            ShownSign(ui::LoadStr(ui::sid::SignPlus + 2)), ShownSign(ui::LoadStr(ui::sid::SignPlus + 3))});
+    FModel->SetSignTexts({ui::ShownSign(0), ui::ShownSign(1), ui::ShownSign(2), ui::ShownSign(3)});
     setWindowTitle(FModel->Title());
 }
 
@@ -400,8 +406,21 @@ void TFormMain::FollowPresence()
         FAwayCheck->start();
 }
 
+void TFormMain::PlaceReadout()
+{
+    if (!FReadout) return;
+    QMenuBar* bar = menuBar();
+    const QSize size = FReadout->sizeHint();
+    const QPoint barTopLeft = bar->mapTo(this, QPoint(0, 0));
+    FReadout->setGeometry(barTopLeft.x() + bar->width() - size.width() - 4,
+        barTopLeft.y() + (bar->height() - size.height()) / 2, size.width(), size.height());
+    FReadout->raise();
+}
+
 bool TFormMain::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == menuBar() && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        PlaceReadout();
     if (watched == menuBar() && event->type() == QEvent::MouseButtonPress) {
         // While paused a click on a menu only resumes the game.
         if (FModel->ResumeIfPaused()) return true;
@@ -413,6 +432,13 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool TFormMain::focusNextPrevChild(bool next)
+{
+    // The table's own order: the board first, then its other controls.
+    if (FKeys && FKeys->FocusNextPrev(next)) return true;
+    return QMainWindow::focusNextPrevChild(next);
 }
 
 void TFormMain::closeEvent(QCloseEvent* event)
@@ -442,11 +468,11 @@ void TFormMain::showEvent(QShowEvent* event)
 
 // ---- Help, links, information -------------------------------------------------
 
-void TFormMain::OnHelpRules()
+void TFormMain::OnHelpTopic(const char* topic)
 {
     FModel->SuspendClock();
     if (!FHelp) FHelp = new control::THelpWindow(this);
-    FHelp->ShowTopic(QString::fromLatin1(control::HelpRulesTopic));
+    FHelp->ShowTopic(QString::fromLatin1(topic));
     FModel->ResumeClock();
 }
 
@@ -504,13 +530,6 @@ bool TFormMain::SaveHistory()
 }
 
 // ---- The view: texts and actions ----------------------------------------------
-
-void TFormMain::ShowReadout()
-{
-    if (FReadout)
-        FReadout->SetTexts(
-            FModel->TimeText(), FModel->WinLoseText(), QStringLiteral(" %1").arg(FModel->Score()));
-}
 
 void TFormMain::ApplyActionStates()
 {

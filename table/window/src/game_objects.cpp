@@ -120,7 +120,7 @@ void TGameObjects::StartUp(std::function<QSize()> clientSize)
     try {
         Module = ui::LoadResourceModule();
     } catch (const ui::EResourceError& e) {
-        throw EStartUpError(QCoreApplication::translate("TFormMain",
+        throw EStartUpError(QCoreApplication::translate("zx::table::TFormMain",
             "Zentorix cannot start: the picture module \"%1\" "
             "could not be loaded.\n%2")
                                 .arg(ui::ResourceModuleFile(), e.Message())
@@ -137,7 +137,7 @@ void TGameObjects::StartUp(std::function<QSize()> clientSize)
         Theme = std::make_unique<TBasicTheme>(Pictures, *Module, Settings, std::move(clientSize));
     } catch (const std::exception& e) {
         ShutDown();
-        throw EStartUpError(QCoreApplication::translate("TFormMain", "Zentorix cannot start: %1")
+        throw EStartUpError(QCoreApplication::translate("zx::table::TFormMain", "Zentorix cannot start: %1")
                                 .arg(QString::fromUtf8(e.what()))
                                 .toStdString());
     }
@@ -158,10 +158,10 @@ void TGameObjects::StartScores(const std::filesystem::path& scoreFile)
         qCWarning(lcStartUp) << e.what();
         const int code = e.ErrorCode();
         const bool full = code == ENOSPC || code == EDQUOT || code == EFBIG;
-        HiScoreProblem = (full ? QCoreApplication::translate("TFormMain",
+        HiScoreProblem = (full ? QCoreApplication::translate("zx::table::TFormMain",
                               "There is no room for the hi-score file:\n%1\n\nYou can play, but "
                               "hi-scores cannot be kept until there is room.")
-                               : QCoreApplication::translate("TFormMain",
+                               : QCoreApplication::translate("zx::table::TFormMain",
                                    "The hi-score file cannot be used:\n%1\n\nYou can play, but "
                                    "hi-scores cannot be kept."))
                              .arg(QString::fromUtf8(e.what()));
@@ -172,12 +172,12 @@ QString NotKeptMessage(const TKeptAtExit& kept, const QString& reason)
 {
     QStringList lost;
     if (!kept.Settings)
-        lost << QCoreApplication::translate("TFormMain", "the options and the totals of this session");
-    if (!kept.Sounds) lost << QCoreApplication::translate("TFormMain", "the sound choices");
-    if (!kept.History) lost << QCoreApplication::translate("TFormMain", "the list of recent games");
+        lost << QCoreApplication::translate("zx::table::TFormMain", "the options and the totals of this session");
+    if (!kept.Sounds) lost << QCoreApplication::translate("zx::table::TFormMain", "the sound choices");
+    if (!kept.History) lost << QCoreApplication::translate("zx::table::TFormMain", "the list of recent games");
     if (lost.isEmpty()) return {};
     return QCoreApplication::translate(
-        "TFormMain", "Zentorix could not save your settings:\n%1\n\nNot kept: %2.")
+        "zx::table::TFormMain", "Zentorix could not save your settings:\n%1\n\nNot kept: %2.")
         .arg(reason, lost.join(QStringLiteral("; ")));
 }
 

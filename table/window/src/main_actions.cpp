@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QPointer>
+#include <QPushButton>
 
 namespace zx::table {
 
@@ -86,15 +88,15 @@ std::span<const TActionRow> TFormMain::ActionTable()
         {&M::ActionToolsSetPlayer, "ActionToolsSetPlayer", ZX_TR("&Select Player..."), ZX_TR("Select player|Select a player from the saved players list"), nullptr, -1, C::Tools, 3, &TFormMain::OnToolsExecute},
         {&M::ActionTools_Languages, "ActionTools_Languages", ZX_TR("&Languages"), ZX_TR("Languages|Select program language"), nullptr, -1, C::Tools, 4, nullptr, F::Languages},
         {&M::HelpRules1, "HelpRules1", ZX_TR("&Rules"), ZX_TR("Game rules|Displays help of game rule"), "F1", 8, C::Help, 1, &TFormMain::OnHelpExecute},
-        {&M::HelpContents1, "HelpContents1", ZX_TR("&Contents"), ZX_TR("Help Contents|Displays the table of contents for the online documentation"), nullptr, -1, C::Help, 0, nullptr, F::None, false, true},
+        {&M::HelpContents1, "HelpContents1", ZX_TR("&Contents"), ZX_TR("Help Contents|Displays the table of contents for the online documentation"), nullptr, -1, C::Help, 0, &TFormMain::OnHelpExecute},
         {&M::ActionHelp_Turtor, "ActionHelp_Turtor", ZX_TR("Start &Tutorial..."), ZX_TR("How to play...|Start the tutorial to show how to play the game"), "F2", 9, C::Help, 2, nullptr, F::Tutorial},
         {&M::ActionInternetWeb, "ActionInternetWeb", ZX_TR("Zentorix On the &Web..."), ZX_TR("Vorlatex website|Visit the vorlatex website"), nullptr, -1, C::Internet, 1, &TFormMain::OnInternetExecute},
         {&M::ActionInternetSendMail, "ActionInternetSendMail", ZX_TR("&Send Mail..."), ZX_TR("Send mail|Send mail to the author"), nullptr, -1, C::Internet, 0, &TFormMain::OnInternetExecute},
         {&M::HelpAbout1, "HelpAbout1", ZX_TR("&About..."), ZX_TR("About|About this application"), nullptr, -1, C::Help, 3, &TFormMain::OnHelpExecute},
-        {&M::ActionLearnFirst, "ActionLearnFirst", nullptr, ZX_TR("First|Show the first solution"), nullptr, 0, C::Learn, 0, nullptr, F::Review, false, true},
-        {&M::ActionLearnPrev, "ActionLearnPrev", nullptr, ZX_TR("Previous|Show the previous solution"), nullptr, 1, C::Learn, 1, nullptr, F::Review, false, true},
-        {&M::ActionLearnNext, "ActionLearnNext", nullptr, ZX_TR("Next|Show the next solution"), nullptr, 2, C::Learn, 2, nullptr, F::Review, false, true},
-        {&M::ActionLearnLast, "ActionLearnLast", nullptr, ZX_TR("Last|Show the last solution"), nullptr, 3, C::Learn, 3, nullptr, F::Review, false, true},
+        {&M::ActionLearnFirst, "ActionLearnFirst", nullptr, ZX_TR("First|Show the first solution"), "Ctrl+Home", 0, C::Learn, 0, nullptr, F::Review, false, true},
+        {&M::ActionLearnPrev, "ActionLearnPrev", nullptr, ZX_TR("Previous|Show the previous solution"), "Ctrl+Left", 1, C::Learn, 1, nullptr, F::Review, false, true},
+        {&M::ActionLearnNext, "ActionLearnNext", nullptr, ZX_TR("Next|Show the next solution"), "Ctrl+Right", 2, C::Learn, 2, nullptr, F::Review, false, true},
+        {&M::ActionLearnLast, "ActionLearnLast", nullptr, ZX_TR("Last|Show the last solution"), "Ctrl+End", 3, C::Learn, 3, nullptr, F::Review, false, true},
         {&M::ActionTutorFirst, "ActionTutorFirst", nullptr, ZX_TR("First|Goto the first step of tutorial"), nullptr, 0, C::Tutorial, 0, nullptr, F::Tutorial, false, true},
         {&M::ActionTutorPrev, "ActionTutorPrev", nullptr, ZX_TR("Previous|Goto the previous step of tutorial"), nullptr, 1, C::Tutorial, 1, nullptr, F::Tutorial, false, true},
         {&M::ActionTutorNext, "ActionTutorNext", nullptr, ZX_TR("Next|Goto the next step of tutorial"), nullptr, 2, C::Tutorial, 2, nullptr, F::Tutorial},
@@ -211,8 +213,10 @@ void TFormMain::OnToolsExecute(int tag)
 
 void TFormMain::OnHelpExecute(int tag)
 {
-    if (tag == 1) {
-        OnHelpRules();
+    if (tag == 0) {
+        OnHelpTopic(control::HelpIndexTopic);
+    } else if (tag == 1) {
+        OnHelpTopic(control::HelpRulesTopic);
     } else if (tag == 3) {
         FModel->SuspendClock();
         ui::ShowAbout(this);
@@ -235,7 +239,21 @@ void TFormMain::OnGameTypeExecute(int tag)
 
 void TFormMain::OnAnswerExecute(int tag)
 {
+    const QPointer<QPushButton> pressed = FAnswerButtons[tag];
+    const bool fromButton = pressed && pressed->hasFocus();
     FModel->ActionAnswer(tag);
+    // Answered from its button by the keyboard: the ring goes on to Deal,
+    // the next thing to press (a new hand takes it to the board).
+    QPushButton* deal = FAnswerButtons[0];
+    if (fromButton && tag != 0 && !FModel->HandOpen() && deal->isVisible() && deal->isEnabled()) deal->setFocus();
+}
+
+QString TipWithKeys(const QString& tip, const QList<QKeySequence>& keys)
+{
+    QStringList texts;
+    for (const QKeySequence& key : keys)
+        if (!key.isEmpty()) texts.append(key.toString(QKeySequence::NativeText));
+    return texts.isEmpty() ? tip : QStringLiteral("%1 (%2)").arg(tip, texts.join(QStringLiteral(", ")));
 }
 
 bool TFormMain::InstallFeature(std::unique_ptr<ITableFeature> feature)

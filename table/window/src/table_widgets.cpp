@@ -1,5 +1,7 @@
 #include "table_widgets.h"
 
+#include "zx/table/board_keys.h"
+
 #include <zx/ui/dialogseam.h>
 #include <zx/ui/hiscores.h>
 #include <zx/ui/players.h>
@@ -35,7 +37,10 @@ void TTableWidget::resizeEvent(QResizeEvent*)
 
 void TTableWidget::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) FForm.Model().ResumeIfPaused();
+    if (event->button() != Qt::LeftButton) return;
+    // A click on the table brings the keyboard to the board: the ring shows
+    // and the next arrow moves it.
+    if (!FForm.Model().ResumeIfPaused() && FForm.BoardKeys()) FForm.BoardKeys()->FocusBoard();
 }
 
 TPlateLabel::TPlateLabel(QWidget* parent)
@@ -43,6 +48,25 @@ TPlateLabel::TPlateLabel(QWidget* parent)
 {
     setTextFormat(Qt::PlainText);
     setContentsMargins(Padding, 1, Padding, 1);
+    setWordWrap(true);
+}
+
+void TPlateLabel::SetRoom(int width)
+{
+    if (width == FRoom) return;
+    FRoom = width;
+    updateGeometry();
+}
+
+QSize TPlateLabel::sizeHint() const
+{
+    // One line as long as the text needs while it fits the room.
+    const QMargins m = contentsMargins();
+    const int extra = m.left() + m.right() + 2 * margin();
+    const QSize line = fontMetrics().size(0, text());
+    const QSize natural(line.width() + extra, line.height() + m.top() + m.bottom() + 2 * margin());
+    if (FRoom <= 0 || natural.width() <= FRoom) return natural;
+    return {FRoom, heightForWidth(FRoom)};
 }
 
 QColor TPlateLabel::PlateColor(const QColor& text)
@@ -98,6 +122,8 @@ TReadoutWidget::TReadoutWidget(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("Readout"));
+    // Tab reaches it, so the clock and the score can be read out at will.
+    setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 }
 
@@ -108,12 +134,13 @@ void TReadoutWidget::SetTexts(const QString& time, const QString& winLose, const
     FTime = time;
     FWinLose = winLose;
     FScore = score;
-    // The texts are painted: a screen reader (and a test) reads them here;
-    // the change of the name is announced.
-    QString name = time.trimmed() + QLatin1Char(' ') + winLose.trimmed();
-    if (!score.isEmpty()) name += QLatin1Char(' ') + score.trimmed();
-    setAccessibleName(name);
-    if (wider) updateGeometry();
+    if (wider) {
+        // It sits over the menu bar, outside any layout: it sizes itself,
+        // keeping its right edge.
+        const QRect old = geometry();
+        const QSize hint = sizeHint();
+        setGeometry(old.right() + 1 - hint.width(), old.y(), hint.width(), hint.height());
+    }
     update();
 }
 
@@ -199,6 +226,12 @@ void TReadoutWidget::paintEvent(QPaintEvent*)
         painter.drawText(boxS.left() + 5, ty + bold.ascent(), ScoreLabel());
         painter.setFont(m.Regular);
         painter.drawText(boxS.left() + m.wS + 5, ty + regular.ascent(), FScore);
+    }
+    if (hasFocus()) {
+        // The keyboard's ring round the three boxes.
+        painter.setPen(QPen(pal.color(QPalette::Highlight), 1, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(boxT.left() - 3, 0, width() - boxT.left() + 2, height() - 1));
     }
 }
 

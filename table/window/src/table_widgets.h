@@ -35,9 +35,16 @@ public:
     explicit TPlateLabel(QWidget* parent);
     // The plate for text of this colour.
     static QColor PlateColor(const QColor& text);
+    // The widest the label may grow; a longer text wraps onto more lines.
+    // 0: no limit.
+    void SetRoom(int width);
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    int FRoom = 0;
 };
 
 enum class TBoxKind { Card, Operator, OpenParen, CloseParen, Shoe, Move };
@@ -49,6 +56,12 @@ public:
     TBoxWidget(TFormMain& form, QWidget* parent, TBoxKind kind, int tag);
     TBoxKind Kind() const { return FKind; }
     int Tag() const { return FTag; }
+    // Cards and parenthesis boxes are toggles: a card selected for a swap,
+    // a pair switched on.
+    bool Toggles() const;
+    bool Checked() const;
+    // What a click does (a screen reader's press).
+    void Press();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -60,6 +73,25 @@ private:
     TBoxKind FKind;
     int FTag;
     bool FPressed = false;
+};
+
+// Gives the board's boxes, the readout and the announcer their accessible
+// interfaces (once per program).
+void InstallBoxAccessibility();
+
+// What a screen reader says without the player's asking: an outcome, the
+// time left. A notification that shows anew with each text (Qt 6.4 has no
+// announcement event): hidden, renamed, shown, so that the bridge reports
+// the name and the showing; nothing is painted.
+class TAnnouncer : public QWidget {
+    Q_OBJECT
+public:
+    explicit TAnnouncer(QWidget* table);
+    void Announce(const QString& text);
+    const QString& LastText() const { return FText; }
+
+private:
+    QString FText;
 };
 
 // The clock, win/lose and score boxes at the right end of the main toolbar.

@@ -181,7 +181,10 @@ TEST_F(WindowFeature, NoTwoActionsShareAShortcut)
         EXPECT_TRUE(keys.insert(action->shortcut().toString()).second)
             << action->objectName().toStdString() << " " << action->shortcut().toString().toStdString();
     }
-    EXPECT_EQ(keys.size(), 13u); // F1 F2 F4 Ctrl+F4 Ctrl+P Ctrl+O Ctrl+S Ctrl+L F5..F8 F9
+    // F1 F2 F4 Ctrl+F4 Ctrl+P Ctrl+O Ctrl+S Ctrl+L F5..F8 F9, and review's
+    // Ctrl+Home, Ctrl+Left, Ctrl+Right, Ctrl+End (the tutorial's keys are
+    // there only while it shows).
+    EXPECT_EQ(keys.size(), 17u);
 }
 
 TEST_F(WindowFeature, PaintingTheTableLeavesTheModelAsItWas)

@@ -107,14 +107,16 @@ protected:
     TTableModel& Model() { return Form->Model(); }
     const TMainActions& Acts() const { return Form->Actions(); }
     // The readout as the player reads it: the time ("00:12:34"), the
-    // wins/losses ("3/1") and the score ("20").
-    QString ReadoutTime() const { return Form->Readout()->accessibleName().section(QLatin1Char(' '), 0, 0); }
-    QString ReadoutWinLose() const
+    // wins/losses ("3/1") and the score ("20"), taken from what a screen
+    // reader gets: "Time 00:12:34, won 3, lost 1, score 20".
+    QString ReadoutPart(int part) const
     {
-        return Form->Readout()->accessibleName().section(QLatin1Char(' '), 1, 1);
+        return Form->Readout()->accessibleName().section(QStringLiteral(", "), part, part).section(QLatin1Char(' '), -1);
     }
+    QString ReadoutTime() const { return ReadoutPart(0); }
+    QString ReadoutWinLose() const { return ReadoutPart(1) + QLatin1Char('/') + ReadoutPart(2); }
     // The running score beside them.
-    QString ReadoutScore() const { return Form->Readout()->accessibleName().section(QLatin1Char(' '), 2, 2); }
+    QString ReadoutScore() const { return ReadoutPart(3); }
     int ReadoutSeconds() const
     {
         return QTime::fromString(ReadoutTime(), QStringLiteral("hh:mm:ss")).msecsSinceStartOfDay() / 1000;

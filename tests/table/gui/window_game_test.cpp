@@ -4,6 +4,7 @@
 #include <zx/control/hist_menu.h>
 #include <zx/registry.h>
 #include <zx/scores/game_record.h>
+#include <zx/table/game_cmd.h>
 
 #include <QFile>
 #include <QMenu>
@@ -14,7 +15,70 @@
 namespace zx::table::test {
 namespace {
 
-using WindowGame = TWindowFixture;
+class WindowGame : public TWindowFixture {
+protected:
+    void Key(Qt::Key key)
+    {
+        QTest::keyClick(Form.get(), key);
+        Settle();
+    }
+};
+
+TEST_F(WindowGame, TheClockIsWholeInViewAtTheSmallestWindow)
+{
+    Settle();
+    Form->resize(Form->minimumSize());
+    Settle();
+    ASSERT_EQ(Form->size(), QSize(640, 480));
+    Trigger(Acts().ActionGameGo);
+    ASSERT_TRUE(WaitHand());
+    QWidget* readout = Form->Readout();
+    ASSERT_TRUE(readout->isVisible());
+    EXPECT_GE(readout->width(), readout->sizeHint().width()) << "not cut";
+    const QRect inWindow(readout->mapTo(Form.get(), QPoint(0, 0)), readout->size());
+    EXPECT_TRUE(Form->rect().contains(inWindow))
+        << inWindow.x() << "," << inWindow.y() << " " << inWindow.width() << "x" << inWindow.height();
+    // Nothing of the menu bar lies over it.
+    for (QAction* menu : Form->menuBar()->actions()) {
+        const QRect item = Form->menuBar()->actionGeometry(menu);
+        EXPECT_FALSE(item.intersects(readout->geometry())) << menu->text().toStdString();
+    }
+    Shot("smallest-window");
+}
+
+TEST_F(WindowGame, TheExpressionKeepsClearOfTheButtonsAndTheOutcomeAtEveryFontSize)
+{
+    Settle();
+    Trigger(Acts().ActionGameGo);
+    ASSERT_TRUE(WaitHand());
+    // A long line: every sign set, the outer pairs on.
+    for (int k = 0; k < 3; ++k) Click(Form->OperatorBox(k));
+    Click(Form->ParenBox(0));
+    Click(Form->ParenBox(2));
+    QLabel* hint = Form->HintLabel();
+    for (int size : {MinExpressionFontSize, 10, 18, 36, MaxExpressionFontSize}) {
+        Objects.Settings.Change([size](TSettings& s) {
+            s.gExpressionFont.Name = "DejaVu Serif";
+            s.gExpressionFont.Size = size;
+        });
+        Model().Send(gcApplyOptions);
+        Settle();
+        ASSERT_TRUE(hint->isVisible());
+        const QRect line = hint->geometry();
+        for (const char* name : {"Btn_Deal", "Btn_Calculate", "Btn_NoAnswer", "Btn_GiveUp"}) {
+            QPushButton* button = Button(name);
+            if (button && button->isVisible())
+                EXPECT_FALSE(line.intersects(button->geometry())) << name << " at size " << size;
+        }
+        EXPECT_LE(line.right(), Form->Table()->width()) << "size " << size;
+        EXPECT_GE(line.height(), hint->heightForWidth(line.width())) << "the whole text shows, size " << size;
+    }
+    // The outcome picture comes under the (wrapped) line.
+    Key(Qt::Key_F7);
+    ASSERT_TRUE(Form->MoveBox()->isVisible());
+    EXPECT_FALSE(hint->geometry().intersects(Form->MoveBox()->geometry()));
+    Shot("expression-font-72");
+}
 
 TEST_F(WindowGame, StartsWithAnEmptyOverallGame)
 {

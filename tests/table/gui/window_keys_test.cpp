@@ -3,12 +3,16 @@
 #include "window_fixture.h"
 
 #include <zx/scores/game_record.h>
+#include <zx/control/help_window.h>
 #include <zx/table/board_keys.h>
 
 #include <QEnterEvent>
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPointer>
 
+#include <algorithm>
 #include <set>
 
 namespace zx::table::test {
@@ -17,6 +21,19 @@ namespace {
 class WindowKeys : public TWindowFixture {
 protected:
     QWidget* Focus() const { return QApplication::focusWidget(); }
+    // The box at a place (0..16) of the template.
+    QWidget* BoxAtPlace(int place) const
+    {
+        for (int s = 0; s < 4; ++s)
+            if (CardPosition[s] == place) return Form->CardBox(s);
+        for (int k = 0; k < 3; ++k)
+            if (OperatorPosition[k] == place) return Form->OperatorBox(k);
+        for (int p = 0; p < 5; ++p) {
+            if (OpenPosition[p] == place) return Form->ParenBox(p);
+            if (ClosePosition[ClosingBoxPair[p]] == place) return Form->ParenBox(5 + p);
+        }
+        return nullptr;
+    }
     // The place (0..16) of the focused box in the template, or -1.
     int FocusPlace() const
     {
@@ -238,10 +255,11 @@ TEST_F(WindowKeys, EveryBoxHasAnAccessibleNameThatFollowsTheBoard)
         EXPECT_EQ(Form->OperatorBox(k)->accessibleName(), QStringLiteral("Operator %1: not set").arg(k + 1));
     const char* ranges[5] = {"1 to 3", "1 to 2", "2 to 4", "2 to 3", "3 to 4"};
     for (int p = 0; p < 5; ++p) {
-        const QString off = QStringLiteral("Parentheses around cards %1: off").arg(QLatin1String(ranges[p]));
-        EXPECT_EQ(Form->ParenBox(p)->accessibleName(), off);
+        // The two boxes of a pair have names of their own.
+        EXPECT_EQ(Form->ParenBox(p)->accessibleName(),
+            QStringLiteral("Opening parenthesis, cards %1").arg(QLatin1String(ranges[p])));
         EXPECT_EQ(Form->ParenBox(5 + p)->accessibleName(),
-            QStringLiteral("Parentheses around cards %1: off").arg(QLatin1String(ranges[ClosingBoxPair[p]])));
+            QStringLiteral("Closing parenthesis, cards %1").arg(QLatin1String(ranges[ClosingBoxPair[p]])));
         EXPECT_FALSE(Form->ParenBox(p)->toolTip().isEmpty());
     }
     // The names follow the board and the readout's name its texts (a name
@@ -251,13 +269,212 @@ TEST_F(WindowKeys, EveryBoxHasAnAccessibleNameThatFollowsTheBoard)
     EXPECT_EQ(Focus(), Form->CardBox(0)) << "the digit took the ring to the card";
     Key("F6"); // a lost hand: the readout changes
     EXPECT_EQ(Form->OperatorBox(0)->accessibleName(), QStringLiteral("Operator 1: times"));
-    EXPECT_EQ(Form->ParenBox(3)->accessibleName(), QStringLiteral("Parentheses around cards 2 to 3: on"));
-    EXPECT_EQ(Form->ParenBox(6)->accessibleName(), QStringLiteral("Parentheses around cards 2 to 3: on"));
-    EXPECT_TRUE(Form->CardBox(0)->accessibleName().endsWith(QLatin1String(", selected")));
     EXPECT_NE(Form->Readout()->accessibleName(), readout);
     EXPECT_EQ(ReadoutScore(), QStringLiteral("-10"));
     EXPECT_EQ(Button("Btn_Calculate")->accessibleDescription(), QStringLiteral("F6"));
     EXPECT_TRUE(Button("Btn_Calculate")->toolTip().contains(QLatin1String("F6")));
+}
+
+TEST_F(WindowKeys, TabLeavesTheBoardForTheButtonsInOrderAndTheArrowsStayOnIt)
+{
+    StartHand();
+    // The table's buttons as the player sees them, top to bottom.
+    std::vector<QWidget*> buttons;
+    for (QPushButton* b : Form->Table()->findChildren<QPushButton*>())
+        if (b->isVisible() && b->isEnabled()) buttons.push_back(b);
+    std::sort(buttons.begin(), buttons.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+    ASSERT_GE(buttons.size(), 3u);
+    EXPECT_EQ(buttons.front(), Button("Btn_Deal"));
+    while (FocusPlace() != 0) Key("Left");
+    std::vector<QWidget*> seen;
+    // The board's other 16 boxes, the buttons, the readout, round again.
+    for (std::size_t i = 0; i < TemplateLength + buttons.size() + 1; ++i) {
+        Key("Tab");
+        seen.push_back(Focus());
+    }
+    for (int place = 1; place < TemplateLength; ++place)
+        EXPECT_EQ(seen[place - 1], BoxAtPlace(place)) << "place " << place;
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        EXPECT_EQ(seen[TemplateLength - 1 + i], buttons[i]) << buttons[i]->objectName().toStdString();
+    EXPECT_EQ(seen[seen.size() - 2], Form->Readout()) << "the readout last";
+    EXPECT_EQ(seen.back(), BoxAtPlace(0)) << "round to the board's first box";
+    Key("Shift+Tab");
+    EXPECT_EQ(Focus(), Form->Readout());
+    Key("Shift+Tab");
+    EXPECT_EQ(Focus(), buttons.back());
+    // The arrows never leave the board.
+    Key("Tab");
+    Key("Tab");
+    ASSERT_EQ(FocusPlace(), 0);
+    Key("Left");
+    EXPECT_EQ(FocusPlace(), 16);
+    Key("Right");
+    EXPECT_EQ(FocusPlace(), 0);
+    // Space presses the button with the ring: No Solution answers the hand,
+    // the ring goes on to Deal, which deals the next hand and the board has
+    // the keyboard again.
+    while (Focus() != Button("Btn_NoAnswer")) Key("Tab");
+    Key("Space");
+    EXPECT_FALSE(Model().HandOpen());
+    EXPECT_EQ(Objects.Scores->Header().Puzzles, 1);
+    EXPECT_EQ(Focus(), Button("Btn_Deal")) << "the ring goes on to Deal";
+    Key("Space");
+    ASSERT_TRUE(WaitHand());
+    Settle();
+    EXPECT_GE(FocusPlace(), 0) << "a new hand brings the keyboard back to the board";
+}
+
+TEST_F(WindowKeys, AClickPutsTheRingWhereItClickedAndTheArrowsGoOnFromThere)
+{
+    StartHand();
+    Click(Form->OperatorBox(1));
+    EXPECT_EQ(Focus(), Form->OperatorBox(1)) << "the ring follows the click";
+    EXPECT_EQ(Model().Board().Operators[1], '+') << "and the click did its work";
+    Key("Right");
+    EXPECT_EQ(FocusPlace(), OperatorPosition[1] + 1);
+    // Nothing has the keyboard; a click on the bare table gives it to the
+    // board, with its ring shown, and the first arrow moves it.
+    Focus()->clearFocus();
+    ASSERT_EQ(Focus(), nullptr);
+    QTest::mouseClick(Form->Table(), Qt::LeftButton, {}, QPoint(5, Form->Table()->height() - 5));
+    Settle();
+    const int place = FocusPlace();
+    ASSERT_GE(place, 0);
+    Key("Right");
+    EXPECT_EQ(FocusPlace(), (place + 1) % TemplateLength);
+}
+
+TEST_F(WindowKeys, HelpContentsOpensTheContentsPage)
+{
+    Settle();
+    ASSERT_TRUE(Acts().HelpContents1->isEnabled());
+    Trigger(Acts().HelpContents1);
+    ASSERT_NE(Form->HelpWindow(), nullptr);
+    EXPECT_TRUE(Form->HelpWindow()->isVisible());
+    EXPECT_EQ(Form->HelpWindow()->CurrentTopic(), QStringLiteral("index.htm"));
+    Form->HelpWindow()->close();
+}
+
+// What a screen reader gets of the board through Qt's accessibility: each
+// box a button with a press action, pairs and cards toggles with their
+// checked state; every button of the table with a name; the announcements.
+// (The events themselves need a live bridge: e2e.atspi records them.)
+class WindowAccessible : public WindowKeys {
+protected:
+    // What the announcer says now; empty while it is hidden.
+    QString Announced() const
+    {
+        QWidget* announcer = Form->Announcer();
+        return announcer->isVisible() ? announcer->accessibleName() : QString();
+    }
+};
+
+TEST_F(WindowAccessible, BoxesAreButtonsWithAPressActionAndCheckedStates)
+{
+    StartHand();
+    for (int place = 0; place < TemplateLength; ++place) {
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(BoxAtPlace(place));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->role(), QAccessible::Button) << place;
+        EXPECT_FALSE(box->text(QAccessible::Name).isEmpty()) << place;
+        ASSERT_NE(box->actionInterface(), nullptr);
+        EXPECT_TRUE(box->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        const QString name = BoxAtPlace(place)->accessibleName();
+        const bool toggles = name.startsWith(QLatin1String("Card")) || name.contains(QLatin1String("parenthesis"));
+        EXPECT_EQ(bool(box->state().checkable), toggles) << place;
+        EXPECT_FALSE(box->state().checked) << place;
+        EXPECT_TRUE(box->state().focusable) << place;
+    }
+    // The press action is a click: a pair goes on, both its boxes checked.
+    QAccessibleInterface* open = QAccessible::queryAccessibleInterface(Form->ParenBox(3));
+    open->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    Settle();
+    EXPECT_TRUE(Model().Board().ParenOn[3]);
+    EXPECT_TRUE(open->state().checked);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(Form->ParenBox(6))->state().checked) << "its partner";
+    // A card selected for a swap is checked.
+    QAccessibleInterface* card = QAccessible::queryAccessibleInterface(Form->CardBox(1));
+    card->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    Settle();
+    EXPECT_TRUE(card->state().checked);
+    QAccessibleInterface* op = QAccessible::queryAccessibleInterface(Form->OperatorBox(2));
+    op->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    Settle();
+    EXPECT_EQ(op->text(QAccessible::Name), QStringLiteral("Operator 3: plus"));
+    // Every button on the table has a name, the picture-only ones too.
+    Key("F7");
+    ASSERT_TRUE(WaitFor([&] { return !Model().HandOpen(); }));
+    Settle();
+    int buttons = 0;
+    for (QAbstractButton* b : Form->Table()->findChildren<QAbstractButton*>()) {
+        if (!b->isVisible()) continue;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(b);
+        ASSERT_NE(face, nullptr);
+        EXPECT_FALSE(face->text(QAccessible::Name).isEmpty()) << b->objectName().toStdString();
+        EXPECT_FALSE(face->text(QAccessible::Name).contains(QLatin1Char('&')));
+        ++buttons;
+    }
+    EXPECT_GE(buttons, 3);
+}
+
+TEST_F(WindowAccessible, TheOutcomeOfEachAnswerIsAnnouncedAndTheReadoutHasItsCaptions)
+{
+    Settle();
+    QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(Form->Readout());
+    EXPECT_EQ(readout->role(), QAccessible::StatusBar);
+    EXPECT_EQ(readout->text(QAccessible::Name), QStringLiteral("Time 00:00:00, won 0, lost 0, score 0"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Form->Announcer())->role(), QAccessible::Notification);
+    StartHand();
+    EXPECT_EQ(Announced(), QString()) << "nothing said before an answer";
+    int won = 0, lost = 0;
+    for (int hand = 0; hand < 20 && (won == 0 || lost == 0); ++hand) {
+        const int solutions = Objects.Solver->SolutionCount(Model().SolutionSetId());
+        if (solutions > 0 && won == 0) {
+            ASSERT_TRUE(SolveOnBoard());
+            Key("F6");
+            EXPECT_TRUE(Announced().startsWith(QLatin1String("Won: "))) << Announced().toStdString();
+            EXPECT_TRUE(Announced().endsWith(QLatin1String(" = 24"))) << Announced().toStdString();
+            ++won;
+        } else {
+            Key("F7");
+            const QString wrong = solutions == 1 ? QStringLiteral("No solution: wrong, 1 solution.")
+                                                 : QStringLiteral("No solution: wrong, %1 solutions.").arg(solutions);
+            EXPECT_EQ(Announced(), solutions == 0 ? QStringLiteral("No solution: right.") : wrong);
+            lost += solutions > 0;
+            won += solutions == 0;
+        }
+        Key("F5");
+        ASSERT_TRUE(WaitHand());
+    }
+    Key("F8");
+    EXPECT_TRUE(Announced().startsWith(QLatin1String("Given up: "))) << Announced().toStdString();
+    EXPECT_TRUE(readout->text(QAccessible::Name).startsWith(QLatin1String("Time "))) << "still captioned";
+    EXPECT_TRUE(readout->text(QAccessible::Name).contains(QStringLiteral("won %1, lost").arg(won)))
+        << readout->text(QAccessible::Name).toStdString();
+}
+
+TEST_F(WindowAccessible, AChallengesTimeLeftIsToldAtItsLastMinutesAndSecondsAndItsEnd)
+{
+    Settle();
+    TManualClock clock;
+    Form->SetClockSource(clock);
+    Trigger(Acts().Action_Game15);
+    Trigger(Acts().ActionGameGo);
+    ASSERT_TRUE(WaitHand());
+    AnswerName(QStringLiteral("Speedy"));
+    AnswerClose();
+    QStringList heard;
+    for (int i = 0; i < 20000 && Model().Running(); ++i) {
+        if (clock.Enabled()) Model().OnClockTimer();
+        QCoreApplication::processEvents();
+        const QString now = Announced();
+        if (!now.isEmpty() && (heard.isEmpty() || heard.back() != now)) heard << now;
+    }
+    ASSERT_FALSE(Model().Running());
+    EXPECT_EQ(heard,
+        (QStringList {"5 minutes left.", "4 minutes left.", "3 minutes left.", "2 minutes left.",
+            "1 minute left.", "30 seconds left.", "20 seconds left.", "10 seconds left.", "Time is up."}));
+    Seam.AnswerMessage(QMessageBox::No);
 }
 
 class WindowSolvableOnly : public WindowKeys {

@@ -285,6 +285,39 @@ TEST_F(WindowPreferences, TheGradeRangeAndSolvableOnlyFollowEachOther)
     EXPECT_EQ(s.gDealGradeLast, 4);
 }
 
+TEST_F(WindowPreferences, ApplyShowsTheChangeOnTheTableBehindTheOpenDialog)
+{
+    const QImage back = Objects.Pictures.Get(picDeckBack).Image;
+    bool shownWhileOpen = false;
+    Seam.AnswerDialog([&](QDialog& shown) {
+        auto& dialog = static_cast<TFormOptions&>(shown);
+        Choose(dialog, {"Decks", "Animal", "Horse"});
+        Click(dialog.ApplyButton());
+        Settle();
+        shownWhileOpen = dialog.isVisible() && Objects.Pictures.Get(picDeckBack).Image == Picture(123, 1);
+        Click(dialog.CloseButton());
+        return dialog.result();
+    });
+    Acts().ActionToolsOptions->trigger();
+    Settle();
+    EXPECT_NE(back, Picture(123, 1));
+    EXPECT_TRUE(shownWhileOpen) << "the shoe shows the new back before the dialog closes";
+}
+
+TEST_F(WindowPreferences, AStoredBackgroundWithoutAPictureFallsBackToItsColourSilently)
+{
+    Objects.Settings.Change([](TSettings& s) { s.gBackgroundId = 0x7fffffff; });
+    const std::size_t before = Seam.Requests().size();
+    auto dialog = OpenDialog();
+    Settle();
+    EXPECT_EQ(Seam.Requests().size(), before) << "no message box at the opening";
+    EXPECT_TRUE(dialog->isVisible());
+    // The sample reads as the board writes its expressions.
+    QWidget* sample = dialog->findChild<QWidget*>(QStringLiteral("PB_Sample"));
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(sample->accessibleName(), QString::fromUtf8("(6 + 2) × 1 × 3 = 24"));
+}
+
 TEST_F(WindowPreferences, CloseWithoutApplyChangesNothing)
 {
     const TSettings before = Objects.Settings.Get();

@@ -7,6 +7,7 @@
 #include <zx/table/game_cmd.h>
 
 #include <QListView>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -144,8 +145,7 @@ TEST_F(WindowReview, RowsShowEveryHandWithItsMarkAndTheListsHint)
     EXPECT_TRUE(Acts().ActionToolsLearn->isChecked());
     using R = std::vector<std::pair<QString, int>>;
     EXPECT_EQ(Rows(),
-        (R {{" A, 2, 3, 4", 1}, {" 5, 5, 5, A", 0}, {" 3, 3, 8, 8", 0}, {" A, A, A, A", 1},
-            {" K, Q, J,10", 0}}));
+        (R {{"A, 2, 3, 4", 1}, {"5, 5, 5, A", 0}, {"3, 3, 8, 8", 0}, {"A, A, A, A", 1}, {"K, Q, J, 10", 0}}));
     EXPECT_EQ(List()->toolTip(), QStringLiteral("5 puzzle(s)"));
     EXPECT_EQ(List()->sizeHintForRow(0), 18);
     // Hand 0 is shown at once, its row selected; the answer buttons gave way.
@@ -177,6 +177,41 @@ TEST_F(WindowReview, RowsShowEveryHandWithItsMarkAndTheListsHint)
     EXPECT_TRUE(tip(2).startsWith(QStringLiteral("Difficulty: "))) << tip(2).toStdString();
 }
 
+TEST_F(WindowReview, TheListIsSizedToItsRowsAndTheRoomAboveTheCards)
+{
+    Settle();
+    std::vector<TPuzzleRecord> hands;
+    for (int i = 0; i < 5; ++i) hands.push_back(Marked({10, 10, 10, 10 - i}, scores::GiveUpMark, i % 2 == 0));
+    OpenGame(hands);
+    EnterReview();
+    QListView* list = List();
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(list->verticalScrollBar()->isVisible()) << "five rows fit";
+    for (int r = 0; r < 5; ++r)
+        EXPECT_TRUE(list->viewport()->rect().contains(list->visualRect(list->model()->index(r, 0)))) << r;
+    // A row needs its mark, the widest ranks and the five dots.
+    const int needed = 22 + QFontMetrics(list->font()).horizontalAdvance(QStringLiteral("10, 10, 10, 10")) + 4 + 37;
+    EXPECT_GE(list->viewport()->width(), needed);
+    EXPECT_LE(list->geometry().bottom(), Form->CardBox(0)->y()) << "above the cards";
+    EXPECT_GE(list->x(), 0);
+    Shot("review-list-five");
+    // Many hands in a small window: a vertical bar, never a sideways one.
+    Acts().ActionToolsLearn->trigger();
+    Settle();
+    hands.clear();
+    for (int i = 0; i < 30; ++i) hands.push_back(Marked({1 + i % 13, 2, 3, 4}, scores::GiveUpMark, false));
+    OpenGame(hands);
+    Form->resize(Form->minimumSize());
+    Settle();
+    EnterReview();
+    Settle();
+    EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    EXPECT_GE(list->viewport()->width(), needed);
+    EXPECT_GE(list->y(), 0);
+    Shot("review-list-many");
+}
+
 TEST_F(WindowReview, NavigationFollowsTheSolutionCount)
 {
     Settle();
@@ -190,7 +225,7 @@ TEST_F(WindowReview, NavigationFollowsTheSolutionCount)
     // One solution: Next shows it and then all four are off.
     ClickRow(1);
     EXPECT_EQ(Result()->text().section(QStringLiteral("  "), 0, 0),
-        QStringLiteral("1 solution(s) for these 4 cards!"));
+        QStringLiteral("1 solution for these 4 cards!"));
     EXPECT_EQ(ButtonsEnabled(), (B {false, false, true, true}));
     Press(ltNext);
     EXPECT_TRUE(Hint().startsWith(QStringLiteral("1: "))) << Hint().toStdString();
@@ -224,6 +259,62 @@ TEST_F(WindowReview, NavigationFollowsTheSolutionCount)
     const auto before = Model().Board().Operators;
     Click(Form->OperatorBox(0));
     EXPECT_EQ(Model().Board().Operators, before);
+}
+
+TEST_F(WindowReview, TheListAndTheSolutionsGoByKeys)
+{
+    Settle();
+    const std::array<int, 4> five = HandWith(5);
+    std::vector<TPuzzleRecord> hands;
+    for (int i = 0; i < 12; ++i) hands.push_back(Marked(i == 3 ? five : std::array<int, 4> {1, 1, 1, 1 + i % 9},
+        scores::GiveUpMark, false));
+    OpenGame(hands);
+    EnterReview();
+    ASSERT_EQ(QApplication::focusWidget(), List()) << "review gives the list the keyboard";
+    auto key = [this](Qt::Key k, Qt::KeyboardModifiers mods = {}) {
+        QTest::keyClick(QApplication::focusWidget(), k, mods);
+        Settle();
+    };
+    const int shown = Review().Controller().ShownRecord();
+    key(Qt::Key_Down);
+    EXPECT_EQ(Review().Controller().ShownRecord(), shown + 1);
+    key(Qt::Key_End);
+    EXPECT_EQ(Review().Controller().ShownRecord(), 11);
+    key(Qt::Key_Home);
+    EXPECT_EQ(Review().Controller().ShownRecord(), 0);
+    key(Qt::Key_PageDown);
+    EXPECT_GT(Review().Controller().ShownRecord(), 0);
+    key(Qt::Key_PageUp);
+    EXPECT_EQ(Review().Controller().ShownRecord(), 0);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    ASSERT_EQ(Review().Controller().ShownRecord(), 3);
+    // The solutions step by keys while the list keeps the keyboard.
+    key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_TRUE(Hint().startsWith(QStringLiteral("1: "))) << Hint().toStdString();
+    key(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_TRUE(Hint().startsWith(QStringLiteral("5: "))) << Hint().toStdString();
+    key(Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_TRUE(Hint().startsWith(QStringLiteral("4: "))) << Hint().toStdString();
+    key(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_TRUE(Hint().startsWith(QStringLiteral("1: "))) << Hint().toStdString();
+    EXPECT_EQ(Review().Controller().ShownRecord(), 3) << "the list stayed on its row";
+    EXPECT_EQ(QApplication::focusWidget(), List());
+    // The buttons name their keys; Tab reaches them from the list.
+    const char* keys[4] = {"Ctrl+Home", "Ctrl+Left", "Ctrl+Right", "Ctrl+End"};
+    for (int t = 0; t < 4; ++t)
+        EXPECT_TRUE(LearnButton(t)->toolTip().contains(
+            QKeySequence(QString::fromLatin1(keys[t])).toString(QKeySequence::NativeText)))
+            << LearnButton(t)->toolTip().toStdString();
+    bool reached = false;
+    for (int i = 0; i < 40 && !reached; ++i) {
+        key(Qt::Key_Tab);
+        reached = QApplication::focusWidget() == LearnButton(ltNext);
+    }
+    EXPECT_TRUE(reached) << "Tab reaches the solution buttons";
+    key(Qt::Key_Space);
+    EXPECT_TRUE(Hint().startsWith(QStringLiteral("2: "))) << Hint().toStdString();
 }
 
 TEST_F(WindowReview, StartingPlayLeavesReview)
@@ -273,7 +364,7 @@ TEST_F(WindowReview, NetHandsShowTheWonMarkForEitherSide)
     if (!Acts().ActionToolsLearn->isEnabled()) GTEST_SKIP() << "net game refused";
     EnterReview();
     EXPECT_EQ(Rows(),
-        (std::vector<std::pair<QString, int>> {{" A, 2, 3, 4", 1}, {" A, A, A, A", -1}, {" A, 2, 3, 4", 1}}));
+        (std::vector<std::pair<QString, int>> {{"A, 2, 3, 4", 1}, {"A, A, A, A", -1}, {"A, 2, 3, 4", 1}}));
 }
 
 TEST_F(WindowReview, NothingOverlapsAtAnyWindowSize)
@@ -429,7 +520,8 @@ protected:
         const int score = Model().Score();
         const int hands = Model().Scores().Header().Puzzles;
         EXPECT_TRUE(Bar()->isVisible());
-        EXPECT_TRUE(Result()->text().startsWith(QStringLiteral("%1 solution(s)").arg(n)))
+        EXPECT_TRUE(Result()->text().startsWith(
+            n == 1 ? QStringLiteral("1 solution for") : QStringLiteral("%1 solutions for").arg(n)))
             << Result()->text().toStdString();
         EXPECT_TRUE(LearnButton(ltNext)->isEnabled());
         for (int k = 0; k < n; ++k) {
@@ -453,6 +545,11 @@ TEST_F(WindowDecidedHand, OverallGameStepsUntilTheNextDeal)
     Trigger(Acts().ActionGameGo);
     DecideAHandWithSolutions();
     StepThroughSolutions();
+    // The keys step the decided hand's solutions too, from the board.
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home, Qt::ControlModifier);
+    Settle();
+    EXPECT_TRUE(Hint().startsWith(QStringLiteral("1: "))) << Hint().toStdString();
     // A second answer is not taken.
     Click(Button("Btn_Calculate"));
     Settle();

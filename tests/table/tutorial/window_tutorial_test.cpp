@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QPainter>
 #include <QTimer>
 #include <QToolBar>
 
@@ -195,6 +196,50 @@ protected:
     TTutorialFeature* FTutorial = nullptr;
 };
 
+TEST_F(WindowTutorial, TheAccentsOfCapitalsOnTheFirstLineShowInEveryFont)
+{
+    Start();
+    QLabel* title = Tutorial().TitleLabel();
+    QLabel* text = Tutorial().TextLabel();
+    for (const char* family : {"Tahoma", "DejaVu Sans", "DejaVu Serif", "WenQuanYi Micro Hei"}) {
+        QFont font(QString::fromLatin1(family));
+        font.setPointSize(9);
+        Form->setFont(font);
+        Tutorial().LayoutTutorialPanel();
+        // Drawn with and without the accents: what they add must show in the
+        // label as much as on a canvas with room all round.
+        auto differing = [](const QImage& a, const QImage& b) {
+            int n = 0;
+            for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+                for (int x = 0; x < std::min(a.width(), b.width()); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+            return n;
+        };
+        auto inLabel = [](QLabel* label, const QString& line) {
+            label->setText(line);
+            label->adjustSize();
+            return label->grab().toImage();
+        };
+        auto onCanvas = [](const QFont& f, const QString& line) {
+            QImage canvas(600, 120, QImage::Format_RGB32);
+            canvas.fill(Qt::white);
+            QPainter painter(&canvas);
+            painter.setFont(f);
+            painter.setPen(Qt::black);
+            painter.drawText(10, 60, line);
+            return canvas;
+        };
+        const QString accented = QString::fromUtf8("\u00c0 noter \u00c9changez");
+        const QString plain = QStringLiteral("A noter Echangez");
+        for (QLabel* label : {title, text}) {
+            const int whole = differing(onCanvas(label->font(), accented), onCanvas(label->font(), plain));
+            const int shown = differing(inLabel(label, accented), inLabel(label, plain));
+            EXPECT_GE(shown * 10, whole * 9) << family << " " << label->objectName().toStdString()
+                                            << ": the accents are cut (" << shown << " of " << whole << ")";
+        }
+    }
+    Form->setFont(QApplication::font());
+}
+
 TEST_F(WindowTutorial, F2ShowsTheFirstStepAboveTheBoard)
 {
     Start();
@@ -230,24 +275,132 @@ TEST_F(WindowTutorial, PlayerGoesThroughEveryStepAndEveryTaskMovesOnByItself)
     EXPECT_EQ(Model().Clock().SuspendCount, -1) << "the clock never started";
 }
 
-TEST_F(WindowTutorial, NextAndLastAreHeldWhileTheTaskIsUnmetAndFreeAtStepZero)
+TEST_F(WindowTutorial, NextAndLastAreHeldWhileTheTaskIsUnmetAndSayWhatIsStillToDo)
 {
     Start();
-    Trigger(Acts().ActionTutorLast);
-    EXPECT_EQ(Step(), LastTutorialStep) << "step 0 has no task";
+    for (int i = 0; i < 3; ++i) Next();
+    ASSERT_EQ(Step(), 3);
+    EXPECT_FALSE(Tutorial().NoteLabel()->isVisible());
+    for (QAction* held : {Acts().ActionTutorNext, Acts().ActionTutorLast}) {
+        Trigger(held);
+        EXPECT_EQ(Step(), 3) << held->objectName().toStdString();
+        EXPECT_TRUE(Tutorial().NoteLabel()->isVisible());
+        EXPECT_EQ(Tutorial().NoteLabel()->text(),
+            QStringLiteral("Still to do: Press F4 (Game, Start) to deal the cards."));
+    }
+    // Back always goes; the note goes with the step.
+    Prev();
+    EXPECT_EQ(Step(), 2);
+    EXPECT_FALSE(Tutorial().NoteLabel()->isVisible());
+    Next();
     Trigger(Acts().ActionTutorFirst);
     EXPECT_EQ(Step(), 0);
     for (int i = 0; i < 3; ++i) Next();
     ASSERT_EQ(Step(), 3);
-    for (QAction* held :
-        {Acts().ActionTutorNext, Acts().ActionTutorLast, Acts().ActionTutorPrev, Acts().ActionTutorFirst}) {
-        Trigger(held);
-        EXPECT_EQ(Step(), 3) << held->objectName().toStdString();
-    }
     // F4 deals the tutorial hand; the step moves on by itself.
     QTest::keyClick(Form.get(), Qt::Key_F4);
     ASSERT_TRUE(WaitFor([&] { return Step() == 4; }, 5000));
     EXPECT_EQ(Model().Board().CardCodes, TutorialCodes);
+}
+
+TEST_F(WindowTutorial, EveryStepReachedByAJumpHasItsHandAndBoardAndBackAlwaysGoes)
+{
+    Start();
+    Trigger(Acts().ActionTutorLast);
+    ASSERT_EQ(Step(), LastTutorialStep) << "step 0 has no task";
+    // The hand is dealt and the board shows what the steps passed over built.
+    EXPECT_TRUE(Model().Running());
+    EXPECT_EQ(Model().Board().CardCodes, TutorialCodes);
+    EXPECT_TRUE(Form->CardBox(0)->isVisible());
+    EXPECT_EQ(Model().Board().ResultText, "24");
+    EXPECT_TRUE(Form->MoveBox()->isVisible()) << "OK's win picture";
+    Shot("tutorial-last-by-jump");
+    // Back from the last step to the first, one step at a time.
+    for (int step = LastTutorialStep; step > 0; --step) {
+        Prev();
+        ASSERT_EQ(Step(), step - 1);
+        EXPECT_TRUE(Acts().ActionTutorPrev->isEnabled() || step == 1);
+        if (step - 1 > DealStep) {
+            EXPECT_EQ(Model().Board().CardCodes, TutorialCodes) << "step " << step - 1;
+            EXPECT_TRUE(Form->CardBox(0)->isVisible()) << "step " << step - 1;
+        }
+        if (step - 1 == 23) {
+            // The step that was stuck: its task is done, Next goes on.
+            Next();
+            EXPECT_EQ(Step(), 24);
+            Prev();
+            ASSERT_EQ(Step(), 23);
+            EXPECT_FALSE(Form->MoveBox()->isVisible()) << "back before OK: no win picture";
+        }
+    }
+    // Forward again: step 6's task is undone by the later ones; Next says so.
+    for (int i = 0; i < 6; ++i) Next();
+    ASSERT_EQ(Step(), 6);
+    Next();
+    EXPECT_EQ(Step(), 6);
+    EXPECT_EQ(Tutorial().NoteLabel()->text(), QStringLiteral("Still to do: Swap the third and the fourth card."));
+    // Last from a step with its task done skips the rest and sets them up too.
+    Click(Form->CardBox(0));
+    Click(Form->CardBox(2));
+    Click(Form->CardBox(0));
+    Click(Form->CardBox(3));
+    ASSERT_TRUE(WaitFor([&] { return Step() == 7; }, 5000));
+    Trigger(Acts().ActionTutorPrev);
+    ASSERT_EQ(Step(), 6);
+    Trigger(Acts().ActionTutorLast);
+    EXPECT_EQ(Step(), LastTutorialStep);
+    EXPECT_EQ(Model().Board().ResultText, "24");
+}
+
+TEST_F(WindowTutorial, TheStepsGoByKeysAndTheButtonsNameTheirKeys)
+{
+    Start();
+    ASSERT_EQ(QApplication::focusWidget(), Tutorial().Panel()) << "the panel takes the keyboard";
+    auto key = [this](Qt::Key k, Qt::KeyboardModifiers mods = {}) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << "step " << Step();
+        QTest::keyClick(QApplication::focusWidget(), k, mods);
+        Settle();
+    };
+    const struct {
+        Qt::Key Key;
+        int Step;
+    } walk[] = {{Qt::Key_Return, 1}, {Qt::Key_Space, 2}, {Qt::Key_Right, 3}, {Qt::Key_Left, 2},
+        {Qt::Key_PageDown, 3}, {Qt::Key_PageUp, 2}, {Qt::Key_Home, 0}};
+    for (const auto& w : walk) {
+        key(w.Key);
+        EXPECT_EQ(Step(), w.Step) << QKeySequence(w.Key).toString().toStdString();
+    }
+    // From the board too: the window-wide keys step, the board keeps its own.
+    for (int i = 0; i < 3; ++i) key(Qt::Key_PageDown);
+    ASSERT_EQ(Step(), 3);
+    QTest::keyClick(Form.get(), Qt::Key_F4);
+    ASSERT_TRUE(WaitFor([&] { return Step() == 4; }, 5000));
+    Settle();
+    ASSERT_TRUE(qobject_cast<QWidget*>(QApplication::focusWidget()) != Tutorial().Panel());
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(Step(), 5);
+    key(Qt::Key_PageUp);
+    EXPECT_EQ(Step(), 4);
+    // Tab reaches the panel and its buttons; Space presses the one with the ring.
+    QWidget* next = Tutorial().StepBar()->widgetForAction(Acts().ActionTutorNext);
+    for (int i = 0; i < 40 && QApplication::focusWidget() != next; ++i) key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), next);
+    key(Qt::Key_Space);
+    EXPECT_EQ(Step(), 5);
+    key(Qt::Key_End);
+    EXPECT_EQ(Step(), LastTutorialStep);
+    key(Qt::Key_Home);
+    EXPECT_EQ(Step(), 0);
+    // Each button names its keys.
+    const std::pair<QAction*, Qt::Key> tips[] = {{Acts().ActionTutorFirst, Qt::Key_Home},
+        {Acts().ActionTutorPrev, Qt::Key_PageUp}, {Acts().ActionTutorNext, Qt::Key_PageDown},
+        {Acts().ActionTutorLast, Qt::Key_End}, {Acts().ActionTutorClose, Qt::Key_Escape}};
+    for (auto [action, k] : tips)
+        EXPECT_TRUE(action->toolTip().contains(QKeySequence(k).toString(QKeySequence::NativeText)))
+            << action->toolTip().toStdString();
+    // Closed, the keys are the table's again.
+    Trigger(Acts().ActionTutorClose);
+    EXPECT_TRUE(Acts().ActionTutorNext->shortcut().isEmpty());
 }
 
 TEST_F(WindowTutorial, WrongSwapAtStepSixHoldsAndTheRightOneMovesOn)
@@ -589,21 +742,28 @@ TEST_P(WindowStartup, SplashGoesAndTheFirstRunOffersTheTutorial)
     const TStartCase& c = GetParam();
     Seam.AnswerMessage(c.Answer);
     const auto before = Seam.Requests().size();
-    // A second on screen: long enough to be seen between two looks.
-    PostStartupSplash(*Form, c.ShowSplash ? 1 : 0);
-    if (c.ShowSplash) {
-        ASSERT_TRUE(WaitFor(
-            [&] {
-                auto* splash = Form->findChild<QWidget*>(QStringLiteral("StartupSplash"));
-                return splash && splash->isVisible();
-            },
-            5000));
-    }
+    // Shown for as little as one turn of the event loop (the prompt follows
+    // at once): its showing is caught as it happens, not polled for.
+    struct TShowWatch : QObject {
+        bool Shown = false;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::ChildAdded)
+                static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+            if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("StartupSplash"))
+                Shown = true;
+            return false;
+        }
+    } watch;
+    Form->installEventFilter(&watch);
+    PostStartupSplash(*Form, 0);
+    if (c.ShowSplash) ASSERT_TRUE(WaitFor([&] { return watch.Shown; }, 5000));
     EXPECT_TRUE(WaitFor([&] { return !Form->findChild<QWidget*>(QStringLiteral("StartupSplash")); }, 5000))
         << "the prompt closes the splash";
     Settle();
     EXPECT_EQ(Seam.Requests().size() > before, c.Asked);
     EXPECT_EQ(PanelShown(), c.TutorialRuns);
+    Form->removeEventFilter(&watch);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, WindowStartup,

@@ -73,6 +73,9 @@ QString FieldLabel(const QString& name)
 // Copyright holders one a line; other values are running text.
 QString FieldHtml(const QString& name, const QString& value)
 {
+    // The files of our own work are explained in the player's language;
+    // licences stay as published.
+    if (name == QLatin1String("Files")) return Escaped(CreditsText(value.simplified()));
     if (name != QLatin1String("Copyright")) return Escaped(value.simplified());
     QStringList holders;
     for (const QString& part : value.split(QRegularExpression(QStringLiteral("[;\n]")), Qt::SkipEmptyParts))
@@ -82,12 +85,12 @@ QString FieldHtml(const QString& name, const QString& value)
 
 QString SourceHtml(const TCreditsSource& source)
 {
-    QString html = QStringLiteral("<h4>%1</h4>").arg(Escaped(source.Name));
+    QString html = QStringLiteral("<h4>%1</h4>").arg(Escaped(CreditsText(source.Name)));
     QString rows;
     QString comments;
     for (const auto& [name, value] : source.Fields) {
         if (name == CommentField) {
-            comments += QStringLiteral("<p><i>%1</i></p>").arg(Escaped(value.simplified()));
+            comments += QStringLiteral("<p><i>%1</i></p>").arg(Escaped(CreditsText(value.simplified())));
             continue;
         }
         const bool licence = name == QLatin1String("License");
@@ -166,10 +169,12 @@ TCredits ParseCredits(const QString& text)
 QString CreditsHtml(const TCredits& credits)
 {
     QString html;
-    if (!credits.Title.isEmpty()) html += QStringLiteral("<h2>%1</h2>").arg(Escaped(credits.Title));
+    if (!credits.Title.isEmpty()) html += QStringLiteral("<h2>%1</h2>").arg(Escaped(CreditsText(credits.Title)));
     for (const TCreditsSection& section : credits.Sections) {
-        if (!section.Title.isEmpty()) html += QStringLiteral("<h3>%1</h3>").arg(Escaped(section.Title));
-        for (const QString& p : section.Paragraphs) html += QStringLiteral("<p>%1</p>").arg(Escaped(p));
+        if (!section.Title.isEmpty())
+            html += QStringLiteral("<h3>%1</h3>").arg(Escaped(CreditsText(section.Title)));
+        for (const QString& p : section.Paragraphs)
+            html += QStringLiteral("<p>%1</p>").arg(Escaped(CreditsText(p)));
         for (const TCreditsSource& source : section.Sources) html += SourceHtml(source);
     }
     return html;

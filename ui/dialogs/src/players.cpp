@@ -14,6 +14,8 @@
 #include <QLoggingCategory>
 #include <QScreen>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcPlayers, "zx.ui.players")
 
 namespace zx::ui {
@@ -220,7 +222,20 @@ void TFormPlayer::Arrange()
     cancel->setGeometry(bx + bw + spacing, by, bw, bh);
     setFixedSize(clientWidth, by + bh + Gap);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    // Over the game window when there is one, else in the middle of the screen.
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (owner && owner->isVisible()) {
+        QRect area(QPoint(), size());
+        area.moveCenter(owner->frameGeometry().center());
+        // Never beyond the screen the window is on.
+        if (screen) {
+            const QRect avail = screen->availableGeometry();
+            area.moveLeft(std::clamp(area.left(), avail.left(), std::max(avail.left(), avail.right() - width())));
+            area.moveTop(std::clamp(area.top(), avail.top(), std::max(avail.top(), avail.bottom() - height())));
+        }
+        move(area.topLeft());
+    } else if (screen) {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
     }

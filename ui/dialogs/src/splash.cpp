@@ -48,6 +48,7 @@ TSplashTexts SplashTexts(const QString& company, int major, int minor)
     t.Notice1 = Format(notice, {company});
     t.Notice2 = LoadStr(sid::RightsReserved);
     t.Version = FmtLoadStr(sid::VersionLine, {major, minor});
+    t.Tagline = QCoreApplication::translate("TSplashForm", "The 24 card puzzle");
     return t;
 }
 
@@ -95,6 +96,14 @@ QImage ComposeSplash(const TResourceModule* module, const TSplashTexts& texts, c
         text.drawText(open.translated(20, 260), flags, texts.Notice1);
         text.drawText(open.translated(20, 280), flags, texts.Notice2);
         text.drawText(open.translated(30, 130), flags, texts.Version);
+        // The tagline under the name in the picture's header, in the
+        // language of the interface.
+        QFont tagline(QStringLiteral("DejaVu Serif"));
+        tagline.setPixelSize(15);
+        tagline.setItalic(true);
+        text.setFont(tagline);
+        text.setPen(product.IsEmpty() ? QPalette().color(QPalette::WindowText) : QColor(220, 236, 222));
+        text.drawText(QRect(0, 68, SplashWidth, 28), Qt::AlignCenter | Qt::TextSingleLine, texts.Tagline);
     }
     painter.drawImage(0, 0, layer);
     return picture;
@@ -156,6 +165,11 @@ const QImage& TSplashForm::Picture() const
 void TSplashForm::ShowCloseButton(bool show)
 {
     FUi->ButtonClose->setVisible(show);
+}
+
+void TSplashForm::reject()
+{
+    if (!FUi->ButtonClose->isHidden()) QDialog::reject();
 }
 
 void TSplashForm::SetCredits(const QString& credits)

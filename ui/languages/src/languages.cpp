@@ -16,6 +16,8 @@
 #include <QLoggingCategory>
 #include <QTranslator>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcLanguages, "zx.ui.languages")
 
 namespace zx::ui {
@@ -141,8 +143,22 @@ QString CurrentLanguageCode()
     return gCurrentCode;
 }
 
+// The English plural forms of the program's own texts.
+class TLanguageModules::TPlurals : public QTranslator {
+public:
+    TPlurals()
+    {
+        if (load(QStringLiteral(":/i18n/plurals_en.qm")))
+            QCoreApplication::installTranslator(this);
+        else
+            qCWarning(lcLanguages) << "the English plural forms are missing";
+    }
+    ~TPlurals() override { QCoreApplication::removeTranslator(this); }
+};
+
 TLanguageModules::TLanguageModules(QStringList dirs, QString baseName)
-    : FDirs(dirs.isEmpty() ? DefaultDirectories() : std::move(dirs))
+    : FPlurals(std::make_unique<TPlurals>())
+    , FDirs(dirs.isEmpty() ? DefaultDirectories() : std::move(dirs))
     , FBaseName(std::move(baseName))
     , FLanguage(QString::fromLatin1(OwnLanguageCode))
     , FSource(std::make_unique<TSource>())
@@ -256,6 +272,45 @@ TLanguageModules::TChoice TLanguageModules::Choose(int index)
     if (SwitchLanguage(FCodes.at(index), reloadFailed)) return TChoice::Switched;
     if (!reloadFailed) return TChoice::Unchanged;
     return SwitchLanguage(previous, reloadFailed) ? TChoice::Restored : TChoice::Failed;
+}
+
+QStringList TLanguageModules::ShownNames(const QStringList& names, const QStringList& codes)
+{
+    QStringList shown;
+    for (const QString& name : names) {
+        // A module names itself: nothing of it may reorder or hide the menu.
+        QString clean;
+        for (const QChar c : name) {
+            if (c.isSpace()) {
+                clean += QLatin1Char(' ');
+                continue;
+            }
+            const QChar::Category cat = c.category();
+            if (cat == QChar::Other_Control || cat == QChar::Other_Format || cat == QChar::Other_NotAssigned)
+                continue;
+            clean += c;
+        }
+        clean = clean.simplified();
+        if (clean.size() > MaxShownName) {
+            clean.truncate(MaxShownName - 1);
+            // Never half a surrogate pair.
+            if (!clean.isEmpty() && clean.back().isHighSurrogate()) clean.chop(1);
+            clean = clean.trimmed() + QChar(0x2026);
+        }
+        shown.append(clean);
+    }
+    const QStringList cleaned = shown;
+    for (int i = 0; i < shown.size(); ++i) {
+        const QString code = codes.value(i);
+        const bool shared = std::count_if(cleaned.cbegin(), cleaned.cend(), [&](const QString& other) {
+            return other.compare(cleaned.at(i), Qt::CaseInsensitive) == 0;
+        }) > 1;
+        if (shown.at(i).isEmpty())
+            shown[i] = code;
+        else if (shared && !code.isEmpty())
+            shown[i] += QStringLiteral(" (%1)").arg(code);
+    }
+    return shown;
 }
 
 } // namespace zx::ui

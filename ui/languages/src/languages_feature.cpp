@@ -5,6 +5,7 @@
 #include <zx/table/form_main.h>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -31,13 +32,17 @@ void TLanguagesFeature::Install(table::TFeatureContext& context)
 
     FMenu = new QMenu(FWindow);
     FMenu->setObjectName(QStringLiteral("MenuItemLanguages"));
-    const QStringList& names = FModules->Names();
+    // One language of several: radio marks, one checked at a time.
+    auto* group = new QActionGroup(FMenu);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    const QStringList names = TLanguageModules::ShownNames(FModules->Names(), FModules->Codes());
     for (int i = 0; i < names.size(); ++i) {
         // A name is shown as it is: no access key of its own.
         QAction* item
             = FMenu->addAction(QString(names.at(i)).replace(QLatin1Char('&'), QStringLiteral("&&")));
         item->setCheckable(true);
         item->setData(i);
+        group->addAction(item);
         connect(item, &QAction::triggered, this, [this, i] { Choose(i); });
     }
     entry->setMenu(FMenu);

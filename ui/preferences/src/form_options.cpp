@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QLoggingCategory>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -29,6 +30,10 @@
 #include <initializer_list>
 
 namespace zx::ui {
+
+namespace {
+Q_LOGGING_CATEGORY(lcPreferences, "zx.ui.preferences")
+} // namespace
 namespace {
 
 constexpr int PreviewWidth = 640;
@@ -317,6 +322,14 @@ void TFormOptions::RefreshPreview()
     try {
         state.Background = ComposeBackground(
             pictures, s.gBackgroundId, s.gBackgroundColor, s.gFadeBackground, PreviewWidth, PreviewHeight);
+    } catch (const EResourceError& e) {
+        // As on the table: a stored picture that is not there shows its
+        // colour, without a message at every opening.
+        qCWarning(lcPreferences) << "background" << s.gBackgroundId << "unavailable:" << e.Message();
+        state.Background = ComposeBackground(
+            pictures, 0, s.gBackgroundColor, s.gFadeBackground, PreviewWidth, PreviewHeight);
+    }
+    try {
         if (FShowBack) {
             TPicture back;
             LoadPicture(module, back, s.gDecksId, 1);
@@ -333,9 +346,6 @@ void TFormOptions::RefreshPreview()
         }
     } catch (const EResourceError& e) {
         // The dialog stays open; the preview shows what could be drawn.
-        if (state.Background.isNull())
-            state.Background = ComposeBackground(
-                pictures, 0, s.gBackgroundColor, s.gFadeBackground, PreviewWidth, PreviewHeight);
         ShowError(this, e.Message());
     }
     FGeneral->PB_Sample->SetBackground(state.Background);
@@ -457,6 +467,7 @@ void TFormOptions::OnApply()
         if (level == 1) ApplyPage(TOptionsPage::Sounds);
         break;
     }
+    if (FApplied && FTargets.Applied) FTargets.Applied();
 }
 
 void TFormOptions::OnOk()

@@ -2,10 +2,12 @@
 
 #include <zx/settings/background.h>
 #include <zx/settings/expression_font.h>
+#include <zx/ui/strings.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -120,11 +122,20 @@ TSampleBox::TSampleBox(QWidget* parent)
     setMinimumHeight(44);
     setMaximumHeight(120);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setAccessibleName(SampleText());
+}
+
+void TSampleBox::changeEvent(QEvent* event)
+{
+    // The sample's signs are the language's; a screen reader reads it.
+    if (event->type() == QEvent::LanguageChange) setAccessibleName(SampleText());
+    QFrame::changeEvent(event);
 }
 
 QString TSampleBox::SampleText()
 {
-    return QStringLiteral(" (6+  2)* 1  *3  = 24");
+    // Spaced and signed as the board shows its expressions.
+    return QStringLiteral("(6 %1 2) %2 1 %2 3 = 24").arg(ShownSign(0), ShownSign(2));
 }
 
 void TSampleBox::SetBackground(const QImage& background)
@@ -257,23 +268,23 @@ TGeneralFrame::TGeneralFrame(const TClickHandler& onClick, QWidget* parent)
 
 void TGeneralFrame::ApplyTexts()
 {
-    FToolbarGroup->setTitle(QCoreApplication::translate("TFormOptions", "Toolbar"));
-    FGameGroup->setTitle(QCoreApplication::translate("TFormOptions", "Game"));
-    FStartGroup->setTitle(QCoreApplication::translate("TFormOptions", "Start-up"));
-    CK_ToolbarHint->setText(QCoreApplication::translate("TFormOptions", "&Show Hint on Toolbar"));
-    CK_FlatButton->setText(QCoreApplication::translate("TFormOptions", "&Flat Button"));
-    LE_Decks->setText(QCoreApplication::translate("TFormOptions", "&Decks:"));
-    CK_AutoDeal->setText(QCoreApplication::translate("TFormOptions", "Deal &Cards automatically"));
-    CK_Expression->setText(QCoreApplication::translate("TFormOptions", "Display &Expression"));
-    ButtonFont->setText(QCoreApplication::translate("TFormOptions", "F&ont"));
-    ButtonColor->setText(QCoreApplication::translate("TFormOptions", "Co&lour"));
-    CK_ShowSplash->setText(QCoreApplication::translate("TFormOptions", "S&how Splash Screen on Startup"));
+    FToolbarGroup->setTitle(QCoreApplication::translate("zx::ui::TFormOptions", "Toolbar"));
+    FGameGroup->setTitle(QCoreApplication::translate("zx::ui::TFormOptions", "Game"));
+    FStartGroup->setTitle(QCoreApplication::translate("zx::ui::TFormOptions", "Start-up"));
+    CK_ToolbarHint->setText(QCoreApplication::translate("zx::ui::TFormOptions", "&Show Hint on Toolbar"));
+    CK_FlatButton->setText(QCoreApplication::translate("zx::ui::TFormOptions", "&Flat Button"));
+    LE_Decks->setText(QCoreApplication::translate("zx::ui::TFormOptions", "&Decks:"));
+    CK_AutoDeal->setText(QCoreApplication::translate("zx::ui::TFormOptions", "Deal &Cards automatically"));
+    CK_Expression->setText(QCoreApplication::translate("zx::ui::TFormOptions", "Display &Expression"));
+    ButtonFont->setText(QCoreApplication::translate("zx::ui::TFormOptions", "F&ont"));
+    ButtonColor->setText(QCoreApplication::translate("zx::ui::TFormOptions", "Co&lour"));
+    CK_ShowSplash->setText(QCoreApplication::translate("zx::ui::TFormOptions", "S&how Splash Screen on Startup"));
     CK_SolvableOnly->setText(
-        QCoreApplication::translate("TFormOptions", "Deal only sol&vable hands (practice, no hi-scores)"));
-    LE_GradeFirst->setText(QCoreApplication::translate("TFormOptions", "Deal only hands of &grades from"));
-    LE_GradeLast->setText(QCoreApplication::translate("TFormOptions", "to"));
+        QCoreApplication::translate("zx::ui::TFormOptions", "Deal only sol&vable hands (practice, no hi-scores)"));
+    LE_GradeFirst->setText(QCoreApplication::translate("zx::ui::TFormOptions", "Deal only hands of &grades from"));
+    LE_GradeLast->setText(QCoreApplication::translate("zx::ui::TFormOptions", "to"));
     for (QComboBox* box : {CB_GradeFirst, CB_GradeLast})
-        box->setItemText(0, QCoreApplication::translate("TFormOptions", "No solution"));
+        box->setItemText(0, QCoreApplication::translate("zx::ui::TFormOptions", "No solution"));
 }
 
 void TGeneralFrame::SetGradeRange(int first, int last)
@@ -360,11 +371,11 @@ void TSoundFrame::SetPlayIcon(const QIcon& icon)
 
 void TSoundFrame::ApplyTexts()
 {
-    CK_DisableOne->setText(QCoreApplication::translate("TFormOptions", "&Disable this sound"));
-    CK_DisableAll->setText(QCoreApplication::translate("TFormOptions", "Disable a&ll sounds"));
-    ToolButton1->setToolTip(QCoreApplication::translate("TFormOptions", "Click to play the sound"));
-    ToolButton1->setText(QCoreApplication::translate("TFormOptions", "&Play"));
-    FPlayLabel->setText(QCoreApplication::translate("TFormOptions", "Click to play the sound"));
+    CK_DisableOne->setText(QCoreApplication::translate("zx::ui::TFormOptions", "&Disable this sound"));
+    CK_DisableAll->setText(QCoreApplication::translate("zx::ui::TFormOptions", "Disable a&ll sounds"));
+    ToolButton1->setToolTip(QCoreApplication::translate("zx::ui::TFormOptions", "Click to play the sound"));
+    ToolButton1->setText(QCoreApplication::translate("zx::ui::TFormOptions", "&Play"));
+    FPlayLabel->setText(QCoreApplication::translate("zx::ui::TFormOptions", "Click to play the sound"));
 }
 
 } // namespace zx::ui

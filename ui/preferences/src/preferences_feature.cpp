@@ -35,10 +35,13 @@ void TPreferencesFeature::Execute(QAction&, int tag)
     targets.Module = objects.Module.get();
     targets.SoundFlags = FSoundFlags;
     targets.CommitSoundFlags = FCommitSoundFlags;
-    if (!ShowPreferences(FWindow, targets)) return;
-    for (std::uint32_t cmd :
-        {table::gcBackgroundChanged, table::gcCardsChanged, table::gcDeckChanged, table::gcApplyOptions})
-        FModel->Send(cmd);
+    auto show = [this] {
+        for (std::uint32_t cmd :
+            {table::gcBackgroundChanged, table::gcCardsChanged, table::gcDeckChanged, table::gcApplyOptions})
+            FModel->Send(cmd);
+    };
+    targets.Applied = show;
+    if (ShowPreferences(FWindow, targets)) show();
 }
 
 } // namespace zx::ui

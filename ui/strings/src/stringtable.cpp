@@ -313,4 +313,13 @@ const char* SourceStr(int id)
     return e ? e->Text.Source : nullptr;
 }
 
+QString ShownSign(int index)
+{
+    const QString sign = LoadStr(sid::SignPlus + index);
+    if (sign == QLatin1String("-")) return QStringLiteral("\u2212");
+    if (sign == QLatin1String("*")) return QStringLiteral("\u00d7");
+    if (sign == QLatin1String("/")) return QStringLiteral("\u00f7");
+    return sign;
+}
+
 } // namespace zx::ui

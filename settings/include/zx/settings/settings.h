@@ -41,6 +41,11 @@ struct TExpressionFont {
     bool operator==(const TExpressionFont&) const = default;
 };
 
+// The expression font's sizes: those the font dialog offers (its list runs
+// from 6 to 72 points); a size read or chosen outside is brought into it.
+inline constexpr std::int32_t MinExpressionFontSize = 6;
+inline constexpr std::int32_t MaxExpressionFontSize = 72;
+
 // The values validation falls back to.
 inline constexpr std::int32_t DefaultCardsId = 101;
 inline constexpr std::int32_t DefaultDecksId = 114;

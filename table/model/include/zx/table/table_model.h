@@ -63,6 +63,7 @@ public:
     void SetReview(IReviewHandler* review) { FServices.Review = review; }
     // The language's sign texts for "+", "-", "*", "/".
     void SetSignTexts(const std::array<QString, 4>& signs) { FSigns = signs; }
+    const std::array<QString, 4>& SignTexts() const { return FSigns; }
 
     // Runs a command now / queues it (sent and posted to this object).
     std::intptr_t Send(std::uint32_t cmd, std::intptr_t arg = 0, const QString& text = {});
@@ -150,8 +151,6 @@ public:
     scores::TGameScoreMng& Scores() const { return *FServices.Scores; }
     // The grades of the hands (practice dealing, review, hints).
     TGradeBook& Grades() { return FGrades; }
-    // The language's sign texts for "+", "-", "*", "/".
-    const std::array<QString, 4>& SignTexts() const { return FSigns; }
     // The grades dealt now: every hand, or a practice's range.
     TDealRange DealRange() const;
     // ---- Hints ----------------------------------------------------------------

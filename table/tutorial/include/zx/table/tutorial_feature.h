@@ -58,6 +58,9 @@ public:
     QWidget* Panel() const;
     QLabel* TitleLabel() const { return FTitle; }
     QLabel* TextLabel() const { return FText; }
+    // What is still to do when Next is asked for before the step's task is
+    // done; empty otherwise.
+    QLabel* NoteLabel() const { return FNote; }
     QToolBar* StepBar() const { return FStepBar; }
     QToolBar* CloseBar() const { return FCloseBar; }
     // Milliseconds of a demonstration's waits are multiplied by Percent / 100
@@ -77,6 +80,17 @@ private:
     void LoadPictures();
     void CreatePanel();
     bool TaskMet(int step) const;
+    // Keys on the panel and, while the tutorial shows, on the whole window.
+    bool StepKey(int key);
+    void SetStepShortcuts(bool on);
+    void ApplyStepTips();
+    // A step reached by a jump finds the tutorial hand dealt and the tasks of
+    // the steps passed over done; false when it was cut short.
+    bool PrepareStep(int from, int to);
+    void DoTask(int step);
+    // OK at its step: the win picture, the answers off, Deal on.
+    void ShowWin();
+    void ShowStillToDo(int step);
 
     // Demonstrations: each answers false when it was cut short (a newer
     // demonstration, the tutorial closed or restarted, the window done).
@@ -100,6 +114,7 @@ private:
     QPointer<TTutorialPanel> FPanel;
     QLabel* FTitle = nullptr;
     QLabel* FText = nullptr;
+    QLabel* FNote = nullptr;
     QToolBar* FCloseBar = nullptr;
     QToolBar* FStepBar = nullptr;
     QShortcut* FEscape = nullptr;
@@ -107,6 +122,7 @@ private:
     int FStep = -1;
     bool FStepDone = false;
     bool FShown = false;
+    bool FPreparing = false; // tasks done by PrepareStep move nothing on
     // Bumped when the tutorial starts or closes and when the window is done:
     // a demonstration waiting meanwhile stops at its next wait.
     unsigned FGeneration = 0;

@@ -1,6 +1,8 @@
 // Play without the mouse: the board's boxes take the keyboard focus in board
 // order, keys act on the focused box or on the board as a whole, and every
-// box carries an accessible name that tells what it shows.
+// box carries an accessible name that tells what it shows. Tab leaves the
+// board for the other controls on the table (answer buttons, review's list
+// and bar, the tutorial's buttons); the arrows stay on the board.
 #pragma once
 
 #include "zx/table/board.h"
@@ -9,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 class QKeyEvent;
 
@@ -26,6 +29,14 @@ public:
     // Gives the keyboard to the board when a hand is open and nothing else
     // holds it (a dialog, the review list).
     void TakeFocusForHand();
+    // Puts the ring on the board (the box it was last on) when a box shows.
+    void FocusBoard();
+    // Tab and Shift+Tab on the table: the visible boxes in board order, then
+    // every other control of the table that takes the keyboard, in reading
+    // order from the board down, then those above it, then the readout.
+    // False when there is none.
+    bool FocusNextPrev(bool next);
+    std::vector<QWidget*> TabChain() const;
     // The accessible names and the tooltips of every box.
     void UpdateNames();
     // The other box of the pair under the pointer or the keyboard.
@@ -51,6 +62,8 @@ private:
     TFormMain& FForm;
     std::array<TBoxWidget*, TemplateLength> FBoxes;
     int FLastPlace = 2; // the first card
+    bool FHandWasOpen = false;
+    std::array<bool, TemplateLength> FChecked {}; // as a screen reader last heard
     const TBoxWidget* FHovered = nullptr;
     bool FTornDown = false; // a box is being destroyed: the table goes
 };

@@ -36,6 +36,7 @@ class THistMenu;
 namespace zx::table {
 
 class TBoardKeys;
+class TAnnouncer;
 class TBoxWidget;
 class TReadoutWidget;
 class TTableWidget;
@@ -110,8 +111,12 @@ public:
     QWidget* Shoe() const;
     QWidget* MoveBox() const;
     QLabel* HintLabel() const { return FHintLabel; }
+    // What a screen reader was last told without asking (an outcome, the time).
+    QWidget* Announcer() const;
     QWidget* Readout() const;
     QPoint BoardOrigin() const { return FBoardOrigin; }
+    // The board's keyboard: focus, tab order and the boxes' names.
+    TBoardKeys* BoardKeys() const { return FKeys; }
 
     // Painting, called by the box widgets.
     void PaintBox(TBoxWidget& box, QPainter& painter);
@@ -147,6 +152,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     static std::span<const TActionRow> ActionTable();
@@ -156,6 +162,9 @@ private:
     void ConnectModel();
     void RepaintBoard();
     void ShowReadout();
+    // A screen reader hears the outcome of an answer and a challenge's time.
+    void AnnounceOutcome(int answer, bool won);
+    void AnnounceTimeLeft();
     void ApplyActionStates();
     // The execute handler of each group, by Tag.
     void OnFileExecute(int tag);
@@ -170,7 +179,7 @@ private:
     void LoadToolbarImages();
     void CreateBoardControls();
     void ApplyTexts();
-    void OnHelpRules();
+    void OnHelpTopic(const char* topic);
     void OnGameInfo();
     void OnOpenWeb();
     void OnSendMail();
@@ -188,6 +197,7 @@ private:
     void MoveBoard(QPoint origin);
     void PlaceControls();
     void PlaceSiteLabel();
+    void PlaceReadout();
     void UpdateShoeGeometry();
     void FlyPicture(QPoint from, QPoint to, const QPixmap& picture, const QRect& source);
     void PlacePausePictures();
@@ -216,6 +226,8 @@ private:
     QLabel* FSiteLabel = nullptr; // LabelMySite
     std::array<QPushButton*, 4> FAnswerButtons {}; // Btn_Deal, Btn_Calculate, Btn_NoAnswer, Btn_GiveUp
     TReadoutWidget* FReadout = nullptr;
+    TAnnouncer* FAnnouncer = nullptr;
+    std::int64_t FAnnouncedTime = -1; // the time left last announced
     TBoardKeys* FKeys = nullptr; // the keyboard and the accessible names of the board
     QToolBar* FToolBar = nullptr;
     QMenu* FFileMenu = nullptr;

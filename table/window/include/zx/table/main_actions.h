@@ -5,6 +5,10 @@
 
 #include "zx/table/table_view.h"
 
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+
 #include <array>
 
 class QAction;
@@ -104,6 +108,9 @@ struct TActionRow {
     bool Disabled = false;
     bool Checkable = false;
 };
+
+// A tooltip that names its keys: "Next (Ctrl+Right)".
+QString TipWithKeys(const QString& tip, const QList<QKeySequence>& keys);
 
 // The actions of the main list (all but the game types and the answers):
 // while paused, running one only resumes the game.

@@ -45,6 +45,11 @@ TCredits ParseCredits(const QString& text);
 // copyright and licence beside it.
 QString CreditsHtml(const TCredits& credits);
 
+// The explanatory texts of the shipped CREDITS file, as the translators get
+// them; CreditsText answers a text's translation, or the text itself.
+const std::vector<const char*>& CreditsTexts();
+QString CreditsText(const QString& text);
+
 class TCreditsForm : public QDialog {
     Q_OBJECT
 public:

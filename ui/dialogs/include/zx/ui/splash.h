@@ -22,12 +22,14 @@ struct TSplashTexts {
     QString Notice1; // string 65200 ("_" made "©") with the company
     QString Notice2; // string 65202
     QString Version; // string 65231 with major and minor
+    QString Tagline; // "The 24 card puzzle", under the name
 };
 
 TSplashTexts SplashTexts(const QString& company, int major, int minor);
 
 // Picture 155 with picture 156 (keyed on its top-left pixel) at (175, 125)
-// and the texts (size 9 of Font) at (20, 260), (20, 280) and (30, 130).
+// and the texts (size 9 of Font) at (20, 260), (20, 280) and (30, 130), the
+// tagline centred in the header at (0, 68, 430, 28).
 // Without a module or picture 155 the texts go on a plain 430 x 300 picture.
 QImage ComposeSplash(const TResourceModule* module, const TSplashTexts& texts, const QFont& font);
 
@@ -64,8 +66,9 @@ public:
     void SetCredits(const QString& credits);
     QString Credits() const { return FCredits; }
 
-    // Esc does not close the About box: Close is its only way out.
-    void reject() override { }
+    // Esc closes the About box (it has a Close button); the start-up splash,
+    // without one, stays until the program closes it.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;

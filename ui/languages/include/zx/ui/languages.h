@@ -47,6 +47,11 @@ public:
     void ScanLanguages();
     const QStringList& Names() const { return FNames; }
     const QStringList& Codes() const { return FCodes; }
+    // The names as a menu shows them: control and direction-changing
+    // characters left out, cut at MaxShownName characters, and the code
+    // beside a name that two modules share (or that is empty).
+    static constexpr int MaxShownName = 40;
+    static QStringList ShownNames(const QStringList& names, const QStringList& codes);
 
     // The code in use (gLanguage).
     const QString& Language() const { return FLanguage; }
@@ -81,6 +86,9 @@ public:
 
 private:
     class TSource;
+    class TPlurals;
+    // Installed first, so that every language module is searched before it.
+    std::unique_ptr<TPlurals> FPlurals;
     QStringList FDirs;
     QString FBaseName;
     QStringList FNames;

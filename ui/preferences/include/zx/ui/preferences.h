@@ -30,6 +30,9 @@ struct TPreferencesTargets {
     const TResourceModule* Module = nullptr;
     std::function<TSoundFlags()> SoundFlags;
     std::function<void(const TSoundFlags&)> CommitSoundFlags;
+    // After Apply handed a page over: the table shows the change at once,
+    // behind the open dialog.
+    std::function<void()> Applied;
 };
 
 // The pages an Apply can hand over, one by one.

@@ -135,4 +135,9 @@ inline QString GameTypeName(int type)
     return LoadStr(sid::GameTypeFirst + type);
 }
 
+// The language's sign of an operator (0 "+", 1 "-", 2 "*", 3 "/") as the
+// board shows it: the keyboard's "-", "*", "/" typeset as minus, times and
+// division signs; a language's own signs pass unchanged.
+QString ShownSign(int index);
+
 } // namespace zx::ui
