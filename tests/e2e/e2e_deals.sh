@@ -65,6 +65,11 @@ for hand in $(seq 1 10); do
   wait_for '[ "$(grep -c "hand dealt:" "$log")" -ge '"$hand"' ]'
   sleep 0.6
   xdotool key F8
+  # The give-up stays on the table until Deal brings the next hand.
+  if [ "$hand" -lt 10 ]; then
+    sleep 0.3
+    xdotool key F5
+  fi
 done
 wait_for '[ -n "$(window_named "^Today.s Deal$")" ]'
 sleep 0.5

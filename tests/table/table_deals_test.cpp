@@ -31,6 +31,11 @@ protected:
         ASSERT_TRUE(Model->HandOpen());
         Model->ActionAnswer(3);
         Drain();
+        // A give-up stays on the table until Deal brings the next hand.
+        if (Model->Running() && !Model->HandOpen()) {
+            Model->Send(gcDeal, 0);
+            Drain();
+        }
     }
 };
 

@@ -82,7 +82,7 @@ std::span<const TActionRow> TFormMain::ActionTable()
         {&M::Action_WorldChampion, "Action_WorldChampion", ZX_TR("&Send to World"), nullptr, nullptr, -1, C::Game, 4, nullptr, F::None, true},
         {&M::ActionGameInfo, "ActionGameInfo", ZX_TR("Game &Information..."), nullptr, nullptr, -1, C::Game, 5, &TFormMain::OnGameExecute},
         {&M::ActionGameHint, "ActionGameHint", ZX_TR("Hi&nt"), ZX_TR("Hint|Which cards to combine first, then the first step, then the whole solution (the game becomes practice)"), "F9", -1, C::Game, 6, nullptr, F::Hints},
-        {&M::ActionGameStatistics, "ActionGameStatistics", ZX_TR("St&atistics..."), ZX_TR("Statistics|Charts of every hand played: win rate, times per grade, streaks"), nullptr, -1, C::Game, 7, nullptr, F::Statistics},
+        {&M::ActionGameStatistics, "ActionGameStatistics", ZX_TR("St&atistics..."), ZX_TR("Statistics|Charts of every hand played: win rate, times per grade, streaks"), nullptr, -1, C::Game, 6, nullptr, F::Statistics},
         {&M::ActionToolsOptions, "ActionToolsOptions", ZX_TR("&Preferences..."), ZX_TR("Preferences...|Select background, card image, deck image and config program options"), nullptr, 7, C::Tools, 0, nullptr, F::Preferences},
         {&M::ActionToolsLearn, "ActionToolsLearn", ZX_TR("&Review..."), ZX_TR("Review|Review the played puzzles"), "Ctrl+L", 5, C::Tools, 2, nullptr, F::Review, false, false, true},
         {&M::ActionToolsSetPlayer, "ActionToolsSetPlayer", ZX_TR("&Select Player..."), ZX_TR("Select player|Select a player from the saved players list"), nullptr, -1, C::Tools, 3, &TFormMain::OnToolsExecute},

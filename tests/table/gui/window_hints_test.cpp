@@ -115,8 +115,7 @@ TEST_F(WindowHints, ThreePressesGiveTheCardsTheStepAndTheSolutionAndMarkTheHand)
     ASSERT_TRUE(WaitHand());
     EXPECT_EQ(Model().HintsUsed(), 0) << "a new hand starts without hints";
     // A hand without a hint records none.
-    Trigger(Acts().Action_GiveUp);
-    ASSERT_TRUE(WaitHand());
+    ASSERT_TRUE(GiveUpAndDeal());
     EXPECT_EQ(Objects.Scores->HintsUsedOf(1), 0);
     // Scored, never ranked.
     Trigger(Acts().ActionGameEnd);
@@ -213,8 +212,7 @@ TEST_F(WindowHardPractice, DealsOnlyTheChosenGradesEachCardOnceAndStaysUnranked)
         EXPECT_LE(grade, 5) << "hand " << hand;
         // Five packs (260 cards, not used up here): a card comes at most five times.
         for (int s = 0; s < 4; ++s) EXPECT_LE(++dealt[Model().Board().SlotCode(s)], 5);
-        Trigger(Acts().Action_GiveUp);
-        ASSERT_TRUE(WaitHand());
+        ASSERT_TRUE(GiveUpAndDeal());
     }
     EXPECT_EQ(scores::DealtGradeRange(Objects.Scores->Header()), (scores::TGradeRange {4, 5}));
     Trigger(Acts().ActionGameEnd);
