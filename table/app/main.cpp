@@ -10,14 +10,14 @@
 #include <zx/table/form_main.h>
 #include <zx/table/game_objects.h>
 #include <zx/table/hint_feature.h>
+#include <zx/table/languages_feature.h>
+#include <zx/table/preferences_feature.h>
 #include <zx/table/review_feature.h>
 #include <zx/table/session_guard.h>
 #include <zx/table/startup_splash.h>
 #include <zx/table/statistics_feature.h>
 #include <zx/table/tutorial_feature.h>
 #include <zx/ui/dialogseam.h>
-#include <zx/ui/languages_feature.h>
-#include <zx/ui/preferences_feature.h>
 
 #include <QApplication>
 #include <QFile>
@@ -98,9 +98,9 @@ int main(int argc, char** argv)
     form->InstallFeature(std::make_unique<zx::table::TReviewFeature>());
     form->InstallFeature(std::make_unique<zx::table::TTutorialFeature>());
     form->InstallFeature(std::make_unique<zx::table::THintFeature>());
-    form->InstallFeature(std::make_unique<zx::ui::TPreferencesFeature>([&sounds] { return sounds->Flags(); },
+    form->InstallFeature(std::make_unique<zx::table::TPreferencesFeature>([&sounds] { return sounds->Flags(); },
         [&sounds](const zx::TSoundFlags& flags) { sounds->SetFlags(flags); }));
-    form->InstallFeature(std::make_unique<zx::ui::TLanguagesFeature>());
+    form->InstallFeature(std::make_unique<zx::table::TLanguagesFeature>());
     auto dealsFeature = std::make_unique<zx::table::TDealsFeature>();
     zx::table::TDealsFeature* deals = dealsFeature.get();
     form->InstallFeature(std::move(dealsFeature));

@@ -2,9 +2,9 @@
 #include "ui_test_support.h"
 
 #include "zx/scores/score_mng.h"
+#include "zx/settings/sound.h"
 #include "zx/ui/hiscores.h"
 #include "zx/ui/scripteddialogseam.h"
-#include "zx/ui/sound.h"
 
 #include <QDir>
 #include <QHeaderView>

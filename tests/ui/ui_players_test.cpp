@@ -2,10 +2,10 @@
 #include "ui_test_support.h"
 
 #include "zx/registry.h"
+#include "zx/settings/sound.h"
 #include "zx/ui/players.h"
 #include "zx/ui/resmodule.h"
 #include "zx/ui/scripteddialogseam.h"
-#include "zx/ui/sound.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "ui_test_support.h"
 
+#include "zx/settings/sound.h"
 #include "zx/ui/dialogseam.h"
 #include "zx/ui/scripteddialogseam.h"
-#include "zx/ui/sound.h"
 
 #include <QApplication>
 #include <QDialog>

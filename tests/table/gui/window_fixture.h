@@ -3,13 +3,13 @@
 #pragma once
 
 #include <zx/settings/settings.h>
+#include <zx/settings/sound.h>
 #include <zx/table/form_main.h>
 #include <zx/table/game_objects.h>
 #include <zx/table/review_feature.h>
 #include <zx/ui/dialogseam.h>
 #include <zx/ui/resmodule.h>
 #include <zx/ui/scripteddialogseam.h>
-#include <zx/ui/sound.h>
 
 #include <QAction>
 #include <QApplication>

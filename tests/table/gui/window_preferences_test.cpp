@@ -3,9 +3,9 @@
 #include "window_fixture.h"
 
 #include <zx/settings/background.h>
+#include <zx/table/preferences_feature.h>
 #include <zx/ui/picture.h>
 #include <zx/ui/preferences.h>
-#include <zx/ui/preferences_feature.h>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -30,7 +30,7 @@ protected:
     {
         TWindowFixture::SetUp();
         if (HasFatalFailure()) return;
-        Form->InstallFeature(std::make_unique<ui::TPreferencesFeature>(
+        Form->InstallFeature(std::make_unique<TPreferencesFeature>(
             [this] { return SoundFlags; }, [this](const TSoundFlags& flags) { SoundFlags = flags; }));
         Settle();
     }

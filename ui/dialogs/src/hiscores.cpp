@@ -3,8 +3,8 @@
 #include "ui_TFormScores.h"
 
 #include "zx/scores/score_mng.h"
+#include "zx/settings/sound.h"
 #include "zx/ui/dialogseam.h"
-#include "zx/ui/sound.h"
 #include "zx/ui/strings.h"
 
 #include <QDate>

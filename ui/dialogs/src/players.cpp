@@ -2,10 +2,10 @@
 
 #include "ui_TFormPlayer.h"
 
+#include "zx/settings/sound.h"
 #include "zx/ui/dialogseam.h"
 #include "zx/ui/picture.h"
 #include "zx/ui/resmodule.h"
-#include "zx/ui/sound.h"
 #include "zx/ui/strings.h"
 
 #include <QCompleter>

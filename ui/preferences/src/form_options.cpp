@@ -5,10 +5,10 @@
 
 #include <zx/settings/background.h>
 #include <zx/settings/expression_font.h>
+#include <zx/settings/sound.h>
 #include <zx/ui/dialogseam.h>
 #include <zx/ui/picture.h>
 #include <zx/ui/resmodule.h>
-#include <zx/ui/sound.h>
 #include <zx/ui/strings.h>
 
 #include <QCheckBox>

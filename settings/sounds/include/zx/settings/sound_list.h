@@ -4,9 +4,9 @@
 // plays one clip at a time.
 #pragma once
 
+#include <zx/settings/sound.h>
 #include <zx/settings/sound_flags.h>
 #include <zx/settings/sound_output.h>
-#include <zx/ui/sound.h>
 
 #include <QString>
 

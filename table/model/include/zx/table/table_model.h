@@ -21,7 +21,7 @@
 #include <zx/scores/game_record.h>
 #include <zx/scores/score_mng.h>
 #include <zx/settings/current_settings.h>
-#include <zx/ui/sound.h>
+#include <zx/settings/sound.h>
 
 #include <QObject>
 #include <QString>

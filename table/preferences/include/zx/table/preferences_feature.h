@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace zx::ui {
+namespace zx::table {
 
 class TPreferencesFeature : public table::ITableFeature {
 public:
@@ -28,4 +28,4 @@ private:
     std::function<void(const TSoundFlags&)> FCommitSoundFlags;
 };
 
-} // namespace zx::ui
+} // namespace zx::table

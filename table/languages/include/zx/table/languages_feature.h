@@ -11,8 +11,10 @@
 class QMenu;
 
 namespace zx::ui {
-
 class TLanguageModules;
+}
+
+namespace zx::table {
 
 class TLanguagesFeature : public QObject, public table::ITableFeature {
     Q_OBJECT
@@ -34,8 +36,8 @@ private:
     void Mark();
 
     table::TFormMain* FWindow = nullptr;
-    TLanguageModules* FModules = nullptr;
+    ui::TLanguageModules* FModules = nullptr;
     QMenu* FMenu = nullptr;
 };
 
-} // namespace zx::ui
+} // namespace zx::table

@@ -1,11 +1,11 @@
-#include "zx/ui/preferences_feature.h"
+#include "zx/table/preferences_feature.h"
 
-#include "zx/ui/preferences.h"
+#include "zx/table/form_main.h"
+#include "zx/table/game_cmd.h"
 
-#include <zx/table/form_main.h>
-#include <zx/table/game_cmd.h>
+#include <zx/ui/preferences.h>
 
-namespace zx::ui {
+namespace zx::table {
 
 TPreferencesFeature::TPreferencesFeature(
     std::function<TSoundFlags()> soundFlags, std::function<void(const TSoundFlags&)> commitSoundFlags)
@@ -30,7 +30,7 @@ void TPreferencesFeature::Execute(QAction&, int tag)
         ~TResume() { Model.ResumeClock(); }
     } resume {*FModel};
     table::TGameObjects& objects = FWindow->Objects();
-    TPreferencesTargets targets;
+    ui::TPreferencesTargets targets;
     targets.Settings = &objects.Settings;
     targets.Module = objects.Module.get();
     targets.SoundFlags = FSoundFlags;
@@ -41,7 +41,7 @@ void TPreferencesFeature::Execute(QAction&, int tag)
             FModel->Send(cmd);
     };
     targets.Applied = show;
-    if (ShowPreferences(FWindow, targets)) show();
+    if (ui::ShowPreferences(FWindow, targets)) show();
 }
 
-} // namespace zx::ui
+} // namespace zx::table

@@ -1,4 +1,4 @@
-#include "zx/ui/sound.h"
+#include "zx/settings/sound.h"
 
 namespace zx {
 

@@ -1,15 +1,15 @@
-#include "zx/ui/languages_feature.h"
+#include "zx/table/languages_feature.h"
 
-#include "zx/ui/languages.h"
+#include "zx/table/form_main.h"
 
-#include <zx/table/form_main.h>
+#include <zx/ui/languages.h>
 
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
-namespace zx::ui {
+namespace zx::table {
 
 TLanguagesFeature::~TLanguagesFeature()
 {
@@ -35,7 +35,7 @@ void TLanguagesFeature::Install(table::TFeatureContext& context)
     // One language of several: radio marks, one checked at a time.
     auto* group = new QActionGroup(FMenu);
     group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    const QStringList names = TLanguageModules::ShownNames(FModules->Names(), FModules->Codes());
+    const QStringList names = ui::TLanguageModules::ShownNames(FModules->Names(), FModules->Codes());
     for (int i = 0; i < names.size(); ++i) {
         // A name is shown as it is: no access key of its own.
         QAction* item
@@ -58,7 +58,7 @@ void TLanguagesFeature::Execute(QAction&, int)
 void TLanguagesFeature::Choose(int index)
 {
     if (!FModules) return;
-    if (FModules->Choose(index) == TLanguageModules::TChoice::Switched) {
+    if (FModules->Choose(index) == ui::TLanguageModules::TChoice::Switched) {
         const std::string code = FModules->Language().toStdString();
         FWindow->Objects().Settings.Change([&code](TSettings& s) { s.gLanguage = code; });
     }
@@ -72,4 +72,4 @@ void TLanguagesFeature::Mark()
         item->setChecked(FModules->Codes().value(item->data().toInt()) == FModules->Language());
 }
 
-} // namespace zx::ui
+} // namespace zx::table
