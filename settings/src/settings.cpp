@@ -1,59 +1,38 @@
 #include "zx/settings/settings.h"
 
+#include "zx/settings/settings_table.h"
+
 #include <zx/registry.h>
 
-#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <optional>
+#include <sstream>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace zx {
 
 namespace {
 
-// Font sizes outside this range cannot be shown sensibly under the board.
+namespace table = settings_table;
 
-class TReader {
-public:
-    explicit TReader(const reg::RegKey& key)
-        : FKey(key)
-    {
-    }
+template <class>
+inline constexpr bool AlwaysFalse = false;
 
-    std::int32_t Int(std::string_view name, std::int32_t fallback) const
-    {
-        const auto v = FKey.readDword(name);
-        return v ? static_cast<std::int32_t>(*v) : fallback;
-    }
-    std::uint32_t UInt(std::string_view name, std::uint32_t fallback) const
-    {
-        return FKey.readDword(name).value_or(fallback);
-    }
-    bool Flag(std::string_view name, bool fallback) const
-    {
-        const auto v = FKey.readDword(name);
-        return v ? *v != 0 : fallback;
-    }
-    std::string Text(std::string_view name, std::string_view fallback) const
-    {
-        return FKey.readString(name).value_or(std::string(fallback));
-    }
-    // An 8-byte IEEE double, little-endian; any other length, or a value
-    // that is not a finite number, counts as missing.
-    double Double(std::string_view name, double fallback) const
-    {
-        const auto bytes = FKey.readBinary(name);
-        if (!bytes || bytes->size() != 8) return fallback;
-        std::uint64_t bits = 0;
-        for (int i = 0; i < 8; ++i) bits |= std::uint64_t {(*bytes)[static_cast<std::size_t>(i)]} << (8 * i);
-        const double value = std::bit_cast<double>(bits);
-        return std::isfinite(value) ? value : fallback;
-    }
-
-private:
-    const reg::RegKey& FKey;
-};
+// An 8-byte IEEE double, little-endian; any other length, or a value that
+// is not a finite number, counts as missing.
+std::optional<double> ReadDouble(const reg::RegKey& key, std::string_view name)
+{
+    const auto bytes = key.readBinary(name);
+    if (!bytes || bytes->size() != 8) return std::nullopt;
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 8; ++i) bits |= std::uint64_t {(*bytes)[static_cast<std::size_t>(i)]} << (8 * i);
+    const double value = std::bit_cast<double>(bits);
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
 
 std::vector<std::uint8_t> DoubleBytes(double value)
 {
@@ -64,10 +43,80 @@ std::vector<std::uint8_t> DoubleBytes(double value)
     return bytes;
 }
 
-bool IsCardsId(std::int32_t id)
-{
-    return id == 101 || id == 105 || id == 109;
-}
+// Reads one row into its member; a value that is missing, stored with
+// another type or refused by the row's rule takes the row's default.
+class TLoader {
+public:
+    explicit TLoader(const reg::RegKey& key)
+        : FKey(key)
+    {
+    }
+
+    template <class T>
+    void operator()(const table::TDword<T>& row, T& value) const
+    {
+        value = row.Default;
+        const std::optional<std::uint32_t> stored = FKey.readDword(row.Name);
+        if (!stored) return;
+        if (!row.Rule)
+            value = static_cast<T>(*stored);
+        else if (const std::optional<T> accepted = row.Rule(*stored))
+            value = *accepted;
+    }
+    void operator()(const table::TFlag& row, bool& value) const
+    {
+        const std::optional<std::uint32_t> stored = FKey.readDword(row.Name);
+        value = stored ? *stored != 0 : row.Default;
+    }
+    void operator()(const table::TTotal& row, double& value) const
+    {
+        value = ReadDouble(FKey, row.Name).value_or(0);
+    }
+    void operator()(const table::TText& row, std::string& value) const
+    {
+        value = FKey.readString(row.Name).value_or(std::string(row.Default));
+    }
+
+private:
+    const reg::RegKey& FKey;
+};
+
+// Writes the rows whose member differs from the baseline.
+class TSaver {
+public:
+    explicit TSaver(reg::RegKey& key)
+        : FKey(key)
+    {
+    }
+
+    template <class T>
+    void operator()(const table::TDword<T>& row, const T& now, const T& was) const
+    {
+        if (now != was) FKey.writeDword(row.Name, static_cast<std::uint32_t>(now));
+    }
+    void operator()(const table::TFlag& row, const bool& now, const bool& was) const
+    {
+        if (row.Saved)
+            FKey.writeDword(row.Name, *row.Saved ? 1 : 0);
+        else if (now != was)
+            FKey.writeDword(row.Name, now ? 1 : 0);
+    }
+    // The file's total (another instance may have added to it) plus this
+    // run's increment; Now takes the sum.
+    void operator()(const table::TTotal& row, double& now, const double& was) const
+    {
+        if (now == was) return;
+        now = ReadDouble(FKey, row.Name).value_or(0) + (now - was);
+        FKey.writeBinary(row.Name, DoubleBytes(now));
+    }
+    void operator()(const table::TText& row, const std::string& now, const std::string& was) const
+    {
+        if (now != was) FKey.writeString(row.Name, now);
+    }
+
+private:
+    reg::RegKey& FKey;
+};
 
 } // namespace
 
@@ -77,6 +126,42 @@ std::string SettingsSubkey(std::string_view name)
     key += '\\';
     key += name;
     return key;
+}
+
+void SettleLoadedSettings(TSettings& s)
+{
+    if (s.gBackgroundColor == 0 && (s.gBackgroundId < 136 || s.gBackgroundId > 141)) {
+        s.gBackgroundId = 0;
+        s.gBackgroundColor = DefaultBackgroundColor;
+    }
+    if (s.gDealGradeFirst > s.gDealGradeLast) s.gDealGradeFirst = 0;
+    if (!s.gSolvableOnly) s.gDealGradeFirst = 0;
+    if (s.gSolvableOnly && s.gDealGradeFirst == 0) s.gDealGradeFirst = 1;
+    if (s.gDealGradeLast < s.gDealGradeFirst) s.gDealGradeLast = 5;
+}
+
+std::string SettingsText(const TSettings& settings)
+{
+    std::ostringstream text;
+    const char* separator = "";
+    table::ForEachSetting(
+        [&](const auto& row, const auto& value) {
+            using T = std::decay_t<decltype(value)>;
+            text << separator << row.Name << '=';
+            separator = " ";
+            if constexpr (std::is_same_v<T, std::string>)
+                text << '"' << value << '"';
+            else if constexpr (std::is_same_v<T, bool>)
+                text << (value ? "true" : "false");
+            else if constexpr (std::is_same_v<T, double>)
+                text << value;
+            else if constexpr (std::is_integral_v<T>)
+                text << +value;
+            else
+                static_assert(AlwaysFalse<T>, "a row type without a printed form");
+        },
+        settings);
+    return text.str();
 }
 
 TSettingsStore::TSettingsStore(std::shared_ptr<reg::RegistryStore> store)
@@ -90,117 +175,22 @@ TSettings TSettingsStore::Load()
     FBaseline = s;
     const std::optional<reg::RegKey> key = reg::RegKey::open(SettingsKey, true, FStore);
     if (!key) return s;
-    const TReader r(*key);
-
-    s.gBackgroundId = r.Int("Backgrounds ID", 0);
-    s.gBackgroundColor = r.UInt("Backgrounds Color", 0);
-    // No colour and no known picture: the blue plain background.
-    if (s.gBackgroundColor == 0 && (s.gBackgroundId < 136 || s.gBackgroundId > 141)) {
-        s.gBackgroundId = 0;
-        s.gBackgroundColor = DefaultBackgroundColor;
-    }
-    s.gCardsId = r.Int("Cards ID", DefaultCardsId);
-    if (!IsCardsId(s.gCardsId)) s.gCardsId = DefaultCardsId;
-    s.gDecksId = r.Int("Decks ID", DefaultDecksId);
-    if (s.gDecksId < 101 || s.gDecksId > 135) s.gDecksId = DefaultDecksId;
-    s.gFadeBackground = r.Flag("Fade Desktop", true);
-    s.gRandomBackgrounds = r.Flag("Random Backgrounds", false);
-    s.gRandomDecks = r.Flag("Random Decks", false);
-    s.gRandomCards = r.Flag("Random Cards", false);
-    s.gAutoDeal = r.Flag("Auto Deal", false);
-    s.gExpressionHint = r.Flag("Expression Hint", true);
-    s.gToolbarHints = r.Flag("Toolbar Hints", true);
-    s.gFlatButtons = r.Flag("Flat Buttons", true);
-    s.gTotalPuzzles = r.Double("Total puzzles", 0);
-    s.gTotalWins = r.Double("Total wins", 0);
-    s.gShowSplash = r.Flag("Show Splash", true);
-
-    const TExpressionFont defaults;
-    TExpressionFont& font = s.gExpressionFont;
-    font.Name = r.Text("Font Name", defaults.Name);
-    font.Size = r.Int("Font Size", defaults.Size);
-    // Not a size at all: the default; a size the dialog does not offer: the
-    // nearest it does.
-    if (font.Size <= 0)
-        font.Size = defaults.Size;
-    else
-        font.Size = std::clamp(font.Size, MinExpressionFontSize, MaxExpressionFontSize);
-    const std::uint32_t charset = r.UInt("Font Charset", defaults.Charset);
-    font.Charset = charset <= 0xFF ? static_cast<std::uint8_t>(charset) : defaults.Charset;
-    font.Style = r.UInt("Font Style", defaults.Style) & (fsBold | fsItalic | fsUnderline | fsStrikeOut);
-    font.Color = r.UInt("Font Color", defaults.Color);
-
-    s.gDeckCount = r.Int("Decks", DefaultDeckCount);
-    if (s.gDeckCount < 1 || s.gDeckCount > 5) s.gDeckCount = DefaultDeckCount;
-    s.gLanguage = r.Text("Language", "");
-    s.gTutorialOffer = r.Flag("Tutorial", true);
-    s.gSolvableOnly = r.Flag("Deal Only Solvable", false);
-    s.gDealGradeFirst = r.Int("Deal Grade First", s.gSolvableOnly ? 1 : 0);
-    s.gDealGradeLast = r.Int("Deal Grade Last", 5);
-    if (s.gDealGradeLast < 0 || s.gDealGradeLast > 5) s.gDealGradeLast = 5;
-    if (s.gDealGradeFirst < 0 || s.gDealGradeFirst > s.gDealGradeLast) s.gDealGradeFirst = 0;
-    // "Deal Only Solvable" is the older setting: it wins.
-    if (!s.gSolvableOnly) s.gDealGradeFirst = 0;
-    if (s.gSolvableOnly && s.gDealGradeFirst == 0) s.gDealGradeFirst = 1;
-    if (s.gDealGradeLast < s.gDealGradeFirst) s.gDealGradeLast = 5;
-    s.gPlayerName = r.Text("Player Name", "");
+    table::ForEachSetting(TLoader(*key), s);
+    SettleLoadedSettings(s);
     FBaseline = s;
     return s;
 }
 
 bool TSettingsStore::Save(TSettings& settings)
 {
-    const TSettings& was = FBaseline;
     TSettings now = settings;
-    // Under the file's lock from here to the commit: the totals read below
-    // are the file's as it is now.
+    // Under the file's lock from here to the commit: the totals read are the
+    // file's as it is now.
     reg::RegistryBatch batch(FStore);
     {
         std::optional<reg::RegKey> key = reg::RegKey::open(SettingsKey, true, batch.store());
         if (!key) return false;
-        auto dword = [&](std::string_view name, auto value, auto old) {
-            if (value != old) key->writeDword(name, static_cast<std::uint32_t>(value));
-        };
-        auto flag = [&](std::string_view name, bool value, bool old) {
-            if (value != old) key->writeDword(name, value ? 1 : 0);
-        };
-        auto total = [&](std::string_view name, double& value, double old) {
-            if (value == old) return;
-            value = TReader(*key).Double(name, 0) + (value - old);
-            key->writeBinary(name, DoubleBytes(value));
-        };
-        auto text = [&](std::string_view name, const std::string& value, const std::string& old) {
-            if (value != old) key->writeString(name, value);
-        };
-        dword("Backgrounds ID", now.gBackgroundId, was.gBackgroundId);
-        flag("Fade Desktop", now.gFadeBackground, was.gFadeBackground);
-        dword("Backgrounds Color", now.gBackgroundColor, was.gBackgroundColor);
-        dword("Cards ID", now.gCardsId, was.gCardsId);
-        dword("Decks ID", now.gDecksId, was.gDecksId);
-        flag("Random Backgrounds", now.gRandomBackgrounds, was.gRandomBackgrounds);
-        flag("Random Decks", now.gRandomDecks, was.gRandomDecks);
-        flag("Random Cards", now.gRandomCards, was.gRandomCards);
-        flag("Auto Deal", now.gAutoDeal, was.gAutoDeal);
-        flag("Expression Hint", now.gExpressionHint, was.gExpressionHint);
-        flag("Toolbar Hints", now.gToolbarHints, was.gToolbarHints);
-        flag("Flat Buttons", now.gFlatButtons, was.gFlatButtons);
-        total("Total puzzles", now.gTotalPuzzles, was.gTotalPuzzles);
-        total("Total wins", now.gTotalWins, was.gTotalWins);
-        flag("Show Splash", now.gShowSplash, was.gShowSplash);
-        const TExpressionFont& font = now.gExpressionFont;
-        const TExpressionFont& oldFont = was.gExpressionFont;
-        text("Font Name", font.Name, oldFont.Name);
-        dword("Font Size", font.Size, oldFont.Size);
-        dword("Font Charset", font.Charset, oldFont.Charset);
-        dword("Font Style", font.Style, oldFont.Style);
-        dword("Font Color", font.Color, oldFont.Color);
-        dword("Decks", now.gDeckCount, was.gDeckCount);
-        text("Language", now.gLanguage, was.gLanguage);
-        flag("Deal Only Solvable", now.gSolvableOnly, was.gSolvableOnly);
-        dword("Deal Grade First", now.gDealGradeFirst, was.gDealGradeFirst);
-        dword("Deal Grade Last", now.gDealGradeLast, was.gDealGradeLast);
-        text("Player Name", now.gPlayerName, was.gPlayerName);
-        key->writeDword("Tutorial", 0);
+        table::ForEachSetting(TSaver(*key), now, std::as_const(FBaseline));
     }
     if (!batch.commit()) return false;
     // The totals now include what other instances added meanwhile.

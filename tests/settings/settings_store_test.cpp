@@ -3,12 +3,14 @@
 #include "test_env.h"
 
 #include "zx/settings/settings.h"
+#include "zx/settings/settings_table.h"
 
 #include <bit>
 #include <cmath>
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <string>
 #include <vector>
 
 using namespace zx;
@@ -272,6 +274,69 @@ TEST_F(SettingsStore, SaveWritesTheChangedValuesWithTheirTypesAndTutorialAsZero)
     TSettings expected = s;
     expected.gTutorialOffer = false; // offered on the first run only
     EXPECT_EQ(TSettingsStore(next).Load(), expected);
+}
+
+TEST_F(SettingsStore, EverySettingIsSavedAndReadBackAlone)
+{
+    // One change a member, each saved alone from a fresh installation: a
+    // member the store leaves out, or writes under another's name, fails.
+    struct Change {
+        const char* name;
+        std::function<void(TSettings&)> change;
+        std::size_t written = 1; // values besides "Tutorial"
+    } changes[] = {
+        {"Backgrounds ID",
+            [](TSettings& s) {
+                s.gBackgroundId = 139;
+                s.gBackgroundColor = 0;
+            },
+            2},
+        {"Backgrounds Color", [](TSettings& s) { s.gBackgroundColor = 0x00FF00; }},
+        {"Cards ID", [](TSettings& s) { s.gCardsId = 109; }},
+        {"Decks ID", [](TSettings& s) { s.gDecksId = 102; }},
+        {"Fade Desktop", [](TSettings& s) { s.gFadeBackground = false; }},
+        {"Random Backgrounds", [](TSettings& s) { s.gRandomBackgrounds = true; }},
+        {"Random Decks", [](TSettings& s) { s.gRandomDecks = true; }},
+        {"Random Cards", [](TSettings& s) { s.gRandomCards = true; }},
+        {"Auto Deal", [](TSettings& s) { s.gAutoDeal = true; }},
+        {"Expression Hint", [](TSettings& s) { s.gExpressionHint = false; }},
+        {"Toolbar Hints", [](TSettings& s) { s.gToolbarHints = false; }},
+        {"Flat Buttons", [](TSettings& s) { s.gFlatButtons = false; }},
+        {"Total puzzles", [](TSettings& s) { s.gTotalPuzzles = 3; }},
+        {"Total wins", [](TSettings& s) { s.gTotalWins = 2; }},
+        {"Show Splash", [](TSettings& s) { s.gShowSplash = false; }},
+        {"Font Name", [](TSettings& s) { s.gExpressionFont.Name = "DejaVu Serif"; }},
+        {"Font Size", [](TSettings& s) { s.gExpressionFont.Size = 20; }},
+        {"Font Charset", [](TSettings& s) { s.gExpressionFont.Charset = 204; }},
+        {"Font Style", [](TSettings& s) { s.gExpressionFont.Style = fsItalic; }},
+        {"Font Color", [](TSettings& s) { s.gExpressionFont.Color = 0x0000FF; }},
+        {"Decks", [](TSettings& s) { s.gDeckCount = 4; }},
+        {"Language", [](TSettings& s) { s.gLanguage = "FRA"; }},
+        {"Deal Only Solvable",
+            [](TSettings& s) {
+                s.gSolvableOnly = true;
+                s.gDealGradeFirst = 1;
+            },
+            2},
+        {"Deal Grade Last", [](TSettings& s) { s.gDealGradeLast = 3; }},
+        {"Player Name", [](TSettings& s) { s.gPlayerName = "Ann"; }},
+    };
+    int run = 0;
+    for (const auto& [name, change, written] : changes) {
+        const auto path = Dir() / std::to_string(++run) / "registry.reg";
+        TSettingsStore file(std::make_shared<reg::RegistryStore>(path));
+        TSettings s = file.Load();
+        change(s);
+        EXPECT_NE(SettingsText(s), SettingsText(TSettings {})) << name;
+        ASSERT_TRUE(file.Save(s)) << name;
+        auto next = std::make_shared<reg::RegistryStore>(path);
+        EXPECT_TRUE(next->value(Key, name).has_value()) << name;
+        TSettings expected = s;
+        expected.gTutorialOffer = false;
+        EXPECT_EQ(TSettingsStore(next).Load(), expected) << name;
+        // Only the change and the tutorial's offer are written.
+        EXPECT_EQ(next->valueNames(Key).size(), written + 1) << name;
+    }
 }
 
 TEST_F(SettingsStore, UserStoreFollowsXdgConfigHome)

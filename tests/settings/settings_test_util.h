@@ -5,6 +5,7 @@
 
 #include <zx/registry.h>
 #include <zx/settings/settings.h>
+#include <zx/settings/settings_table.h>
 
 #include <bit>
 #include <cstdint>
@@ -17,18 +18,10 @@
 
 namespace zx {
 
-// Every member, so that a failed comparison shows what was loaded.
+// Every setting, so that a failed comparison shows what was loaded.
 inline void PrintTo(const TSettings& s, std::ostream* os)
 {
-    const TExpressionFont& f = s.gExpressionFont;
-    *os << "{background " << s.gBackgroundId << "/0x" << std::hex << s.gBackgroundColor << std::dec
-        << " cards " << s.gCardsId << " back " << s.gDecksId << " fade " << s.gFadeBackground << " random "
-        << s.gRandomBackgrounds << s.gRandomDecks << s.gRandomCards << " autodeal " << s.gAutoDeal << " hint "
-        << s.gExpressionHint << " tips " << s.gToolbarHints << " flat " << s.gFlatButtons << " totals "
-        << s.gTotalPuzzles << "/" << s.gTotalWins << " splash " << s.gShowSplash << " font \"" << f.Name
-        << "\" " << f.Size << " cs " << int(f.Charset) << " style " << f.Style << " colour 0x" << std::hex
-        << f.Color << std::dec << " packs " << s.gDeckCount << " language \"" << s.gLanguage << "\" tutorial "
-        << s.gTutorialOffer << "}";
+    *os << "{" << SettingsText(s) << "}";
 }
 
 } // namespace zx
