@@ -6,8 +6,8 @@
 
 #include <zx/scores/score_mng.h>
 #include <zx/table/game_cmd.h>
+#include <zx/table/languages_feature.h>
 #include <zx/table/tutorial_feature.h>
-#include <zx/ui/languages_feature.h>
 #include <zx/ui/strings.h>
 
 #include <QListView>
@@ -57,13 +57,13 @@ protected:
     void SetUp() override
     {
         TWindowFixture::SetUp();
-        Form->InstallFeature(std::make_unique<ui::TLanguagesFeature>());
+        Form->InstallFeature(std::make_unique<TLanguagesFeature>());
         Settle();
     }
 
-    ui::TLanguagesFeature& Feature()
+    TLanguagesFeature& Feature()
     {
-        return *static_cast<ui::TLanguagesFeature*>(Form->Feature(TFeatureKind::Languages));
+        return *static_cast<TLanguagesFeature*>(Form->Feature(TFeatureKind::Languages));
     }
     QMenu* Menu(const char* name) { return Form->menuBar()->findChild<QMenu*>(QString::fromLatin1(name)); }
     QStringList Items()
@@ -319,6 +319,17 @@ TEST_F(LanguageWindowAlone, OnlyTheProgramsOwnTextsShowNoLanguagesItem)
     EXPECT_EQ(Feature().Menu(), nullptr);
     for (QAction* item : Menu("MenuTools")->actions())
         EXPECT_TRUE(!item->isVisible() || !item->isSeparator()) << "a separator without its item";
+}
+
+TEST_F(LanguageWindowAlone, AChoiceWithOnlyTheProgramsOwnTextsChangesNothing)
+{
+    for (int index : {0, 1, -1}) {
+        Feature().Choose(index);
+        EXPECT_EQ(Objects.Languages->Language(), QStringLiteral("EXE")) << index;
+    }
+    EXPECT_EQ(Feature().Menu(), nullptr);
+    EXPECT_FALSE(Acts().ActionTools_Languages->isVisible());
+    EXPECT_EQ(Menu("MenuTools")->title(), QStringLiteral("&Tools"));
 }
 
 class LanguageWindowFallback : public LanguageWindow {

@@ -67,6 +67,8 @@ void TLanguagesFeature::Choose(int index)
 
 void TLanguagesFeature::Mark()
 {
+    // With one language there is no submenu to mark.
+    if (!FMenu || !FModules) return;
     const QList<QAction*> items = FMenu->actions();
     for (QAction* item : items)
         item->setChecked(FModules->Codes().value(item->data().toInt()) == FModules->Language());
