@@ -272,6 +272,42 @@ TEST_F(Switching, OpenWindowsShowTheNewTextsAtOnce)
     EXPECT_EQ(window.text(), QStringLiteral("&Tools"));
 }
 
+// A window whose re-translation throws as often as it is told to.
+class TFailingWindow : public QLabel {
+public:
+    int Failures = 0;
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange) {
+            RunLanguageChange([this] {
+                if (Failures > 0) {
+                    --Failures;
+                    throw std::runtime_error("no texts");
+                }
+                setText(QCoreApplication::translate("zx::table::TFormMain", "&Tools"));
+            });
+        }
+        QLabel::changeEvent(event);
+    }
+};
+
+TEST_F(Switching, AWindowThatFailsToReTranslateBringsThePreviousLanguageBack)
+{
+    TFailingWindow window;
+    window.show();
+    window.Failures = 1;
+    EXPECT_EQ(Modules->Choose(Index("FRA")), TLanguageModules::TChoice::Restored);
+    EXPECT_EQ(Modules->Language(), QStringLiteral("DEU"));
+    EXPECT_EQ(window.text(), QStringLiteral("&Extras"));
+    window.Failures = 2;
+    EXPECT_EQ(Modules->Choose(Index("FRA")), TLanguageModules::TChoice::Failed);
+    // A later switch that goes through is not failed by the earlier ones.
+    EXPECT_EQ(Modules->Choose(Index("EXE")), TLanguageModules::TChoice::Switched);
+    EXPECT_EQ(window.text(), QStringLiteral("&Tools"));
+}
+
 TEST_F(Switching, AnOpenDialogShowsItsFormAndCodeTextsInTheNewLanguage)
 {
     scores::TGameHeader header;

@@ -16,6 +16,7 @@
 #include <zx/settings/settings.h>
 #include <zx/ui/dialogseam.h>
 #include <zx/ui/gameinfo.h>
+#include <zx/ui/languages.h>
 #include <zx/ui/strings.h>
 
 #include <QAction>
@@ -376,8 +377,10 @@ void TFormMain::ApplyTexts()
 void TFormMain::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange && FModel) {
-        ApplyTexts();
-        FModel->RefreshExpression(false);
+        ui::RunLanguageChange([this] {
+            ApplyTexts();
+            FModel->RefreshExpression(false);
+        });
     }
     if (event->type() == QEvent::WindowStateChange && FModel) FollowPresence();
     QMainWindow::changeEvent(event);

@@ -30,6 +30,8 @@ namespace io = zx::io;
 constexpr std::size_t MaxModuleSize = 16 * 1024 * 1024;
 
 QString gCurrentCode = QString::fromLatin1(OwnLanguageCode);
+// Windows whose LanguageChange failed, counted by RunLanguageChange.
+int gFailedLanguageChanges = 0;
 
 bool IsOwnCode(const QString& code)
 {
@@ -219,21 +221,38 @@ QString TLanguageModules::LoadLanguageModule(const QString& code)
 
 bool TLanguageModules::ReloadForms()
 {
-    try {
-        if (QCoreApplication* app = QCoreApplication::instance()) {
-            // The application posts the change to every window; deliver it now.
-            QEvent change(QEvent::LanguageChange);
-            QCoreApplication::sendEvent(app, &change);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        }
-        if (FRepairs) FRepairs();
-        // Layouts take the new texts' sizes now, before anything is painted.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    } catch (const std::exception& e) {
-        qCWarning(lcLanguages) << "re-translating the windows failed:" << e.what();
-        return false;
+    // The windows' handlers catch their own exceptions (RunLanguageChange):
+    // none may cross Qt's event delivery.
+    const int failedBefore = gFailedLanguageChanges;
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        // The application posts the change to every window; deliver it now.
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(app, &change);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     }
-    return true;
+    bool done = gFailedLanguageChanges == failedBefore;
+    try {
+        if (FRepairs) FRepairs();
+    } catch (const std::exception& e) {
+        qCWarning(lcLanguages) << "repairing the windows after the switch failed:" << e.what();
+        done = false;
+    }
+    // Layouts take the new texts' sizes now, before anything is painted.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    return done;
+}
+
+void RunLanguageChange(const std::function<void()>& work) noexcept
+{
+    try {
+        work();
+    } catch (const std::exception& e) {
+        qCWarning(lcLanguages) << "re-translating a window failed:" << e.what();
+        ++gFailedLanguageChanges;
+    } catch (...) {
+        qCWarning(lcLanguages) << "re-translating a window failed";
+        ++gFailedLanguageChanges;
+    }
 }
 
 bool TLanguageModules::SwitchLanguage(const QString& code, bool& reloadFailed)

@@ -28,6 +28,11 @@ QString LanguageCodeOfLocale(const QLocale& locale);
 // anything else chosen with the interface go by.
 QString CurrentLanguageCode();
 
+// Runs a window's work on LanguageChange. An exception must not cross Qt's
+// event delivery: it is caught and logged here, and the switch that sent the
+// change fails (and brings the previous language back).
+void RunLanguageChange(const std::function<void()>& work) noexcept;
+
 class TLanguageModules {
 public:
     // Dirs: searched in order (the first module of a code wins); default:
@@ -63,7 +68,8 @@ public:
     QString LoadLanguageModule(const QString& code);
 
     // Re-translates every open window at once (each gets its LanguageChange
-    // now, not later), then runs the repairs. False when one of them threw.
+    // now, not later), then runs the repairs. False when a window's
+    // re-translation (RunLanguageChange) or the repairs threw.
     bool ReloadForms();
     // Work done after the windows took their new texts (the main window's
     // repairs); it may throw.
