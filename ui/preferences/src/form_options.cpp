@@ -59,12 +59,10 @@ TFormOptions::TFormOptions(const TPreferencesTargets& targets, QWidget* parent)
 
     FOptionTree->Build(*FTargets.Module, FPending.Settings, FPending.Sounds);
     FGeneral->Load(FPending.Settings);
-    FBackground->findChild<QCheckBox*>(QStringLiteral("CK_Fade"))
-        ->setChecked(FPending.Settings.gFadeBackground);
-    FBackground->findChild<QCheckBox*>(QStringLiteral("CK_RandBack"))
-        ->setChecked(FPending.Settings.gRandomBackgrounds);
-    FCards->findChild<QCheckBox*>()->setChecked(FPending.Settings.gRandomCards);
-    FDecks->findChild<QCheckBox*>()->setChecked(FPending.Settings.gRandomDecks);
+    FFade->setChecked(FPending.Settings.gFadeBackground);
+    FRandomBackgrounds->setChecked(FPending.Settings.gRandomBackgrounds);
+    FRandomCards->setChecked(FPending.Settings.gRandomCards);
+    FRandomDecks->setChecked(FPending.Settings.gRandomDecks);
     FSoundFrame->CK_DisableAll->setChecked(FPending.Sounds.DisableAll);
     try {
         FSoundFrame->SetPlayIcon(QIcon(QPixmap::fromImage(LoadIconImage(*FTargets.Module, PlayIcon))));
@@ -98,13 +96,13 @@ TFormOptions::~TFormOptions() = default;
 
 void TFormOptions::BuildPages()
 {
-    auto* tree = new QTreeWidget(this);
-    tree->setObjectName(QStringLiteral("TreeView1"));
-    tree->setHeaderHidden(true);
-    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tree->setSelectionMode(QAbstractItemView::SingleSelection);
-    tree->setMinimumWidth(120);
-    FOptionTree = std::make_unique<TOptionTree>(*tree);
+    FTree = new QTreeWidget(this);
+    FTree->setObjectName(QStringLiteral("TreeView1"));
+    FTree->setHeaderHidden(true);
+    FTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FTree->setSelectionMode(QAbstractItemView::SingleSelection);
+    FTree->setMinimumWidth(120);
+    FOptionTree = std::make_unique<TOptionTree>(*FTree);
 
     const TClickHandler onClick = [this](int tag) { OnClick(tag); };
     auto* right = new QWidget(this);
@@ -115,12 +113,12 @@ void TFormOptions::BuildPages()
     FStack = new QStackedWidget(right);
     FGeneral = new TGeneralFrame(onClick, FStack);
     FBackground = new TThemeFrame("TBackgroundFrame", FStack);
-    FBackground->AddCheck("CK_Fade", otFade, 1008, onClick);
-    FBackground->AddCheck("CK_RandBack", otRandBack, 1009, onClick);
+    FFade = FBackground->AddCheck("CK_Fade", otFade, 1008, onClick);
+    FRandomBackgrounds = FBackground->AddCheck("CK_RandBack", otRandBack, 1009, onClick);
     FCards = new TThemeFrame("TCardsFrame", FStack);
-    FCards->AddCheck("CK_RandCards", otRandCards, 1010, onClick);
+    FRandomCards = FCards->AddCheck("CK_RandCards", otRandCards, 1010, onClick);
     FDecks = new TThemeFrame("TDecksFrame", FStack);
-    FDecks->AddCheck("CK_RandDecks", otRandDecks, 1011, onClick);
+    FRandomDecks = FDecks->AddCheck("CK_RandDecks", otRandDecks, 1011, onClick);
     FSoundFrame = new TSoundFrame(onClick, FStack);
     for (QWidget* page : std::initializer_list<QWidget*> {FGeneral, FBackground, FCards, FDecks, FSoundFrame})
         FStack->addWidget(page);
@@ -129,7 +127,7 @@ void TFormOptions::BuildPages()
     rightLayout->addWidget(FStack, 1);
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->addWidget(tree);
+    splitter->addWidget(FTree);
     splitter->addWidget(right);
     splitter->setChildrenCollapsible(false);
     splitter->setStretchFactor(1, 1);
@@ -159,10 +157,10 @@ void TFormOptions::ApplyTexts()
     FClose->setText(PlatformButtonText(QDialogButtonBox::Close));
     FGeneral->ApplyTexts();
     FSoundFrame->ApplyTexts();
-    FBackground->findChild<QCheckBox*>(QStringLiteral("CK_Fade"))->setText(tr("&Fade background"));
-    FBackground->findChild<QCheckBox*>(QStringLiteral("CK_RandBack"))->setText(tr("&Random backgrounds"));
-    FCards->findChild<QCheckBox*>()->setText(tr("&Random cards"));
-    FDecks->findChild<QCheckBox*>()->setText(tr("&Random decks"));
+    FFade->setText(tr("&Fade background"));
+    FRandomBackgrounds->setText(tr("&Random backgrounds"));
+    FRandomCards->setText(tr("&Random cards"));
+    FRandomDecks->setText(tr("&Random decks"));
     FOptionTree->Retranslate();
     if (QTreeWidgetItem* item = Tree()->currentItem()) FTitle->SetText(TOptionTree::Title(item));
 }
@@ -185,11 +183,6 @@ void TFormOptions::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange && FOk) ApplyTexts();
     QDialog::changeEvent(event);
-}
-
-QTreeWidget* TFormOptions::Tree() const
-{
-    return findChild<QTreeWidget*>(QStringLiteral("TreeView1"));
 }
 
 QWidget* TFormOptions::CurrentPage() const
@@ -251,7 +244,6 @@ void TFormOptions::Select(QTreeWidgetItem* item, QTreeWidgetItem* previous)
     }
     TSettings& s = FPending.Settings;
     const std::int64_t value = TOptionTree::Value(item);
-    QCheckBox* fade = FBackground->findChild<QCheckBox*>(QStringLiteral("CK_Fade"));
     switch (TOptionTree::Kind(item)) {
     case okGeneral:
         ShowPage(FGeneral, false);
@@ -259,14 +251,14 @@ void TFormOptions::Select(QTreeWidgetItem* item, QTreeWidgetItem* previous)
     case okPicture:
         s.gBackgroundId = static_cast<std::int32_t>(value);
         s.gBackgroundColor = 0;
-        fade->setEnabled(false);
+        FFade->setEnabled(false);
         FOptionTree->Choose(item);
         ShowPage(FBackground, true);
         break;
     case okColor:
         s.gBackgroundId = 0;
         s.gBackgroundColor = static_cast<TColorRef>(value);
-        fade->setEnabled(true);
+        FFade->setEnabled(true);
         FOptionTree->Choose(item);
         ShowPage(FBackground, true);
         break;
@@ -355,30 +347,25 @@ void TFormOptions::RefreshPreview()
 void TFormOptions::OnClick(int tag)
 {
     TSettings& s = FPending.Settings;
-    auto checked = [](QWidget* frame, int tag) {
-        for (QCheckBox* check : frame->findChildren<QCheckBox*>())
-            if (check->property("Tag").toInt() == tag) return check->isChecked();
-        return false;
-    };
     switch (tag) {
     case otToolbarHint:
-        s.gToolbarHints = checked(FGeneral, tag);
+        s.gToolbarHints = FGeneral->CK_ToolbarHint->isChecked();
         break;
     case otFlatButton:
-        s.gFlatButtons = checked(FGeneral, tag);
+        s.gFlatButtons = FGeneral->CK_FlatButton->isChecked();
         break;
     case otAutoDeal:
-        s.gAutoDeal = checked(FGeneral, tag);
+        s.gAutoDeal = FGeneral->CK_AutoDeal->isChecked();
         break;
     case otExpression:
-        s.gExpressionHint = checked(FGeneral, tag);
+        s.gExpressionHint = FGeneral->CK_Expression->isChecked();
         break;
     case otShowSplash:
-        s.gShowSplash = checked(FGeneral, tag);
+        s.gShowSplash = FGeneral->CK_ShowSplash->isChecked();
         break;
     case otSolvableOnly:
         // Solvable hands only are the grades 1..5: the range follows.
-        s.gSolvableOnly = checked(FGeneral, tag);
+        s.gSolvableOnly = FGeneral->CK_SolvableOnly->isChecked();
         s.gDealGradeFirst = s.gSolvableOnly ? std::max(s.gDealGradeFirst, 1) : 0;
         s.gDealGradeLast = std::max(s.gDealGradeLast, s.gDealGradeFirst);
         FGeneral->SetGradeRange(s.gDealGradeFirst, s.gDealGradeLast);
@@ -397,17 +384,17 @@ void TFormOptions::OnClick(int tag)
         ChooseFontColor();
         break;
     case otFade:
-        s.gFadeBackground = checked(FBackground, tag);
+        s.gFadeBackground = FFade->isChecked();
         RefreshPreview();
         break;
     case otRandBack:
-        s.gRandomBackgrounds = checked(FBackground, tag);
+        s.gRandomBackgrounds = FRandomBackgrounds->isChecked();
         break;
     case otRandCards:
-        s.gRandomCards = checked(FCards, tag);
+        s.gRandomCards = FRandomCards->isChecked();
         break;
     case otRandDecks:
-        s.gRandomDecks = checked(FDecks, tag);
+        s.gRandomDecks = FRandomDecks->isChecked();
         break;
     case otDisableOne:
         if (TOptionTree::Kind(Tree()->currentItem()) == okSound) {

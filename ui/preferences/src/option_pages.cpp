@@ -47,7 +47,6 @@ QCheckBox* MakeCheck(
 {
     auto* check = new QCheckBox(parent);
     check->setObjectName(QString::fromLatin1(name));
-    check->setProperty("Tag", tag);
     check->setProperty("HelpContext", helpContext);
     QObject::connect(check, &QCheckBox::clicked, parent, [onClick, tag] { onClick(tag); });
     return check;
@@ -202,12 +201,10 @@ TGeneralFrame::TGeneralFrame(const TClickHandler& onClick, QWidget* parent)
     CK_Expression = MakeCheck(FGameGroup, "CK_Expression", otExpression, 1005, onClick);
     ButtonFont = new QPushButton(FGameGroup);
     ButtonFont->setObjectName(QStringLiteral("ButtonFont"));
-    ButtonFont->setProperty("Tag", int(otFont));
     ButtonFont->setProperty("HelpContext", 1006);
     connect(ButtonFont, &QPushButton::clicked, this, [onClick] { onClick(otFont); });
     ButtonColor = new QPushButton(FGameGroup);
     ButtonColor->setObjectName(QStringLiteral("ButtonColor"));
-    ButtonColor->setProperty("Tag", int(otFontColor));
     connect(ButtonColor, &QPushButton::clicked, this, [onClick] { onClick(otFontColor); });
     auto* font = new QHBoxLayout;
     font->addWidget(CK_Expression, 1);
@@ -232,7 +229,6 @@ TGeneralFrame::TGeneralFrame(const TClickHandler& onClick, QWidget* parent)
     CB_GradeLast->setObjectName(QStringLiteral("CB_GradeLast"));
     for (QComboBox* box : {CB_GradeFirst, CB_GradeLast}) {
         for (int grade = 0; grade <= 5; ++grade) box->addItem(QString::number(grade), grade);
-        box->setProperty("Tag", int(otGradeRange));
         box->setProperty("HelpContext", 1004);
     }
     LE_GradeFirst->setBuddy(CB_GradeFirst);
@@ -348,7 +344,6 @@ TSoundFrame::TSoundFrame(const TClickHandler& onClick, QWidget* parent)
     CK_DisableAll = MakeCheck(this, "CK_DisableAll", otDisableAll, 1013, onClick);
     ToolButton1 = new QToolButton(this);
     ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
-    ToolButton1->setProperty("Tag", int(otPlay));
     ToolButton1->setIconSize(QSize(48, 48));
     ToolButton1->setAutoRaise(true);
     connect(ToolButton1, &QToolButton::clicked, this, [onClick] { onClick(otPlay); });

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class QCheckBox;
 class QPushButton;
 class QStackedWidget;
 class QTreeWidget;
@@ -65,7 +66,7 @@ public:
     bool Applied() const { return FApplied; }
 
     const TPendingOptions& Pending() const { return FPending; }
-    QTreeWidget* Tree() const;
+    QTreeWidget* Tree() const { return FTree; }
     // The page shown on the right (its objectName is the frame's name).
     QWidget* CurrentPage() const;
     QWidget* Preview() const;
@@ -101,14 +102,19 @@ private:
     bool FShowBack = false;
     bool FShowFace = false;
     bool FMovingUp = false; // the tree handles an Up key
+    QTreeWidget* FTree = nullptr;
     std::unique_ptr<TOptionTree> FOptionTree;
     TTitleBar* FTitle = nullptr;
     TPicsFrame* FPics = nullptr;
     QStackedWidget* FStack = nullptr;
     TGeneralFrame* FGeneral = nullptr;
     TThemeFrame* FBackground = nullptr;
+    QCheckBox* FFade = nullptr;
+    QCheckBox* FRandomBackgrounds = nullptr;
     TThemeFrame* FCards = nullptr;
+    QCheckBox* FRandomCards = nullptr;
     TThemeFrame* FDecks = nullptr;
+    QCheckBox* FRandomDecks = nullptr;
     TSoundFrame* FSoundFrame = nullptr;
     QPushButton* FOk = nullptr;
     QPushButton* FApply = nullptr;
