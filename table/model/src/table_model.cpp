@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <limits>
 
 Q_LOGGING_CATEGORY(lcTable, "zx.table")
 // Each hand dealt, for the end-to-end tests; silent unless switched on.
@@ -21,6 +22,12 @@ namespace {
 
 // The fixed hand the tutorial deals: heart A, club 2, diamond 3, spade 6.
 constexpr std::array<int, 4> TutorialHand {27, 2, 16, 45};
+
+// A command's argument that names a hand or a solution by its index.
+bool IndexArgument(std::intptr_t arg)
+{
+    return arg >= 0 && arg <= std::numeric_limits<int>::max();
+}
 
 } // namespace
 
@@ -91,9 +98,13 @@ std::intptr_t TTableModel::Dispatch(std::uint32_t cmd, std::intptr_t arg, const 
     case gcAnswer:
         return Answer(arg);
     case gcShowPlayed:
+        return FServices.Review && IndexArgument(arg) && FServices.Review->ShowPlayed(static_cast<int>(arg));
     case gcLeaveReview:
+        if (!FServices.Review) return 0;
+        FServices.Review->LeaveReview();
+        return 1;
     case gcShowSolution:
-        return FServices.Review ? FServices.Review->Command(cmd, arg) : 0;
+        return FServices.Review && IndexArgument(arg) && FServices.Review->ShowSolution(static_cast<int>(arg));
     case gcCardsChanged:
         return CardsChanged();
     case gcDeckChanged:

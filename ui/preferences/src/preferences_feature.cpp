@@ -20,9 +20,9 @@ void TPreferencesFeature::Install(table::TFeatureContext& context)
     FModel = &context.Model;
 }
 
-void TPreferencesFeature::Execute(QAction&, int tag)
+void TPreferencesFeature::Execute(QAction&, const table::TFeatureCommand&)
 {
-    if (tag != 0 || !FWindow) return;
+    if (!FWindow) return;
     // The clock stands still while the dialog is open, whatever happens in it.
     FModel->SuspendClock();
     struct TResume {
