@@ -5,6 +5,8 @@
 #include <zx/table/form_main.h>
 #include <zx/table/game_cmd.h>
 
+#include <QScopeGuard>
+
 namespace zx::ui {
 
 TPreferencesFeature::TPreferencesFeature(
@@ -25,10 +27,7 @@ void TPreferencesFeature::Execute(QAction&, const table::TFeatureCommand&)
     if (!FWindow) return;
     // The clock stands still while the dialog is open, whatever happens in it.
     FModel->SuspendClock();
-    struct TResume {
-        table::TTableModel& Model;
-        ~TResume() { Model.ResumeClock(); }
-    } resume {*FModel};
+    const auto resume = qScopeGuard([this] { FModel->ResumeClock(); });
     table::TGameObjects& objects = FWindow->Objects();
     TPreferencesTargets targets;
     targets.Settings = &objects.Settings;
