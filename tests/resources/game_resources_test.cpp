@@ -55,7 +55,7 @@ bool parseWav(const QByteArray& b, Wav& out)
 // Every sound event's resource, in event order.
 const int kSoundIds[] = {101, 106, 107, 102, 103, 104, 105, 112, 113};
 
-TEST(resources_sounds, EachIsPcmOfTheRequiredForm)
+TEST(ResourcesSounds, EachIsPcmOfTheRequiredForm)
 {
     for (int id : kSoundIds) {
         SCOPED_TRACE(id);
@@ -87,14 +87,14 @@ TEST(resources_sounds, EachIsPcmOfTheRequiredForm)
     }
 }
 
-TEST(resources_sounds, ResourcePathsFollowTheWaveNames)
+TEST(ResourcesSounds, ResourcePathsFollowTheWaveNames)
 {
     EXPECT_EQ(zx::res::wavePath(113), QStringLiteral(":/WAVE/113"));
     EXPECT_FALSE(QFile::exists(zx::res::wavePath(108))); // no event uses 108
 }
 
 // The help pages exist and every local link or picture they use is there.
-TEST(resources_help, PagesAndTheirLinksResolve)
+TEST(ResourcesHelp, PagesAndTheirLinksResolve)
 {
     for (const QString& page : {zx::res::helpIndexPath(), zx::res::helpRulesPath()}) {
         SCOPED_TRACE(page.toStdString());
@@ -122,7 +122,7 @@ TEST(resources_help, PagesAndTheirLinksResolve)
 
 // Each translated help page mirrors the English one: the same sections, the
 // same keys, and links that resolve from its language's folder.
-TEST(resources_help, TranslatedPagesMirrorTheEnglishOnes)
+TEST(ResourcesHelp, TranslatedPagesMirrorTheEnglishOnes)
 {
     static const QRegularExpression id(QStringLiteral("id=\"([^\"]+)\""));
     static const QRegularExpression key(QStringLiteral("<kbd>(F\\d+)</kbd>"));

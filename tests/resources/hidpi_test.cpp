@@ -103,7 +103,7 @@ zx::ui::TResourceModule& Module()
     return module;
 }
 
-TEST(resources_hidpi, TwiceTheSizeSameIdsSameLookSameTransparency)
+TEST(ResourcesHiDpi, TwiceTheSizeSameIdsSameLookSameTransparency)
 {
     App();
     ASSERT_NE(std::getenv("ZX_STAGE_DIR"), nullptr);
@@ -149,7 +149,7 @@ QImage OnWhite(const QImage& icon)
     return out;
 }
 
-TEST(resources_hidpi, DrawPictureOnAHiDpiTargetDrawsTheLargePicture)
+TEST(ResourcesHiDpi, DrawPictureOnAHiDpiTargetDrawsTheLargePicture)
 {
     App();
     ASSERT_NE(std::getenv("ZX_STAGE_DIR"), nullptr);
@@ -168,7 +168,7 @@ TEST(resources_hidpi, DrawPictureOnAHiDpiTargetDrawsTheLargePicture)
     EXPECT_EQ(target, expected);
 }
 
-TEST(resources_hidpi, IconsHaveTwiceTheSizeWithRatioTwo)
+TEST(ResourcesHiDpi, IconsHaveTwiceTheSizeWithRatioTwo)
 {
     App();
     ASSERT_NE(std::getenv("ZX_STAGE_DIR"), nullptr);

@@ -15,7 +15,7 @@ namespace {
 
 const QString kRoot = QStringLiteral("/zxmodtest");
 
-class resources_module : public ::testing::Test {
+class ResourcesModule : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
@@ -56,7 +56,7 @@ protected:
     static QString s_path;
 };
 
-QString resources_module::s_path;
+QString ResourcesModule::s_path;
 
 struct Expect {
     const char* type;
@@ -92,7 +92,7 @@ const Expect kExpected[] = {
     {"ICON", 209, 209, 16, 16},
 };
 
-TEST_F(resources_module, EveryPictureExistsWithItsTypeAndSize)
+TEST_F(ResourcesModule, EveryPictureExistsWithItsTypeAndSize)
 {
     int count = 0;
     for (const Expect& e : kExpected)
@@ -111,7 +111,7 @@ TEST_F(resources_module, EveryPictureExistsWithItsTypeAndSize)
     EXPECT_EQ(count, 12 + 6 + 35 + 6 + 15 + 4 + 16);
 }
 
-TEST_F(resources_module, StoredFormsMatchTheirLoaders)
+TEST_F(ResourcesModule, StoredFormsMatchTheirLoaders)
 {
     // BITMAP: a plain .bmp file; BINARY: the same, every word inverted
     // (so its first two bytes are the inverse of "BM"); ICON: a PNG.
@@ -129,7 +129,7 @@ TEST_F(resources_module, StoredFormsMatchTheirLoaders)
 
 // In a suit sheet every card's top-left pixel is the transparent colour, the
 // same in all cells, and the two cells after the king are empty.
-TEST_F(resources_module, SuitSheetsCarryTheirTransparentColourInEveryCell)
+TEST_F(ResourcesModule, SuitSheetsCarryTheirTransparentColourInEveryCell)
 {
     for (int id = 101; id <= 112; ++id) {
         SCOPED_TRACE(id);
@@ -148,7 +148,7 @@ TEST_F(resources_module, SuitSheetsCarryTheirTransparentColourInEveryCell)
 
 // Card backs are drawn with their top-left colour transparent: only the
 // rounded corners may carry it, never the picture itself.
-TEST_F(resources_module, CardBacksAreTransparentOnlyInTheirCorners)
+TEST_F(ResourcesModule, CardBacksAreTransparentOnlyInTheirCorners)
 {
     for (int id = 101; id <= 135; ++id) {
         SCOPED_TRACE(id);
@@ -195,7 +195,7 @@ bool seamless(const QImage& t)
     return true;
 }
 
-TEST(resources_tiles, SeamCheckRejectsATileThatDoesNotWrap)
+TEST(ResourcesTiles, SeamCheckRejectsATileThatDoesNotWrap)
 {
     // A smooth gradient changes little between neighbours but jumps at the edge.
     QImage ramp(64, 64, QImage::Format_RGB32);
@@ -209,7 +209,7 @@ TEST(resources_tiles, SeamCheckRejectsATileThatDoesNotWrap)
     EXPECT_TRUE(seamless(stripes));
 }
 
-TEST_F(resources_module, BackgroundTilesAreSeamless)
+TEST_F(ResourcesModule, BackgroundTilesAreSeamless)
 {
     for (int id = 136; id <= 141; ++id) {
         SCOPED_TRACE(id);
@@ -222,7 +222,7 @@ TEST_F(resources_module, BackgroundTilesAreSeamless)
 
 // The shoe is the top card (71 x 96) with the right strip at its right edge
 // and the bottom strip under it; the strips must fit that layout.
-TEST_F(resources_module, ShoeStripsFitTheStack)
+TEST_F(ResourcesModule, ShoeStripsFitTheStack)
 {
     const QImage right = picture("BITMAP", 146), bottom = picture("BITMAP", 147);
     EXPECT_EQ(right.height(), 96 + bottom.height());
@@ -234,7 +234,7 @@ TEST_F(resources_module, ShoeStripsFitTheStack)
     EXPECT_NE(bottom.pixel(0, bottom.height() - 1), bottom.pixel(bottom.width() / 2, 0));
 }
 
-TEST_F(resources_module, PicturesFitWhereTheyAreShown)
+TEST_F(ResourcesModule, PicturesFitWhereTheyAreShown)
 {
     const QImage fan = picture("BITMAP", 156), about = picture("BITMAP", 155);
     EXPECT_LE(175 + fan.width(), about.width());

@@ -34,7 +34,7 @@ private:
     std::unique_ptr<ISoundOutput> FInner;
 };
 
-class sounds_device : public test::SettingsStoreTest {
+class SoundsDevice : public test::SettingsStoreTest {
 protected:
     static void SetUpTestSuite()
     {
@@ -107,7 +107,7 @@ protected:
     test::TSinkRecording Recording;
 };
 
-TEST_F(sounds_device, EverySoundPlayedIsHeard)
+TEST_F(SoundsDevice, EverySoundPlayedIsHeard)
 {
     struct TCase {
         const char* Name;
@@ -135,7 +135,7 @@ TEST_F(sounds_device, EverySoundPlayedIsHeard)
     }
 }
 
-TEST_F(sounds_device, WaitReturnsOnceTheWholeSoundHasBeenHeard)
+TEST_F(SoundsDevice, WaitReturnsOnceTheWholeSoundHasBeenHeard)
 {
     ExpectOneBurst(seTimeOut);
     const int length = test::FindBursts(List->Wave(seTimeOut)->Samples).front().LengthMs;
@@ -149,7 +149,7 @@ TEST_F(sounds_device, WaitReturnsOnceTheWholeSoundHasBeenHeard)
     EXPECT_GE(bursts[0].LengthMs, length * 9 / 10);
 }
 
-TEST_F(sounds_device, ANewSoundCutsOffTheOneStillPlaying)
+TEST_F(SoundsDevice, ANewSoundCutsOffTheOneStillPlaying)
 {
     List->Play(seTimeOut, false, false);
     EXPECT_TRUE(Output->Playing());
@@ -170,7 +170,7 @@ TEST_F(sounds_device, ANewSoundCutsOffTheOneStillPlaying)
     EXPECT_LT(bursts[0].LengthMs, test::FindBursts(List->Wave(seTimeOut)->Samples).front().LengthMs / 2);
 }
 
-TEST_F(sounds_device, AfterAQuietSpellTheStreamClosesAndTheNextSoundIsHeard)
+TEST_F(SoundsDevice, AfterAQuietSpellTheStreamClosesAndTheNextSoundIsHeard)
 {
     List->Play(seDeal, false, false);
     ASSERT_EQ(Heard(1).size(), 1u);

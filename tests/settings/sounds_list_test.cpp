@@ -17,7 +17,7 @@ using zx::test::TWaveFixture;
 
 namespace {
 
-class sounds_list : public test::SettingsStoreTest {
+class SoundsList : public test::SettingsStoreTest {
 protected:
     void SetUp() override
     {
@@ -45,7 +45,7 @@ protected:
     std::unique_ptr<TSoundList> List;
 };
 
-TEST_F(sounds_list, FreshStartEnablesEverySoundAndLoadsTheProgramsOwn)
+TEST_F(SoundsList, FreshStartEnablesEverySoundAndLoadsTheProgramsOwn)
 {
     EXPECT_FALSE(List->DisableAll());
     for (int i = 0; i < SoundEventCount; ++i) {
@@ -58,7 +58,7 @@ TEST_F(sounds_list, FreshStartEnablesEverySoundAndLoadsTheProgramsOwn)
     EXPECT_FALSE(Store->keyExists(std::string(SoundsKey)));
 }
 
-TEST_F(sounds_list, FlagsSurviveARun)
+TEST_F(SoundsList, FlagsSurviveARun)
 {
     List->SetDisableAll(true);
     List->SetEnabled(seWin, false);
@@ -74,7 +74,7 @@ TEST_F(sounds_list, FlagsSurviveARun)
     EXPECT_TRUE(again.Enabled(seLose));
 }
 
-TEST_F(sounds_list, PlayHonoursTheFlagsUnlessForced)
+TEST_F(SoundsList, PlayHonoursTheFlagsUnlessForced)
 {
     struct TCase {
         bool DisableAll, WinEnabled, Force, Heard;
@@ -103,7 +103,7 @@ TEST_F(sounds_list, PlayHonoursTheFlagsUnlessForced)
     EXPECT_EQ(Output->Started, std::vector<QString> {ProgramWave(103)});
 }
 
-TEST_F(sounds_list, MissingOrDamagedWaveLeavesTheEventSilent)
+TEST_F(SoundsList, MissingOrDamagedWaveLeavesTheEventSilent)
 {
     PutWave(7, TWaveFixture {}.Bytes());
     PutWave(8, QByteArrayLiteral("RIFF....WAVEjunk"));
@@ -126,7 +126,7 @@ TEST_F(sounds_list, MissingOrDamagedWaveLeavesTheEventSilent)
     EXPECT_TRUE(Output->Started.empty());
 }
 
-TEST_F(sounds_list, NoAudioDeviceMeansSilenceAndNoWait)
+TEST_F(SoundsList, NoAudioDeviceMeansSilenceAndNoWait)
 {
     Output->Device = false;
     Output->EndsByItself = false; // a clip would never end
@@ -136,7 +136,7 @@ TEST_F(sounds_list, NoAudioDeviceMeansSilenceAndNoWait)
     EXPECT_FALSE(Output->Playing());
 }
 
-TEST_F(sounds_list, WaitLastsUntilTheSoundHasEnded)
+TEST_F(SoundsList, WaitLastsUntilTheSoundHasEnded)
 {
     List->Play(seTimeOut, true, false);
     EXPECT_EQ(Output->Started.size(), 1u);
@@ -148,7 +148,7 @@ TEST_F(sounds_list, WaitLastsUntilTheSoundHasEnded)
     EXPECT_EQ(Output->Ends, 1);
 }
 
-TEST_F(sounds_list, WaitIsBoundedWhenTheOutputNeverReportsTheEnd)
+TEST_F(SoundsList, WaitIsBoundedWhenTheOutputNeverReportsTheEnd)
 {
     TWaveFixture shortClip;
     shortClip.DataBytes = 88; // 1 ms
@@ -162,7 +162,7 @@ TEST_F(sounds_list, WaitIsBoundedWhenTheOutputNeverReportsTheEnd)
     EXPECT_EQ(Output->Started.size(), 1u);
 }
 
-TEST_F(sounds_list, ANewSoundEndsTheWaitForTheOneItCutsOff)
+TEST_F(SoundsList, ANewSoundEndsTheWaitForTheOneItCutsOff)
 {
     TWaveFixture longClip;
     longClip.Bits = 8;

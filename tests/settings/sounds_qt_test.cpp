@@ -9,7 +9,7 @@ using namespace zx;
 
 namespace {
 
-class sounds_silent : public test::SettingsStoreTest {
+class SoundsSilent : public test::SettingsStoreTest {
 protected:
     static void SetUpTestSuite()
     {
@@ -19,7 +19,7 @@ protected:
     }
 };
 
-TEST_F(sounds_silent, EverySoundIsSilentAndNothingWaits)
+TEST_F(SoundsSilent, EverySoundIsSilentAndNothingWaits)
 {
     struct TCase {
         const char* Name;

@@ -17,7 +17,7 @@ struct TPlayable {
     int WantMs;
 };
 
-TEST(sounds_wave, PlayableFilesAndTheirLength)
+TEST(SoundsWave, PlayableFilesAndTheirLength)
 {
     TWaveFixture stereo;
     stereo.Channels = 2;
@@ -56,7 +56,7 @@ TEST(sounds_wave, PlayableFilesAndTheirLength)
     }
 }
 
-TEST(sounds_wave, UnplayableFilesAreRefused)
+TEST(SoundsWave, UnplayableFilesAreRefused)
 {
     std::vector<std::pair<const char*, QByteArray>> cases;
     auto with = [&](const char* name, auto change) {

@@ -49,9 +49,9 @@ protected:
     std::unique_ptr<ui::TResourceModule> Module;
 };
 
-using themes_compose = TThemeFixture;
+using ThemesCompose = TThemeFixture;
 
-TEST_F(themes_compose, PictureIsTiledFromTheTopLeftAndCutAtTheEdges)
+TEST_F(ThemesCompose, PictureIsTiledFromTheTopLeftAndCutAtTheEdges)
 {
     const QImage tile = Tile(139);
     ASSERT_EQ(tile.size(), QSize(256, 256));
@@ -66,7 +66,7 @@ TEST_F(themes_compose, PictureIsTiledFromTheTopLeftAndCutAtTheEdges)
     }
 }
 
-TEST_F(themes_compose, PlainAndFadedColours)
+TEST_F(ThemesCompose, PlainAndFadedColours)
 {
     struct TSample {
         int Y;
@@ -95,7 +95,7 @@ TEST_F(themes_compose, PlainAndFadedColours)
     EXPECT_THROW(ComposeBackground(Source(), 150, 0x008000, false, 30, 20), ui::EResourceError);
 }
 
-TEST_F(themes_compose, GradientBandsAndTheRectanglesOrigin)
+TEST_F(ThemesCompose, GradientBandsAndTheRectanglesOrigin)
 {
     // Style 0, black to silver (the preferences title) over 512 columns:
     // bands two pixels wide.
@@ -129,7 +129,7 @@ TEST_F(themes_compose, GradientBandsAndTheRectanglesOrigin)
 
 // Random backgrounds go through the theme's own generator and never leave
 // the catalogue: eleven entries, every one of them drawn.
-TEST_F(themes_compose, RandomBackgroundsCoverTheCatalogueOnly)
+TEST_F(ThemesCompose, RandomBackgroundsCoverTheCatalogueOnly)
 {
     table::TPictureTable pictures;
     TCurrentSettings settings;
@@ -146,7 +146,7 @@ TEST_F(themes_compose, RandomBackgroundsCoverTheCatalogueOnly)
     EXPECT_EQ(seen.size(), 11u);
 }
 
-class themes_apply : public TThemeFixture {
+class ThemesApply : public TThemeFixture {
 protected:
     void SetUp() override
     {
@@ -162,7 +162,7 @@ protected:
     std::unique_ptr<table::TBasicTheme> Theme;
 };
 
-TEST_F(themes_apply, EachApplyReportsWhetherItsPictureChanged)
+TEST_F(ThemesApply, EachApplyReportsWhetherItsPictureChanged)
 {
     // Card faces: four suit sheets.
     EXPECT_TRUE(Theme->ApplyCards());
@@ -185,7 +185,7 @@ TEST_F(themes_apply, EachApplyReportsWhetherItsPictureChanged)
     EXPECT_FALSE(Theme->ApplyDecks());
 }
 
-TEST_F(themes_apply, BackgroundFollowsItsSettingsAndTheWindowSize)
+TEST_F(ThemesApply, BackgroundFollowsItsSettingsAndTheWindowSize)
 {
     struct TStep {
         const char* What;
@@ -222,7 +222,7 @@ TEST_F(themes_apply, BackgroundFollowsItsSettingsAndTheWindowSize)
     EXPECT_EQ(Picture(table::picBackground).size(), QSize(300, 200));
 }
 
-TEST_F(themes_apply, BeforeTheWindowIsShownOnlyTheChoiceIsMade)
+TEST_F(ThemesApply, BeforeTheWindowIsShownOnlyTheChoiceIsMade)
 {
     ClientSize = QSize();
     EXPECT_TRUE(Theme->ApplyBackground());
@@ -232,7 +232,7 @@ TEST_F(themes_apply, BeforeTheWindowIsShownOnlyTheChoiceIsMade)
     EXPECT_EQ(Picture(table::picBackground).pixelColor(0, 0), QColor(0, 0, 255));
 }
 
-TEST_F(themes_apply, UnknownBackgroundPictureIsDrawnAsItsColour)
+TEST_F(ThemesApply, UnknownBackgroundPictureIsDrawnAsItsColour)
 {
     // Settings that pass validation but name no picture of the module.
     Settings.Change([](TSettings& s) {
@@ -246,7 +246,7 @@ TEST_F(themes_apply, UnknownBackgroundPictureIsDrawnAsItsColour)
     EXPECT_EQ(Picture(table::picBackground).pixelColor(70, 50), QColor(0, 0x80, 0));
 }
 
-TEST_F(themes_apply, RandomChoicesComeFromTheThemesGenerator)
+TEST_F(ThemesApply, RandomChoicesComeFromTheThemesGenerator)
 {
     Settings.Change([](TSettings& s) {
         s.gRandomDecks = true;

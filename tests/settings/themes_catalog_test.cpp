@@ -19,7 +19,7 @@ QString Name(int id)
     return text ? QString::fromUtf8(text) : QString();
 }
 
-TEST(themes_catalogue, CardBacksUseEveryIdOnceInTheirGroups)
+TEST(ThemesCatalogue, CardBacksUseEveryIdOnceInTheirGroups)
 {
     const std::pair<int, std::size_t> groups[]
         = {{65138, 4}, {65153, 10}, {65139, 5}, {65140, 6}, {65141, 2}, {65142, 3}, {65143, 5}};
@@ -41,7 +41,7 @@ TEST(themes_catalogue, CardBacksUseEveryIdOnceInTheirGroups)
     EXPECT_EQ(FindDeck(136), nullptr);
 }
 
-TEST(themes_catalogue, BackgroundsAndCardFaces)
+TEST(ThemesCatalogue, BackgroundsAndCardFaces)
 {
     ASSERT_EQ(Backgrounds().size(), 11u);
     const std::pair<int, std::size_t> groups[] = {{65152, 5}, {65153, 3}, {65154, 3}};
@@ -67,7 +67,7 @@ TEST(themes_catalogue, BackgroundsAndCardFaces)
     EXPECT_EQ(faces, (std::vector<int> {105, 101, 109}));
 }
 
-TEST(themes_catalogue, NamesComeFromTheStringTable)
+TEST(ThemesCatalogue, NamesComeFromTheStringTable)
 {
     std::vector<int> ids;
     for (const TBackgroundGroup& g : BackgroundGroups()) {
@@ -100,7 +100,7 @@ TEST(themes_catalogue, NamesComeFromTheStringTable)
     EXPECT_EQ(FindCardFaceSet(103), nullptr);
 }
 
-TEST(themes_random, AnUnseededGeneratorGivesTheSamePicksEveryRun)
+TEST(ThemesRandom, AnUnseededGeneratorGivesTheSamePicksEveryRun)
 {
     TThemeRandom decks, cards;
     std::vector<int> deckPicks, cardPicks;
@@ -121,7 +121,7 @@ TEST(themes_random, AnUnseededGeneratorGivesTheSamePicksEveryRun)
     EXPECT_EQ(a, b);
 }
 
-TEST(themes_random, BackgroundPicksKeepTheColourBesideAPicture)
+TEST(ThemesRandom, BackgroundPicksKeepTheColourBesideAPicture)
 {
     // The player chose "Parquet" (141, 0) in the preferences.
     std::int32_t id = 141;

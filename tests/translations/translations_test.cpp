@@ -1,6 +1,9 @@
 // The shipped translations: complete, every format argument kept, and
-// keyboard mnemonics unique within each menu and each dialog page.
+// keyboard mnemonics unique within each dialog page (the menus are walked
+// on the real window, menu_mnemonics_test.cpp).
 #include "ts_check.h"
+
+#include <QHash>
 
 #include <gtest/gtest.h>
 
@@ -13,27 +16,12 @@ constexpr const char* Pages = "zx::ui::TFormOptions";
 constexpr const char* Options = "zx::ui::TFormOptions";
 constexpr const char* Strings = "StringTable";
 
-// What shares one keyboard: the menu bar with the answer buttons under it,
-// each menu, each page of the preferences with the dialog's own buttons.
-// (Give up's button is never shown; hidden actions are left out.)
+// What shares one keyboard: each page of the preferences with the dialog's
+// own buttons.
 const std::vector<TMnemonicGroup>& Groups()
 {
     static const TMnemonicItem Apply {Strings, "&Apply", "65194"};
     static const std::vector<TMnemonicGroup> groups = {
-        {"main window",
-            {{Main, "&File"}, {Main, "&Game"}, {Main, "&Tools"}, {Main, "&Help"}, {Main, "&Deal"},
-                {Main, "&OK"}, {Main, "&No Solution"}}},
-        {"File menu",
-            {{Main, "&New"}, {Main, "&Open..."}, {Main, "&Save"}, {Main, "Save &As..."}, {Main, "E&xit"}}},
-        {"Game menu",
-            {{Main, "&Start"}, {Main, "S&top"}, {Main, "&Pause"}, {Main, "Hi&nt"}, {Main, "&Hi-Scores..."},
-                {Main, "Game &Information..."}}},
-        {"Tools menu",
-            {{Main, "&Preferences..."}, {Main, "&Review..."}, {Main, "&Select Player..."},
-                {Main, "&Languages"}}},
-        {"Help menu",
-            {{Main, "&Rules"}, {Main, "&Contents"}, {Main, "Start &Tutorial..."},
-                {Main, "Zentorix On the &Web..."}, {Main, "&Send Mail..."}, {Main, "&About..."}}},
         {"Preferences, General",
             {{Pages, "&Show Hint on Toolbar"}, {Pages, "&Flat Button"}, {Pages, "&Decks:"},
                 {Pages, "Deal &Cards automatically"}, {Pages, "Display &Expression"}, {Pages, "F&ont"},
@@ -101,23 +89,23 @@ TEST_P(ShippedTranslation, KeepsEveryFormatArgument)
     EXPECT_EQ(Lines(CheckArguments(File)), "");
 }
 
-TEST_P(ShippedTranslation, MnemonicsUniqueInEveryMenuAndPage)
+TEST_P(ShippedTranslation, MnemonicsUniqueInEveryPage)
 {
     EXPECT_EQ(Lines(CheckMnemonics(File, Groups())), "");
 }
 
 // The program's own English texts share the same keyboards.
-TEST(ProgramTexts, MnemonicsUniqueInEveryMenuAndPage)
+TEST(ProgramTexts, MnemonicsUniqueInEveryPage)
 {
     QStringList clashes;
     for (const TMnemonicGroup& group : Groups()) {
         QHash<QChar, QString> taken;
         for (const TMnemonicItem& item : group.Items) {
-            const QString text = QString::fromUtf8(item.Source);
+            const QString& text = item.Source;
             for (const QChar key : Mnemonics(text)) {
                 if (taken.contains(key))
                     clashes << QStringLiteral("%1: '%2' of \"%3\" and \"%4\"")
-                                   .arg(QLatin1String(group.Name), key, text, taken.value(key));
+                                   .arg(group.Name, key, text, taken.value(key));
                 else
                     taken.insert(key, text);
             }

@@ -193,20 +193,18 @@ QStringList CheckMnemonics(const TTsFile& file, const std::vector<TMnemonicGroup
         for (const TMnemonicItem& item : group.Items) {
             const auto it
                 = std::find_if(file.Messages.begin(), file.Messages.end(), [&](const TTsMessage& m) {
-                      return Active(m) && m.Context == QLatin1String(item.Context)
-                          && m.Source == QString::fromUtf8(item.Source)
-                          && (!item.Comment || m.Comment == QLatin1String(item.Comment));
+                      return Active(m) && m.Context == item.Context && m.Source == item.Source
+                          && (item.Comment.isEmpty() || m.Comment == item.Comment);
                   });
             if (it == file.Messages.end()) {
                 findings << QStringLiteral("%1: no text \"%2\" in %3")
-                                .arg(QLatin1String(group.Name), QString::fromUtf8(item.Source),
-                                    QLatin1String(item.Context));
+                                .arg(group.Name, item.Source, item.Context);
                 continue;
             }
             for (const QChar key : Mnemonics(it->Translation)) {
                 if (taken.contains(key))
                     findings << QStringLiteral("%1: mnemonic '%2' of \"%3\" clashes with \"%4\"")
-                                    .arg(QLatin1String(group.Name), key, it->Translation, taken.value(key));
+                                    .arg(group.Name, key, it->Translation, taken.value(key));
                 else
                     taken.insert(key, it->Translation);
             }

@@ -39,12 +39,12 @@ QString Mnemonics(const QString& text);
 
 // One menu or one dialog page: the texts whose mnemonics share a keyboard.
 struct TMnemonicItem {
-    const char* Context;
-    const char* Source;
-    const char* Comment = nullptr;
+    QString Context;
+    QString Source;
+    QString Comment; // empty: any
 };
 struct TMnemonicGroup {
-    const char* Name;
+    QString Name;
     std::vector<TMnemonicItem> Items;
 };
 

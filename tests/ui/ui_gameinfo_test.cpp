@@ -161,7 +161,7 @@ TEST(UiGameInfo, DialogLayoutsAndKeys)
         for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
             TScriptedDialogSeam script;
             script.AnswerDialog([&](QDialog& d) {
-                auto& form = dynamic_cast<TFormInfo&>(d);
+                auto& form = zx::test::FormOf<TFormInfo>(d);
                 EXPECT_EQ(d.windowTitle(), QStringLiteral("Game information"));
                 EXPECT_EQ(form.SeparatorVisible(), !isNet);
                 for (int i = 9; i < 12; ++i) EXPECT_EQ(form.LineVisible(i), !isNet) << i;

@@ -360,7 +360,7 @@ TEST_F(UiHiScoresTest, ShowHiScoresPlaysTheSoundAndCloses)
     zx::TScopedSoundPlayer soundScope(sounds);
     TScriptedDialogSeam script;
     script.AnswerDialog([](QDialog& d) {
-        auto& form = dynamic_cast<TFormScores&>(d);
+        auto& form = zx::test::FormOf<TFormScores>(d);
         ClickPlace(form, 2);
         EXPECT_EQ(Shown(form).SelectedPlace, 2);
         zx::test::SaveScreenshot(d, QStringLiteral("hiscores"));

@@ -106,7 +106,7 @@ TEST_F(UiPlayersTest, CongratulationModeLayoutIconSoundAndOk)
     zx::TScopedSoundPlayer soundScope(sounds);
     TScriptedDialogSeam script;
     script.AnswerDialog([&](QDialog& d) {
-        auto& form = dynamic_cast<TFormPlayer&>(d);
+        auto& form = zx::test::FormOf<TFormPlayer>(d);
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Congratulation!"));
         EXPECT_EQ(form.Message()->text(),
             QStringLiteral("You have got the high score for\n30 MINUTES CHALLENGE!\n"
@@ -173,7 +173,7 @@ TEST_F(UiPlayersTest, PlainModeCancelStoresNothing)
     zx::TScopedSoundPlayer soundScope(sounds);
     TScriptedDialogSeam script;
     script.AnswerDialog([&](QDialog& d) {
-        auto& form = dynamic_cast<TFormPlayer&>(d);
+        auto& form = zx::test::FormOf<TFormPlayer>(d);
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Player name"));
         EXPECT_EQ(form.Message()->text(), QStringLiteral("Please enter your name:"));
         EXPECT_FALSE(form.Icon()->isVisible());
@@ -223,7 +223,7 @@ TEST_F(UiPlayersTest, WhatOkStores)
         Remember(k.Remembered);
         TScriptedDialogSeam script;
         script.AnswerDialog([&](QDialog& d) {
-            auto& form = dynamic_cast<TFormPlayer&>(d);
+            auto& form = zx::test::FormOf<TFormPlayer>(d);
             EXPECT_EQ(form.ComboBox()->currentText(), QString::fromUtf8(k.Preselected));
             form.ComboBox()->setEditText(QString::fromUtf8(k.Typed));
             form.OkButton()->click();
@@ -253,7 +253,7 @@ TEST_F(UiPlayersTest, OkKeepsNamesAnotherInstanceFiledWhileTheDialogWasOpen)
     ASSERT_TRUE(store->flush());
     TScriptedDialogSeam script;
     script.AnswerDialog([&](QDialog& d) {
-        auto& form = dynamic_cast<TFormPlayer&>(d);
+        auto& form = zx::test::FormOf<TFormPlayer>(d);
         // Another instance, on its own store of the file, files "bob".
         zx::reg::RegistryStore other(store->path());
         other.setString(PlayersKey, "1", "bob");

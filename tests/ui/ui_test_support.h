@@ -3,12 +3,15 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QString>
 #include <QTemporaryDir>
 #include <QWidget>
 
 #include <ostream>
+#include <stdexcept>
+#include <string>
 
 // Failures print texts as texts, not as arrays of UTF-16 units.
 inline void PrintTo(const QString& text, std::ostream* os)
@@ -55,6 +58,15 @@ inline QString FixtureModule()
 }
 
 // Saves Widget's picture as <screenshot dir>/<Name>.png; answers the path.
+// The dialog a seam answers as the form it must be; another form throws,
+// which fails the test.
+template <class TForm> TForm& FormOf(QDialog& dialog)
+{
+    TForm* form = qobject_cast<TForm*>(&dialog);
+    if (!form) throw std::logic_error("the dialog is a " + std::string(dialog.metaObject()->className()));
+    return *form;
+}
+
 inline QString SaveScreenshot(QWidget& widget, const QString& name)
 {
     const QString dir = QStringLiteral(ZX_UI_SCREENSHOT_DIR);

@@ -28,12 +28,16 @@ void TDealsFeature::Install(TFeatureContext& context)
         [this](const QString& message) { ui::ShowError(FWindow, message); });
 }
 
-void TDealsFeature::Execute(QAction&, int tag)
+void TDealsFeature::Execute(QAction&, const TFeatureCommand& command)
 {
-    if (tag == 0)
+    switch (std::get<TDealsCommand>(command)) {
+    case TDealsCommand::Numbered:
         AskNumber();
-    else
+        break;
+    case TDealsCommand::Daily:
         StartDaily();
+        break;
+    }
 }
 
 void TDealsFeature::PlayNumbered(std::int32_t number, int packs)

@@ -52,7 +52,7 @@ void THintFeature::Install(TFeatureContext& context)
     ApplyState();
 }
 
-void THintFeature::Execute(QAction&, int)
+void THintFeature::Execute(QAction&, const TFeatureCommand&)
 {
     FController->Press();
     ApplyState();

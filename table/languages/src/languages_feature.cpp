@@ -50,7 +50,7 @@ void TLanguagesFeature::Install(table::TFeatureContext& context)
     FModules->SetRepairs([this] { FWindow->RepairAfterLanguageSwitch(); });
 }
 
-void TLanguagesFeature::Execute(QAction&, int)
+void TLanguagesFeature::Execute(QAction&, const table::TFeatureCommand&)
 {
     // The entry only opens its submenu.
 }

@@ -3,9 +3,8 @@
 // decide which of them are enabled.
 #include "zx/table/table_model.h"
 
-#include "scope_exit.h"
-
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <bit>
@@ -89,7 +88,7 @@ std::intptr_t TTableModel::NewGame(std::intptr_t arg)
     const int type = static_cast<int>(arg & 0xFF);
     if (type >= scores::GameTypeCount) return 0;
     FClock.Suspend();
-    TScopeExit resume([this] { FClock.Resume(); });
+    const auto resume = qScopeGuard([this] { FClock.Resume(); });
     if (!ConfirmEndGame()) return 0;
     if (!FServices.Scores->Saved() && Send(gcSaveGame, 1) != 1) return 0;
     SetReviewMode(false);
@@ -157,7 +156,7 @@ std::intptr_t TTableModel::StopGame(std::intptr_t arg)
     if (ask != 0) {
         // The clock stands still while the player answers.
         FClock.Suspend();
-        TScopeExit resume([this] { FClock.Resume(); });
+        const auto resume = qScopeGuard([this] { FClock.Resume(); });
         if (!ConfirmEndGame()) return 0;
     }
     scores::TGameScoreMng& mng = *FServices.Scores;
@@ -242,7 +241,7 @@ void TTableModel::CountTotals(const scores::TGameHeader& header)
 std::intptr_t TTableModel::OpenGame(const QString& fileName)
 {
     FClock.Suspend();
-    TScopeExit resume([this] { FClock.Resume(); });
+    const auto resume = qScopeGuard([this] { FClock.Resume(); });
     if (!ConfirmEndGame()) return 0;
     scores::TGameScoreMng& mng = *FServices.Scores;
     if (!mng.Saved() && Send(gcSaveGame, 1) != 1) return 0;
@@ -284,7 +283,7 @@ std::intptr_t TTableModel::OpenGame(const QString& fileName)
 std::intptr_t TTableModel::SaveGame(std::intptr_t arg)
 {
     FClock.Suspend();
-    TScopeExit resume([this] { FClock.Resume(); });
+    const auto resume = qScopeGuard([this] { FClock.Resume(); });
     scores::TGameScoreMng& mng = *FServices.Scores;
     const QString current = QString::fromStdString(mng.FileName());
     if (arg == 1) {
@@ -305,7 +304,7 @@ std::intptr_t TTableModel::SaveGame(std::intptr_t arg)
 std::intptr_t TTableModel::SaveGameAs(const QString& fileName)
 {
     FClock.Suspend();
-    TScopeExit resume([this] { FClock.Resume(); });
+    const auto resume = qScopeGuard([this] { FClock.Resume(); });
     scores::TGameScoreMng& mng = *FServices.Scores;
     QString name = fileName;
     if (name.isEmpty()) {
@@ -329,7 +328,7 @@ std::intptr_t TTableModel::Pause(std::intptr_t arg)
 {
     if (arg != 0 || !FRunning) return 1;
     FClock.Suspend();
-    TScopeExit resume([this] { FClock.Resume(); });
+    const auto resume = qScopeGuard([this] { FClock.Resume(); });
     // A pause made again (the resize handler re-centres the picture) keeps
     // what made it; a fresh one is the player's.
     if (!FPaused) FAwayPaused = false;
@@ -344,7 +343,7 @@ std::intptr_t TTableModel::Resume(std::intptr_t arg)
 {
     if (arg != 0 || !FPaused) return 1;
     FClock.Suspend();
-    TScopeExit resume([this] { FClock.Resume(); });
+    const auto resume = qScopeGuard([this] { FClock.Resume(); });
     FPaused = false;
     FAwayPaused = false;
     FView->HidePausePicture();
@@ -456,7 +455,7 @@ void TTableModel::ActionStop()
 void TTableModel::ActionSelectPlayer()
 {
     FClock.Suspend();
-    TScopeExit resume([this] { FClock.Resume(); });
+    const auto resume = qScopeGuard([this] { FClock.Resume(); });
     scores::TGameScoreMng& mng = *FServices.Scores;
     QString name = QString::fromStdString(mng.PlayerName());
     if (!FServices.Dialogs->AskPlayerName(name, false, 0)) return;
@@ -468,7 +467,7 @@ void TTableModel::ActionSelectPlayer()
 void TTableModel::ActionHiScores()
 {
     FClock.Suspend();
-    TScopeExit resume([this] { FClock.Resume(); });
+    const auto resume = qScopeGuard([this] { FClock.Resume(); });
     FServices.Dialogs->ShowHiScores(FServices.Scores->GameType(), 0);
 }
 

@@ -1,34 +1,24 @@
 #include "zx/table/solvable_shoe.h"
 
+#include "zx/table/hand_id.h"
+
 #include <algorithm>
 
 namespace zx::table {
 
 namespace {
 
-std::uint16_t SetIdOf(const std::array<int, 4>& values, ISolverService& solver)
-{
-    return static_cast<std::uint16_t>(solver.GetSetId(values) & 0xFFFF);
-}
-
 bool Accepts(const std::array<int, 4>& values, ISolverService& solver, const THandFilter& accept)
 {
-    const std::uint16_t id = SetIdOf(values, solver);
+    const std::uint16_t id = SetIdOfPoints(values, solver);
     return accept ? accept(id) : solver.SolutionCount(id) > 0;
-}
-
-std::array<int, 4> PointsOf(const std::array<int, 4>& codes, ICardService& cards)
-{
-    std::array<int, 4> values {};
-    for (int i = 0; i < 4; ++i) values[i] = cards.PointOf(codes[i]);
-    return values;
 }
 
 } // namespace
 
 bool HasSolution(const std::array<int, 4>& codes, ICardService& cards, ISolverService& solver)
 {
-    return Accepts(PointsOf(codes, cards), solver, {});
+    return Accepts(PointsOfCodes(codes, cards), solver, {});
 }
 
 std::optional<std::array<int, 4>> TSolvableShoe::TakeSolvable(
@@ -80,7 +70,7 @@ std::optional<std::array<int, 4>> TSolvableShoe::Next(
         if (cards.Count() < 4) return std::nullopt;
         const std::array<int, 4> dealt = cards.Deal4();
         // Most hands solve: a fresh hand with nothing kept back is shown as dealt.
-        if (FKept.empty() && Accepts(PointsOf(dealt, cards), solver, accept)) return dealt;
+        if (FKept.empty() && Accepts(PointsOfCodes(dealt, cards), solver, accept)) return dealt;
         FKept.insert(FKept.end(), dealt.begin(), dealt.end());
     }
 }

@@ -2,14 +2,17 @@
 // and the board's click rules.
 #include "zx/table/table_model.h"
 
-#include "scope_exit.h"
 #include "table_log.h"
 
+#include "zx/table/hand_id.h"
+
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <limits>
 
 Q_LOGGING_CATEGORY(lcTable, "zx.table")
 // Each hand dealt, for the end-to-end tests; silent unless switched on.
@@ -21,6 +24,12 @@ namespace {
 
 // The fixed hand the tutorial deals: heart A, club 2, diamond 3, spade 6.
 constexpr std::array<int, 4> TutorialHand {27, 2, 16, 45};
+
+// A command's argument that names a hand or a solution by its index.
+bool IndexArgument(std::intptr_t arg)
+{
+    return arg >= 0 && arg <= std::numeric_limits<int>::max();
+}
 
 } // namespace
 
@@ -91,9 +100,13 @@ std::intptr_t TTableModel::Dispatch(std::uint32_t cmd, std::intptr_t arg, const 
     case gcAnswer:
         return Answer(arg);
     case gcShowPlayed:
+        return FServices.Review && IndexArgument(arg) && FServices.Review->ShowPlayed(static_cast<int>(arg));
     case gcLeaveReview:
+        if (!FServices.Review) return 0;
+        FServices.Review->LeaveReview();
+        return 1;
     case gcShowSolution:
-        return FServices.Review ? FServices.Review->Command(cmd, arg) : 0;
+        return FServices.Review && IndexArgument(arg) && FServices.Review->ShowSolution(static_cast<int>(arg));
     case gcCardsChanged:
         return CardsChanged();
     case gcDeckChanged:
@@ -208,7 +221,7 @@ std::intptr_t TTableModel::Deal()
     FInputEnabled = false;
     FDealing = true;
     {
-        TScopeExit restore([this] {
+        const auto restore = qScopeGuard([this] {
             FInputEnabled = true;
             FDealing = false;
         });
@@ -263,19 +276,18 @@ std::intptr_t TTableModel::Deal()
         // QT_LOGGING_RULES="zx.table.hands.debug=true" shows it.
         qCDebug(lcHands).nospace() << "hand dealt: " << codes[0] << ' ' << codes[1] << ' ' << codes[2] << ' '
                                    << codes[3];
+        const std::array<int, SlotCount> points = PointsOfCodes(codes, cards);
         for (int i = 0; i < SlotCount; ++i) {
             FBoard.CardOrder[i] = i;
             FBoard.CardCodes[i] = codes[i];
-            FBoard.CardValues[i] = cards.PointOf(codes[i]);
+            FBoard.CardValues[i] = points[i];
             SetCardFaceUp(i, false);
             FView->RenderFace(i, codes[i]);
         }
         ++FDealSerial;
         FUndo.clear();
         FHintsUsed = 0;
-        std::array<int, 4> values {};
-        std::copy(FBoard.CardValues.begin(), FBoard.CardValues.end(), values.begin());
-        FSolutionSetId = static_cast<std::uint16_t>(FServices.Solver->GetSetId(values) & 0xFFFF);
+        FSolutionSetId = SetIdOfPoints(points, *FServices.Solver);
         FBoard.ParenOn.fill(false);
         FBoard.Operators.fill('?');
         emit BoardChanged();
@@ -425,7 +437,7 @@ void TTableModel::ShowOutcome(bool won)
     FView->ShowOutcomePicture(won);
     Play(won ? seWin : seLose, false);
     if (FServices.Settings->Get().gAutoDeal) {
-        TScopeExit hide([this] { FView->HideMove(); });
+        const auto hide = qScopeGuard([this] { FView->HideMove(); });
         FView->WaitPumping(500);
     }
 }
@@ -611,7 +623,7 @@ void TTableModel::SelectOrSwap(int tag)
     {
         // Clicks during the two flights are ignored.
         FSwapping = true;
-        TScopeExit done([this] { FSwapping = false; });
+        const auto done = qScopeGuard([this] { FSwapping = false; });
         Play(seSwitch, false);
         FView->FlyBetweenSlots(FBoard.CardOrder[i], i, j);
         Play(seSwitch, false);
@@ -663,23 +675,21 @@ QString TTableModel::ApplyTemplate(const TTemplate& stored, bool indexed, int sh
 
 std::uint16_t TTableModel::SetIdOfCards(const std::array<int, SlotCount>& codes) const
 {
-    std::array<int, SlotCount> values {};
-    for (int i = 0; i < SlotCount; ++i) values[i] = codes[i] != 0 ? FServices.Cards->PointOf(codes[i]) : 0;
-    return static_cast<std::uint16_t>(FServices.Solver->GetSetId(values) & 0xFFFF);
+    return SetIdOfCodes(codes, *FServices.Cards, *FServices.Solver);
 }
 
 QString TTableModel::ShowStoredHand(const scores::TPuzzleRecord& record, bool indexed, int shownSolution)
 {
-    ICardService& cards = *FServices.Cards;
+    const std::array<int, SlotCount> codes {record.Cards[0], record.Cards[1], record.Cards[2], record.Cards[3]};
+    const std::array<int, SlotCount> points = PointsOfCodes(codes, *FServices.Cards);
     for (int i = 0; i < SlotCount; ++i) {
-        const int code = record.Cards[i];
         FBoard.CardOrder[i] = i;
-        FBoard.CardCodes[i] = code;
-        FBoard.CardValues[i] = code != 0 ? cards.PointOf(code) : 0;
-        if (code != 0) FView->RenderFace(i, code);
+        FBoard.CardCodes[i] = codes[i];
+        FBoard.CardValues[i] = points[i];
+        if (codes[i] != 0) FView->RenderFace(i, codes[i]);
     }
     FBoard.SelectedCard = -1;
-    FSolutionSetId = SetIdOfCards(FBoard.CardCodes);
+    FSolutionSetId = SetIdOfPoints(points, *FServices.Solver);
     TTemplate stored {};
     std::copy_n(record.Board.begin(), std::min(record.Board.size(), stored.size()), stored.begin());
     return ApplyTemplate(stored, indexed, shownSolution);

@@ -5,6 +5,8 @@
 
 #include <zx/ui/preferences.h>
 
+#include <QScopeGuard>
+
 namespace zx::table {
 
 TPreferencesFeature::TPreferencesFeature(
@@ -20,15 +22,12 @@ void TPreferencesFeature::Install(table::TFeatureContext& context)
     FModel = &context.Model;
 }
 
-void TPreferencesFeature::Execute(QAction&, int tag)
+void TPreferencesFeature::Execute(QAction&, const table::TFeatureCommand&)
 {
-    if (tag != 0 || !FWindow) return;
+    if (!FWindow) return;
     // The clock stands still while the dialog is open, whatever happens in it.
     FModel->SuspendClock();
-    struct TResume {
-        table::TTableModel& Model;
-        ~TResume() { Model.ResumeClock(); }
-    } resume {*FModel};
+    const auto resume = qScopeGuard([this] { FModel->ResumeClock(); });
     table::TGameObjects& objects = FWindow->Objects();
     ui::TPreferencesTargets targets;
     targets.Settings = &objects.Settings;

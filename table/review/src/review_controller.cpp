@@ -47,19 +47,9 @@ int TReviewController::RowCount() const
     return FModel.ReviewMode() ? FModel.Scores().Header().Puzzles : 0;
 }
 
-std::intptr_t TReviewController::Command(std::uint32_t cmd, std::intptr_t arg)
+void TReviewController::LeaveReview()
 {
-    switch (cmd) {
-    case gcShowPlayed:
-        return ShowPlayed(arg);
-    case gcLeaveReview:
-        FModel.SetReviewMode(false);
-        return 1;
-    case gcShowSolution:
-        return ShowSolution(arg);
-    default:
-        return 0;
-    }
+    FModel.SetReviewMode(false);
 }
 
 void TReviewController::ReviewModeChanged(bool on)
@@ -107,11 +97,11 @@ void TReviewController::Retranslate()
     }
 }
 
-std::intptr_t TReviewController::ShowPlayed(std::intptr_t index)
+bool TReviewController::ShowPlayed(int index)
 {
-    if (!FModel.ReviewMode() || index == FShownRecord) return 0;
-    if (index < 0 || index >= FModel.Scores().Header().Puzzles) return 0;
-    const scores::TPuzzleRecord record = FModel.Scores().GetPuzzle(static_cast<std::int32_t>(index));
+    if (!FModel.ReviewMode() || index == FShownRecord) return false;
+    if (index < 0 || index >= FModel.Scores().Header().Puzzles) return false;
+    const scores::TPuzzleRecord record = FModel.Scores().GetPuzzle(index);
     int solutions = 0;
     int grade = 0;
     try {
@@ -122,9 +112,9 @@ std::intptr_t TReviewController::ShowPlayed(std::intptr_t index)
         grade = GradeOfSet(setId);
     } catch (const std::exception& e) {
         Fail(e.what());
-        return 0;
+        return false;
     }
-    FShownRecord = static_cast<int>(index);
+    FShownRecord = index;
     FModel.ShowStoredHand(record);
     if (FModel.Scores().GameType() != scores::gtNet)
         FModel.ShowOutcomePicture(record.Won != 0);
@@ -134,31 +124,31 @@ std::intptr_t TReviewController::ShowPlayed(std::intptr_t index)
     SetLearnEnabled(false, solutions > 0);
     FShownSolution = -1;
     emit StateChanged();
-    return 1;
+    return true;
 }
 
-std::intptr_t TReviewController::ShowSolution(std::intptr_t index)
+bool TReviewController::ShowSolution(int index)
 {
-    if (!FModel.ReviewMode() && !FDecided) return 0;
-    if (index == FShownSolution) return 0;
+    if (!FModel.ReviewMode() && !FDecided) return false;
+    if (index == FShownSolution) return false;
     ISolverService& solver = *FModel.Services().Solver;
     const std::uint16_t setId = FModel.SolutionSetId();
     TSolverSolution solution;
     bool any = false;
     try {
         any = solver.SolutionCount(setId) >= 1;
-        if (any) solution = solver.GetSolution(setId, static_cast<int>(index));
+        if (any) solution = solver.GetSolution(setId, index);
     } catch (const std::exception& e) {
         Fail(e.what());
-        return 0;
+        return false;
     }
-    FShownSolution = static_cast<int>(index);
+    FShownSolution = index;
     if (any) {
         FModel.ArrangeCards(solution.Values);
         FModel.ApplyTemplate(PatternTemplate(solution.Pattern), true, FShownSolution);
     }
     emit StateChanged();
-    return 1;
+    return true;
 }
 
 void TReviewController::Navigate(int tag)

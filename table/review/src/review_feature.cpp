@@ -177,12 +177,25 @@ void TReviewFeature::LoadPictures()
     for (int i = 0; i < 4; ++i) FLearn[i]->setIcon(icons[i]);
 }
 
-void TReviewFeature::Execute(QAction& action, int tag)
+void TReviewFeature::Execute(QAction& action, const TFeatureCommand& command)
 {
-    if (&action == FEntry)
+    switch (std::get<TReviewCommand>(command)) {
+    case TReviewCommand::Toggle:
         FController->Toggle(action.isChecked());
-    else
-        FController->Navigate(tag);
+        break;
+    case TReviewCommand::First:
+        FController->Navigate(ltFirst);
+        break;
+    case TReviewCommand::Previous:
+        FController->Navigate(ltPrev);
+        break;
+    case TReviewCommand::Next:
+        FController->Navigate(ltNext);
+        break;
+    case TReviewCommand::Last:
+        FController->Navigate(ltLast);
+        break;
+    }
 }
 
 void TReviewFeature::LanguageChanged()

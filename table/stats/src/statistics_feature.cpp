@@ -129,9 +129,9 @@ TCreateStatisticsDialog TStatisticsFeature::Factory()
     return FFactory;
 }
 
-void TStatisticsFeature::Execute(QAction&, int tag)
+void TStatisticsFeature::Execute(QAction&, const TFeatureCommand&)
 {
-    if (tag != 6 || !FWindow) return;
+    if (!FWindow) return;
     // Every hand decided so far is in the file before the dialog reads it.
     if (FRecorder) FRecorder->Flush();
     const TCreateStatisticsDialog create = Factory();

@@ -147,12 +147,20 @@ bool TTutorialFeature::WantsStart() const
     return Running() && FStep == DealStep;
 }
 
-void TTutorialFeature::Execute(QAction& action, int tag)
+void TTutorialFeature::Execute(QAction&, const TFeatureCommand& command)
 {
-    if (&action == FEntry)
+    static constexpr std::pair<TTutorialCommand, TTag> Steps[] = {{TTutorialCommand::First, tagFirst},
+        {TTutorialCommand::Previous, tagPrev}, {TTutorialCommand::Next, tagNext},
+        {TTutorialCommand::Last, tagLast}, {TTutorialCommand::Replay, tagReplay},
+        {TTutorialCommand::Close, tagClose}};
+    const TTutorialCommand step = std::get<TTutorialCommand>(command);
+    if (step == TTutorialCommand::Start) {
         StartFromHelp();
-    else if (Running())
-        OnTutorialExecute(tag);
+        return;
+    }
+    if (!Running()) return;
+    for (const auto& [which, tag] : Steps)
+        if (which == step) OnTutorialExecute(tag);
 }
 
 void TTutorialFeature::StartFromHelp()

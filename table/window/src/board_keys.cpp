@@ -210,7 +210,7 @@ std::vector<QWidget*> TBoardKeys::TabChain() const
     std::vector<TPlaced> others;
     const int boardTop = FForm.BoardOrigin().y();
     for (QWidget* w : table->findChildren<QWidget*>()) {
-        if (dynamic_cast<TBoxWidget*>(w) || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()) continue;
+        if (qobject_cast<TBoxWidget*>(w) || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()) continue;
         if (!w->isVisible() || !w->isEnabled()) continue;
         const QPoint at = w->mapTo(table, QPoint(0, 0));
         others.push_back({w, at.y() >= boardTop ? 0 : 1, at.y(), at.x()});
@@ -327,7 +327,7 @@ bool TBoardKeys::LitAsPartner(const TBoxWidget& box) const
         return other && other != &box && other->Tag() == box.Tag()
             && (other->Kind() == TBoxKind::OpenParen || other->Kind() == TBoxKind::CloseParen);
     };
-    return partnerOf(FHovered) || partnerOf(dynamic_cast<const TBoxWidget*>(QApplication::focusWidget()));
+    return partnerOf(FHovered) || partnerOf(qobject_cast<const TBoxWidget*>(QApplication::focusWidget()));
 }
 
 void TBoardKeys::RepaintParens()

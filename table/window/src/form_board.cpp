@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -444,14 +445,10 @@ void TFormMain::FlyPicture(QPoint from, QPoint to, const QPixmap& picture, const
 {
     FMoveBitmap = picture;
     FMoveSource = source == QRect(QPoint(0, 0), LogicalSize(picture)) ? QRect() : source;
-    struct THide {
-        TFormMain* form;
-        ~THide()
-        {
-            form->FMoveBox->hide();
-            form->FMoveBitmap = QPixmap();
-        }
-    } hide {this};
+    const auto hide = qScopeGuard([this] {
+        FMoveBox->hide();
+        FMoveBitmap = QPixmap();
+    });
     FMoveBox->move(from);
     FMoveBox->resize(source.size());
     FMoveBox->show();

@@ -18,12 +18,12 @@ namespace zx::table {
 
 void TFormMain::RepairAfterLanguageSwitch()
 {
-    // The action texts, game types, file filter and sign texts.
-    ApplyTexts();
+    // The action texts, game types, sign texts and the expression came with
+    // the window's LanguageChange (changeEvent), which every switch sends
+    // before this runs.
     for (QPushButton* button : FAnswerButtons)
         if (button) button->adjustSize();
     ApplyActionStates();
-    FModel->RefreshExpression(false);
     // The boxes' names and keys in the new language.
     FKeys->UpdateNames();
     // The tutorial's panel and step, review's list and shown hand.

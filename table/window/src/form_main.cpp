@@ -2,6 +2,7 @@
 // view that are not drawing.
 #include "zx/table/form_main.h"
 
+#include "main_commands.h"
 #include "table_widgets.h"
 
 #include "zx/table/board_keys.h"
@@ -10,7 +11,6 @@
 
 #include <zx/control/help_window.h>
 #include <zx/control/hist_menu.h>
-#include <zx/control/web_links.h>
 #include <zx/registry.h>
 #include <zx/settings/expression_font.h>
 #include <zx/settings/settings.h>
@@ -431,7 +431,7 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
     if (watched == FToolBar && event->type() == QEvent::ToolTip && !FObjects.Settings.Get().gToolbarHints)
         return true;
     if (watched == FSiteLabel && event->type() == QEvent::MouseButtonRelease) {
-        if (!FModel->ResumeIfPaused()) OnOpenWeb();
+        if (!FModel->ResumeIfPaused()) TCommands::Web(*this);
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -467,36 +467,6 @@ void TFormMain::showEvent(QShowEvent* event)
     // The resize that comes with the first showing arrives before the window
     // counts as visible: lay out now.
     TableResized();
-}
-
-// ---- Help, links, information -------------------------------------------------
-
-void TFormMain::OnHelpTopic(const char* topic)
-{
-    FModel->SuspendClock();
-    if (!FHelp) FHelp = new control::THelpWindow(this);
-    FHelp->ShowTopic(QString::fromLatin1(topic));
-    FModel->ResumeClock();
-}
-
-void TFormMain::OnGameInfo()
-{
-    // The clock goes on while the dialog is open: the hand stays in view.
-    // The record's clock is as of its last stop or pause; the table's is now.
-    scores::TGameHeader header = FServices.Scores->Header();
-    header.Clock = FModel->GameTime();
-    ui::ShowGameInfo(header, FServices.Settings->Get().gTotalPuzzles, FServices.Settings->Get().gTotalWins, this,
-        FGameInfoNote);
-}
-
-void TFormMain::OnOpenWeb()
-{
-    control::OpenExternalUrl(QUrl(control::WebSiteAddress()));
-}
-
-void TFormMain::OnSendMail()
-{
-    control::OpenExternalUrl(control::MailUrl(control::SupportMailAddress()));
 }
 
 void TFormMain::LoadHistory(QStringList& files)

@@ -1,17 +1,12 @@
-// TFormMain: the table of its actions, their creation, the execute handler
-// of each group and the installation of features.
+// TFormMain: the table of its actions, their creation and running, and the
+// installation of features.
 #include "zx/table/form_main.h"
 
-#include <zx/control/help_window.h>
-#include <zx/control/web_links.h>
-#include <zx/ui/gameinfo.h>
-#include <zx/ui/splash.h>
+#include "main_commands.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
-#include <QPointer>
-#include <QPushButton>
 
 namespace zx::table {
 
@@ -30,11 +25,11 @@ QAction* TMainActions::GameType(int type) const
     return type >= 0 && type < 6 ? this->*Types[type] : nullptr;
 }
 
-QAction* TMainActions::Answer(int tag) const
+QAction* TMainActions::Answer(int index) const
 {
     static constexpr QAction* M::*Answers[4]
         = {&M::Action_Deal, &M::Action_Ok, &M::Action_NoAnswer, &M::Action_GiveUp};
-    return tag >= 0 && tag < 4 ? this->*Answers[tag] : nullptr;
+    return index >= 0 && index < 4 ? this->*Answers[index] : nullptr;
 }
 
 QAction* TMainActions::ForModel(TAction action) const
@@ -68,57 +63,60 @@ QAction* TMainActions::ForModel(TAction action) const
 
 std::span<const TActionRow> TFormMain::ActionTable()
 {
+    using Cmd = TCommands;
+    using R = TReviewCommand;
+    using T = TTutorialCommand;
     static const TActionRow Rows[] = {
         // clang-format off
-        {&M::FileNew1, "FileNew1", ZX_TR("&New Game"), nullptr, nullptr, 1, C::File, 0, &TFormMain::OnFileExecute},
-        {&M::FileOpen1, "FileOpen1", ZX_TR("&Open..."), nullptr, "Ctrl+O", 2, C::File, 1, &TFormMain::OnFileExecute},
-        {&M::FileSave1, "FileSave1", ZX_TR("&Save"), nullptr, "Ctrl+S", 3, C::File, 2, &TFormMain::OnFileExecute},
-        {&M::FileSaveAs1, "FileSaveAs1", ZX_TR("Save &As..."), nullptr, nullptr, -1, C::File, 3, &TFormMain::OnFileExecute},
-        {&M::FileExit1, "FileExit1", ZX_TR("E&xit"), nullptr, nullptr, -1, C::File, 4, &TFormMain::OnFileExecute},
-        {&M::ActionGameGo, "ActionGameGo", ZX_TR("&Start"), nullptr, "F4", 0, C::Game, 0, &TFormMain::OnGameExecute},
-        {&M::ActionGamePause, "ActionGamePause", ZX_TR("&Pause"), nullptr, "Ctrl+P", -1, C::Game, 1, &TFormMain::OnGameExecute},
-        {&M::ActionGameScoreTable, "ActionGameScoreTable", ZX_TR("&Hi-Scores..."), ZX_TR("Hi-Scores"), nullptr, 6, C::Game, 2, &TFormMain::OnGameExecute},
-        {&M::ActionGameEnd, "ActionGameEnd", ZX_TR("S&top"), nullptr, "Ctrl+F4", 4, C::Game, 3, &TFormMain::OnGameExecute},
-        {&M::Action_WorldChampion, "Action_WorldChampion", ZX_TR("&Send to World"), nullptr, nullptr, -1, C::Game, 4, nullptr, F::None, true},
-        {&M::ActionGameInfo, "ActionGameInfo", ZX_TR("Game &Information..."), nullptr, nullptr, -1, C::Game, 5, &TFormMain::OnGameExecute},
-        {&M::ActionGameHint, "ActionGameHint", ZX_TR("Hi&nt"), ZX_TR("Hint|Which cards to combine first, then the first step, then the whole solution (the game becomes practice)"), "F9", -1, C::Game, 6, nullptr, F::Hints},
-        {&M::ActionGameStatistics, "ActionGameStatistics", ZX_TR("St&atistics..."), ZX_TR("Statistics|Charts of every hand played: win rate, times per grade, streaks"), nullptr, -1, C::Game, 6, nullptr, F::Statistics},
-        {&M::ActionToolsOptions, "ActionToolsOptions", ZX_TR("&Preferences..."), ZX_TR("Preferences...|Select background, card image, deck image and config program options"), nullptr, 7, C::Tools, 0, nullptr, F::Preferences},
-        {&M::ActionToolsLearn, "ActionToolsLearn", ZX_TR("&Review..."), ZX_TR("Review|Review the played puzzles"), "Ctrl+L", 5, C::Tools, 2, nullptr, F::Review, false, false, true},
-        {&M::ActionToolsSetPlayer, "ActionToolsSetPlayer", ZX_TR("&Select Player..."), ZX_TR("Select player|Select a player from the saved players list"), nullptr, -1, C::Tools, 3, &TFormMain::OnToolsExecute},
-        {&M::ActionTools_Languages, "ActionTools_Languages", ZX_TR("&Languages"), ZX_TR("Languages|Select program language"), nullptr, -1, C::Tools, 4, nullptr, F::Languages},
-        {&M::HelpRules1, "HelpRules1", ZX_TR("&Rules"), ZX_TR("Game rules|Displays help of game rule"), "F1", 8, C::Help, 1, &TFormMain::OnHelpExecute},
-        {&M::HelpContents1, "HelpContents1", ZX_TR("&Contents"), ZX_TR("Help Contents|Displays the table of contents for the online documentation"), nullptr, -1, C::Help, 0, &TFormMain::OnHelpExecute},
-        {&M::ActionHelp_Turtor, "ActionHelp_Turtor", ZX_TR("Start &Tutorial..."), ZX_TR("How to play...|Start the tutorial to show how to play the game"), "F2", 9, C::Help, 2, nullptr, F::Tutorial},
-        {&M::ActionInternetWeb, "ActionInternetWeb", ZX_TR("Zentorix On the &Web..."), ZX_TR("Vorlatex website|Visit the vorlatex website"), nullptr, -1, C::Internet, 1, &TFormMain::OnInternetExecute},
-        {&M::ActionInternetSendMail, "ActionInternetSendMail", ZX_TR("&Send Mail..."), ZX_TR("Send mail|Send mail to the author"), nullptr, -1, C::Internet, 0, &TFormMain::OnInternetExecute},
-        {&M::HelpAbout1, "HelpAbout1", ZX_TR("&About..."), ZX_TR("About|About this application"), nullptr, -1, C::Help, 3, &TFormMain::OnHelpExecute},
-        {&M::ActionLearnFirst, "ActionLearnFirst", nullptr, ZX_TR("First|Show the first solution"), "Ctrl+Home", 0, C::Learn, 0, nullptr, F::Review, false, true},
-        {&M::ActionLearnPrev, "ActionLearnPrev", nullptr, ZX_TR("Previous|Show the previous solution"), "Ctrl+Left", 1, C::Learn, 1, nullptr, F::Review, false, true},
-        {&M::ActionLearnNext, "ActionLearnNext", nullptr, ZX_TR("Next|Show the next solution"), "Ctrl+Right", 2, C::Learn, 2, nullptr, F::Review, false, true},
-        {&M::ActionLearnLast, "ActionLearnLast", nullptr, ZX_TR("Last|Show the last solution"), "Ctrl+End", 3, C::Learn, 3, nullptr, F::Review, false, true},
-        {&M::ActionTutorFirst, "ActionTutorFirst", nullptr, ZX_TR("First|Goto the first step of tutorial"), nullptr, 0, C::Tutorial, 0, nullptr, F::Tutorial, false, true},
-        {&M::ActionTutorPrev, "ActionTutorPrev", nullptr, ZX_TR("Previous|Goto the previous step of tutorial"), nullptr, 1, C::Tutorial, 1, nullptr, F::Tutorial, false, true},
-        {&M::ActionTutorNext, "ActionTutorNext", nullptr, ZX_TR("Next|Goto the next step of tutorial"), nullptr, 2, C::Tutorial, 2, nullptr, F::Tutorial},
-        {&M::ActionTutorLast, "ActionTutorLast", nullptr, ZX_TR("Last|Goto the last step of tutorial"), nullptr, 3, C::Tutorial, 3, nullptr, F::Tutorial},
-        {&M::ActionTutorReplay, "ActionTutorReplay", nullptr, ZX_TR("Replay|Repeat the current step of tutorial"), nullptr, 4, C::Tutorial, 4, nullptr, F::Tutorial},
-        {&M::ActionTutorClose, "ActionTutorClose", nullptr, ZX_TR("Close|Close tutorial"), nullptr, 5, C::Tutorial, 5, nullptr, F::Tutorial},
+        {.Member = &M::FileNew1, .Name = "FileNew1", .Text = ZX_TR("&New Game"), .Image = 1, .Category = C::File, .Run = &Cmd::NewGame},
+        {.Member = &M::FileOpen1, .Name = "FileOpen1", .Text = ZX_TR("&Open..."), .Shortcut = "Ctrl+O", .Image = 2, .Category = C::File, .Run = &Cmd::Open},
+        {.Member = &M::FileSave1, .Name = "FileSave1", .Text = ZX_TR("&Save"), .Shortcut = "Ctrl+S", .Image = 3, .Category = C::File, .Run = &Cmd::Save},
+        {.Member = &M::FileSaveAs1, .Name = "FileSaveAs1", .Text = ZX_TR("Save &As..."), .Category = C::File, .Run = &Cmd::SaveAs},
+        {.Member = &M::FileExit1, .Name = "FileExit1", .Text = ZX_TR("E&xit"), .Category = C::File, .Run = &Cmd::Exit},
+        {.Member = &M::ActionGameGo, .Name = "ActionGameGo", .Text = ZX_TR("&Start"), .Shortcut = "F4", .Image = 0, .Category = C::Game, .Run = &Cmd::Start},
+        {.Member = &M::ActionGamePause, .Name = "ActionGamePause", .Text = ZX_TR("&Pause"), .Shortcut = "Ctrl+P", .Category = C::Game, .Run = &Cmd::Pause},
+        {.Member = &M::ActionGameScoreTable, .Name = "ActionGameScoreTable", .Text = ZX_TR("&Hi-Scores..."), .Hint = ZX_TR("Hi-Scores"), .Image = 6, .Category = C::Game, .Run = &Cmd::HiScores},
+        {.Member = &M::ActionGameEnd, .Name = "ActionGameEnd", .Text = ZX_TR("S&top"), .Shortcut = "Ctrl+F4", .Image = 4, .Category = C::Game, .Run = &Cmd::Stop},
+        {.Member = &M::Action_WorldChampion, .Name = "Action_WorldChampion", .Text = ZX_TR("&Send to World"), .Category = C::Game, .Hidden = true},
+        {.Member = &M::ActionGameInfo, .Name = "ActionGameInfo", .Text = ZX_TR("Game &Information..."), .Category = C::Game, .Run = &Cmd::GameInfo},
+        {.Member = &M::ActionGameHint, .Name = "ActionGameHint", .Text = ZX_TR("Hi&nt"), .Hint = ZX_TR("Hint|Which cards to combine first, then the first step, then the whole solution (the game becomes practice)"), .Shortcut = "F9", .Category = C::Game, .Feature = F::Hints},
+        {.Member = &M::ActionGameStatistics, .Name = "ActionGameStatistics", .Text = ZX_TR("St&atistics..."), .Hint = ZX_TR("Statistics|Charts of every hand played: win rate, times per grade, streaks"), .Category = C::Game, .Feature = F::Statistics},
+        {.Member = &M::ActionToolsOptions, .Name = "ActionToolsOptions", .Text = ZX_TR("&Preferences..."), .Hint = ZX_TR("Preferences...|Select background, card image, deck image and config program options"), .Image = 7, .Category = C::Tools, .Feature = F::Preferences},
+        {.Member = &M::ActionToolsLearn, .Name = "ActionToolsLearn", .Text = ZX_TR("&Review..."), .Hint = ZX_TR("Review|Review the played puzzles"), .Shortcut = "Ctrl+L", .Image = 5, .Category = C::Tools, .Feature = F::Review, .Command = R::Toggle, .Checkable = true},
+        {.Member = &M::ActionToolsSetPlayer, .Name = "ActionToolsSetPlayer", .Text = ZX_TR("&Select Player..."), .Hint = ZX_TR("Select player|Select a player from the saved players list"), .Category = C::Tools, .Run = &Cmd::SelectPlayer},
+        {.Member = &M::ActionTools_Languages, .Name = "ActionTools_Languages", .Text = ZX_TR("&Languages"), .Hint = ZX_TR("Languages|Select program language"), .Category = C::Tools, .Feature = F::Languages},
+        {.Member = &M::HelpRules1, .Name = "HelpRules1", .Text = ZX_TR("&Rules"), .Hint = ZX_TR("Game rules|Displays help of game rule"), .Shortcut = "F1", .Image = 8, .Category = C::Help, .Run = &Cmd::Rules},
+        {.Member = &M::HelpContents1, .Name = "HelpContents1", .Text = ZX_TR("&Contents"), .Hint = ZX_TR("Help Contents|Displays the table of contents for the online documentation"), .Category = C::Help, .Run = &Cmd::Contents},
+        {.Member = &M::ActionHelp_Turtor, .Name = "ActionHelp_Turtor", .Text = ZX_TR("Start &Tutorial..."), .Hint = ZX_TR("How to play...|Start the tutorial to show how to play the game"), .Shortcut = "F2", .Image = 9, .Category = C::Help, .Feature = F::Tutorial, .Command = T::Start},
+        {.Member = &M::ActionInternetWeb, .Name = "ActionInternetWeb", .Text = ZX_TR("Zentorix On the &Web..."), .Hint = ZX_TR("Vorlatex website|Visit the vorlatex website"), .Category = C::Internet, .Run = &Cmd::Web},
+        {.Member = &M::ActionInternetSendMail, .Name = "ActionInternetSendMail", .Text = ZX_TR("&Send Mail..."), .Hint = ZX_TR("Send mail|Send mail to the author"), .Category = C::Internet, .Run = &Cmd::SendMail},
+        {.Member = &M::HelpAbout1, .Name = "HelpAbout1", .Text = ZX_TR("&About..."), .Hint = ZX_TR("About|About this application"), .Category = C::Help, .Run = &Cmd::About},
+        {.Member = &M::ActionLearnFirst, .Name = "ActionLearnFirst", .Hint = ZX_TR("First|Show the first solution"), .Shortcut = "Ctrl+Home", .Image = 0, .Category = C::Learn, .Feature = F::Review, .Command = R::First, .Disabled = true},
+        {.Member = &M::ActionLearnPrev, .Name = "ActionLearnPrev", .Hint = ZX_TR("Previous|Show the previous solution"), .Shortcut = "Ctrl+Left", .Image = 1, .Category = C::Learn, .Feature = F::Review, .Command = R::Previous, .Disabled = true},
+        {.Member = &M::ActionLearnNext, .Name = "ActionLearnNext", .Hint = ZX_TR("Next|Show the next solution"), .Shortcut = "Ctrl+Right", .Image = 2, .Category = C::Learn, .Feature = F::Review, .Command = R::Next, .Disabled = true},
+        {.Member = &M::ActionLearnLast, .Name = "ActionLearnLast", .Hint = ZX_TR("Last|Show the last solution"), .Shortcut = "Ctrl+End", .Image = 3, .Category = C::Learn, .Feature = F::Review, .Command = R::Last, .Disabled = true},
+        {.Member = &M::ActionTutorFirst, .Name = "ActionTutorFirst", .Hint = ZX_TR("First|Goto the first step of tutorial"), .Image = 0, .Category = C::Tutorial, .Feature = F::Tutorial, .Command = T::First, .Disabled = true},
+        {.Member = &M::ActionTutorPrev, .Name = "ActionTutorPrev", .Hint = ZX_TR("Previous|Goto the previous step of tutorial"), .Image = 1, .Category = C::Tutorial, .Feature = F::Tutorial, .Command = T::Previous, .Disabled = true},
+        {.Member = &M::ActionTutorNext, .Name = "ActionTutorNext", .Hint = ZX_TR("Next|Goto the next step of tutorial"), .Image = 2, .Category = C::Tutorial, .Feature = F::Tutorial, .Command = T::Next},
+        {.Member = &M::ActionTutorLast, .Name = "ActionTutorLast", .Hint = ZX_TR("Last|Goto the last step of tutorial"), .Image = 3, .Category = C::Tutorial, .Feature = F::Tutorial, .Command = T::Last},
+        {.Member = &M::ActionTutorReplay, .Name = "ActionTutorReplay", .Hint = ZX_TR("Replay|Repeat the current step of tutorial"), .Image = 4, .Category = C::Tutorial, .Feature = F::Tutorial, .Command = T::Replay},
+        {.Member = &M::ActionTutorClose, .Name = "ActionTutorClose", .Hint = ZX_TR("Close|Close tutorial"), .Image = 5, .Category = C::Tutorial, .Feature = F::Tutorial, .Command = T::Close},
         // The game types: captions and hints from the string table.
-        {&M::Action_GameOverall, "Action_GameOverall", nullptr, nullptr, nullptr, -1, C::GameType, 0, &TFormMain::OnGameTypeExecute, F::None, false, false, true},
-        {&M::Action_Game15, "Action_Game15", nullptr, nullptr, nullptr, -1, C::GameType, 1, &TFormMain::OnGameTypeExecute, F::None, false, false, true},
-        {&M::Action_Game30, "Action_Game30", nullptr, nullptr, nullptr, -1, C::GameType, 2, &TFormMain::OnGameTypeExecute, F::None, false, false, true},
-        {&M::Action_Game60, "Action_Game60", nullptr, nullptr, nullptr, -1, C::GameType, 3, &TFormMain::OnGameTypeExecute, F::None, false, false, true},
-        {&M::Action_Game120, "Action_Game120", nullptr, nullptr, nullptr, -1, C::GameType, 4, &TFormMain::OnGameTypeExecute, F::None, false, false, true},
+        {.Member = &M::Action_GameOverall, .Name = "Action_GameOverall", .Category = C::GameType, .Run = &Cmd::NewGameOfType<scores::gtOverall>, .Checkable = true},
+        {.Member = &M::Action_Game15, .Name = "Action_Game15", .Category = C::GameType, .Run = &Cmd::NewGameOfType<scores::gt15Min>, .Checkable = true},
+        {.Member = &M::Action_Game30, .Name = "Action_Game30", .Category = C::GameType, .Run = &Cmd::NewGameOfType<scores::gt30Min>, .Checkable = true},
+        {.Member = &M::Action_Game60, .Name = "Action_Game60", .Category = C::GameType, .Run = &Cmd::NewGameOfType<scores::gt60Min>, .Checkable = true},
+        {.Member = &M::Action_Game120, .Name = "Action_Game120", .Category = C::GameType, .Run = &Cmd::NewGameOfType<scores::gt120Min>, .Checkable = true},
         // Deals: games dealt from a number or from the date.
-        {&M::ActionNumberedDeal, "ActionNumberedDeal", ZX_TR("Numbered &Deal..."), ZX_TR("Numbered deal|Play a deal by its number: the same hands for everyone who plays that number"), nullptr, -1, C::GameType, 0, nullptr, F::Deals},
-        {&M::ActionDailyDeal, "ActionDailyDeal", ZX_TR("&Today's Deal"), ZX_TR("Today's deal|Ten hands of today, the same for every player, two easy, five middle, three hard"), nullptr, -1, C::GameType, 1, nullptr, F::Deals},
+        {.Member = &M::ActionNumberedDeal, .Name = "ActionNumberedDeal", .Text = ZX_TR("Numbered &Deal..."), .Hint = ZX_TR("Numbered deal|Play a deal by its number: the same hands for everyone who plays that number"), .Category = C::GameType, .Feature = F::Deals, .Command = TDealsCommand::Numbered},
+        {.Member = &M::ActionDailyDeal, .Name = "ActionDailyDeal", .Text = ZX_TR("&Today's Deal"), .Hint = ZX_TR("Today's deal|Ten hands of today, the same for every player, two easy, five middle, three hard"), .Category = C::GameType, .Feature = F::Deals, .Command = TDealsCommand::Daily},
         // A net game cannot be started.
-        {&M::Action_GameNet, "Action_GameNet", nullptr, nullptr, nullptr, -1, C::GameType, 5, nullptr, F::None, true},
+        {.Member = &M::Action_GameNet, .Name = "Action_GameNet", .Category = C::GameType, .Hidden = true},
         // The answers, each with its button under the board.
-        {&M::Action_Deal, "Action_Deal", ZX_TR("&Deal"), nullptr, "F5", -1, C::Answer, 0, &TFormMain::OnAnswerExecute},
-        {&M::Action_Ok, "Action_Ok", ZX_TR("&OK"), nullptr, "F6", -1, C::Answer, 1, &TFormMain::OnAnswerExecute},
-        {&M::Action_NoAnswer, "Action_NoAnswer", ZX_TR("&No Solution"), nullptr, "F7", -1, C::Answer, 2, &TFormMain::OnAnswerExecute},
-        {&M::Action_GiveUp, "Action_GiveUp", ZX_TR("Give &up"), nullptr, "F8", -1, C::Answer, 3, &TFormMain::OnAnswerExecute},
+        {.Member = &M::Action_Deal, .Name = "Action_Deal", .Text = ZX_TR("&Deal"), .Shortcut = "F5", .Category = C::Answer, .Run = &Cmd::Deal},
+        {.Member = &M::Action_Ok, .Name = "Action_Ok", .Text = ZX_TR("&OK"), .Shortcut = "F6", .Category = C::Answer, .Run = &Cmd::Ok},
+        {.Member = &M::Action_NoAnswer, .Name = "Action_NoAnswer", .Text = ZX_TR("&No Solution"), .Shortcut = "F7", .Category = C::Answer, .Run = &Cmd::NoSolution},
+        {.Member = &M::Action_GiveUp, .Name = "Action_GiveUp", .Text = ZX_TR("Give &up"), .Shortcut = "F8", .Category = C::Answer, .Run = &Cmd::GiveUp},
         // clang-format on
     };
     return Rows;
@@ -139,7 +137,7 @@ void TFormMain::CreateActions()
         action->setEnabled(!row.Disabled && row.Feature == TFeatureKind::None);
         addAction(action); // shortcuts work without a menu
         if (row.Category == TActionCategory::GameType && row.Checkable) FTypeGroup->addAction(action);
-        if (row.Handler) connect(action, &QAction::triggered, this, [this, &row] { RunAction(row); });
+        if (row.Run) connect(action, &QAction::triggered, this, [this, &row] { RunAction(row); });
         FActions.*row.Member = action;
     }
     FActions.Action_GameOverall->setChecked(true);
@@ -148,7 +146,7 @@ void TFormMain::CreateActions()
 void TFormMain::RunAction(const TActionRow& row)
 {
     if (SwallowsMainAction(row)) return;
-    (this->*row.Handler)(row.Tag);
+    row.Run(*this);
 }
 
 bool TFormMain::SwallowsMainAction(const TActionRow& row)
@@ -161,91 +159,6 @@ bool TFormMain::SwallowsMainAction(const TActionRow& row)
     const ITutorialHooks* tutorial = FModel->Services().Tutorial;
     if (!tutorial || !tutorial->Running() || row.Category == TActionCategory::Tutorial) return false;
     return !(row.Member == &TMainActions::ActionGameGo && tutorial->WantsStart());
-}
-
-void TFormMain::OnFileExecute(int tag)
-{
-    switch (tag) {
-    case 0:
-        FModel->ActionNewGame();
-        break;
-    case 1:
-        FModel->ActionOpen();
-        break;
-    case 2:
-        FModel->ActionSave();
-        break;
-    case 3:
-        FModel->ActionSaveAs();
-        break;
-    case 4:
-        if (FHelp) FHelp->close();
-        close();
-        break;
-    }
-}
-
-void TFormMain::OnGameExecute(int tag)
-{
-    switch (tag) {
-    case 0:
-        FModel->ActionStart();
-        break;
-    case 1:
-        FModel->ActionPause();
-        break;
-    case 2:
-        FModel->ActionHiScores();
-        break;
-    case 3:
-        FModel->ActionStop();
-        break;
-    case 5:
-        OnGameInfo();
-        break;
-    }
-}
-
-void TFormMain::OnToolsExecute(int tag)
-{
-    if (tag == 3) FModel->ActionSelectPlayer();
-}
-
-void TFormMain::OnHelpExecute(int tag)
-{
-    if (tag == 0) {
-        OnHelpTopic(control::HelpIndexTopic);
-    } else if (tag == 1) {
-        OnHelpTopic(control::HelpRulesTopic);
-    } else if (tag == 3) {
-        FModel->SuspendClock();
-        ui::ShowAbout(this);
-        FModel->ResumeClock();
-    }
-}
-
-void TFormMain::OnInternetExecute(int tag)
-{
-    if (tag == 0)
-        OnSendMail();
-    else
-        OnOpenWeb();
-}
-
-void TFormMain::OnGameTypeExecute(int tag)
-{
-    FModel->ActionNewGameType(tag);
-}
-
-void TFormMain::OnAnswerExecute(int tag)
-{
-    const QPointer<QPushButton> pressed = FAnswerButtons[tag];
-    const bool fromButton = pressed && pressed->hasFocus();
-    FModel->ActionAnswer(tag);
-    // Answered from its button by the keyboard: the ring goes on to Deal,
-    // the next thing to press (a new hand takes it to the board).
-    QPushButton* deal = FAnswerButtons[0];
-    if (fromButton && tag != 0 && !FModel->HandOpen() && deal->isVisible() && deal->isEnabled()) deal->setFocus();
 }
 
 QString TipWithKeys(const QString& tip, const QList<QKeySequence>& keys)
@@ -272,7 +185,7 @@ bool TFormMain::InstallFeature(std::unique_ptr<ITableFeature> feature)
         action->setEnabled(!row.Disabled);
         connect(action, &QAction::triggered, this, [this, installed, action, &row] {
             if (SwallowsMainAction(row)) return;
-            installed->Execute(*action, row.Tag);
+            installed->Execute(*action, row.Command);
         });
     }
     // The model keeps the enabled state of the actions it knows.

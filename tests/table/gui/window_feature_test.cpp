@@ -24,12 +24,15 @@ public:
         Model = &context.Model;
         Dialogs = context.Services.Dialogs;
     }
-    void Execute(QAction& action, int tag) override { Runs.emplace_back(action.objectName(), tag); }
+    void Execute(QAction& action, const TFeatureCommand& command) override
+    {
+        Runs.emplace_back(action.objectName(), command);
+    }
 
     std::vector<QAction*> Actions;
     TTableModel* Model = nullptr;
     IGameDialogs* Dialogs = nullptr;
-    std::vector<std::pair<QString, int>> Runs;
+    std::vector<std::pair<QString, TFeatureCommand>> Runs;
 
 private:
     TFeatureKind FKind;
@@ -90,13 +93,44 @@ TEST_F(WindowFeature, AnInstalledFeatureGetsItsActionsAndTheirClicks)
     a.ActionTutorNext->trigger();
     a.ActionTutorClose->trigger();
     EXPECT_EQ(tutorial->Runs,
-        (std::vector<std::pair<QString, int>> {{QStringLiteral("ActionHelp_Turtor"), 2},
-            {QStringLiteral("ActionTutorNext"), 2}, {QStringLiteral("ActionTutorClose"), 5}}));
+        (std::vector<std::pair<QString, TFeatureCommand>> {
+            {QStringLiteral("ActionHelp_Turtor"), TTutorialCommand::Start},
+            {QStringLiteral("ActionTutorNext"), TTutorialCommand::Next},
+            {QStringLiteral("ActionTutorClose"), TTutorialCommand::Close}}));
     // Review is not installed: its actions stay as they were.
     EXPECT_FALSE(a.ActionToolsLearn->isVisible());
     // One feature of a kind.
     EXPECT_FALSE(Form->InstallFeature(std::make_unique<TFakeFeature>(TFeatureKind::Tutorial)));
     EXPECT_EQ(Form->Feature(TFeatureKind::Tutorial), tutorial);
+}
+
+// Every action of a feature tells it which it was, in the feature's own
+// kind of command: no two of a feature's actions alike.
+TEST_F(WindowFeature, EachFeatureActionRunsACommandOfItsFeatureAndNoTwoAlike)
+{
+    Settle();
+    const std::pair<TFeatureKind, TFeatureCommand> Kinds[] = {{TFeatureKind::Review, TReviewCommand::Toggle},
+        {TFeatureKind::Tutorial, TTutorialCommand::Start}, {TFeatureKind::Preferences, TEntryCommand::Open},
+        {TFeatureKind::Languages, TEntryCommand::Open}, {TFeatureKind::Hints, TEntryCommand::Open},
+        {TFeatureKind::Deals, TDealsCommand::Numbered}, {TFeatureKind::Statistics, TEntryCommand::Open}};
+    ASSERT_EQ(std::size(Kinds), std::size_t(FeatureKindCount - 1));
+    for (const auto& [kind, sample] : Kinds) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        auto owned = std::make_unique<TFakeFeature>(kind);
+        TFakeFeature* feature = owned.get();
+        ASSERT_TRUE(Form->InstallFeature(std::move(owned)));
+        for (QAction* action : feature->Actions) {
+            action->setEnabled(true); // some come disabled until there is something to step through
+            action->trigger();
+        }
+        ASSERT_EQ(feature->Runs.size(), feature->Actions.size());
+        std::vector<TFeatureCommand> seen;
+        for (const auto& [name, command] : feature->Runs) {
+            EXPECT_EQ(command.index(), sample.index()) << name.toStdString();
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), command), 0) << name.toStdString();
+            seen.push_back(command);
+        }
+    }
 }
 
 TEST_F(WindowFeature, WhilePausedAFeatureActionOnlyResumes)

@@ -21,7 +21,7 @@ public:
 
     TFeatureKind Kind() const override { return TFeatureKind::Deals; }
     void Install(TFeatureContext& context) override;
-    void Execute(QAction& action, int tag) override;
+    void Execute(QAction& action, const TFeatureCommand& command) override;
 
     TDealsController& Controller() { return *FController; }
     // Plays a numbered deal as the command line asks; packs 0 takes the

@@ -17,7 +17,7 @@ class THintFeature : public QObject, public ITableFeature {
 public:
     TFeatureKind Kind() const override { return TFeatureKind::Hints; }
     void Install(TFeatureContext& context) override;
-    void Execute(QAction& action, int tag) override;
+    void Execute(QAction& action, const TFeatureCommand& command) override;
 
     THintController& Controller() { return *FController; }
 

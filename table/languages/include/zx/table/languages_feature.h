@@ -25,7 +25,7 @@ public:
 
     table::TFeatureKind Kind() const override { return table::TFeatureKind::Languages; }
     void Install(table::TFeatureContext& context) override;
-    void Execute(QAction& action, int tag) override;
+    void Execute(QAction& action, const table::TFeatureCommand& command) override;
 
     // MenuItemLanguages; null when there is nothing to choose.
     QMenu* Menu() const { return FMenu; }

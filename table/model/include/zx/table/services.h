@@ -144,11 +144,16 @@ public:
     virtual bool WantsStart() const { return false; }
 };
 
-// Review mode: its three sub-commands; absent means they answer 0.
+// Review mode: what its commands ask; absent means they do nothing.
 class IReviewHandler {
 public:
     virtual ~IReviewHandler() = default;
-    virtual std::intptr_t Command(std::uint32_t cmd, std::intptr_t arg) = 0;
+    // Shows hand Index of the record under review; false when it did not
+    // (not in review, no such hand, already shown, the solver failed).
+    virtual bool ShowPlayed(int index) = 0;
+    virtual void LeaveReview() = 0;
+    // Shows solution Index of the hand on the board; false when it did not.
+    virtual bool ShowSolution(int index) = 0;
     virtual void ReviewModeChanged(bool on) = 0;
 };
 

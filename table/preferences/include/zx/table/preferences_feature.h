@@ -19,7 +19,7 @@ public:
 
     table::TFeatureKind Kind() const override { return table::TFeatureKind::Preferences; }
     void Install(table::TFeatureContext& context) override;
-    void Execute(QAction& action, int tag) override;
+    void Execute(QAction& action, const table::TFeatureCommand& command) override;
 
 private:
     table::TFormMain* FWindow = nullptr;

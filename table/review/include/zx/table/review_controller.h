@@ -1,5 +1,5 @@
 // Review of played hands and of a decided hand's solutions, without widgets.
-// It answers the review sub-commands of the table's dispatcher, keeps the
+// It answers the review commands of the table's dispatcher, keeps the
 // hand and solution on the board, the navigation rules and the texts the
 // window shows; the list, the navigation bar and the label only show it.
 //
@@ -31,7 +31,9 @@ public:
     ~TReviewController() override;
 
     // ---- IReviewHandler -----------------------------------------------------
-    std::intptr_t Command(std::uint32_t cmd, std::intptr_t arg) override;
+    bool ShowPlayed(int index) override;
+    void LeaveReview() override;
+    bool ShowSolution(int index) override;
     void ReviewModeChanged(bool on) override;
 
     // The Review action with its new check mark: enters review mode and shows
@@ -75,8 +77,6 @@ signals:
     void SolverFailed(const QString& message);
 
 private:
-    std::intptr_t ShowPlayed(std::intptr_t index);
-    std::intptr_t ShowSolution(std::intptr_t index);
     void SetLearnEnabled(bool first, bool next);
     void SetResult(int solutions, int grade);
     void HandDecided();

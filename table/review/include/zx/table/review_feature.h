@@ -27,7 +27,7 @@ public:
 
     TFeatureKind Kind() const override { return TFeatureKind::Review; }
     void Install(TFeatureContext& context) override;
-    void Execute(QAction& action, int tag) override;
+    void Execute(QAction& action, const TFeatureCommand& command) override;
     void LanguageChanged() override;
 
     TReviewController& Controller() { return *FController; }

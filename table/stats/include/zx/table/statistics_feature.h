@@ -37,7 +37,7 @@ public:
 
     TFeatureKind Kind() const override { return TFeatureKind::Statistics; }
     void Install(TFeatureContext& context) override;
-    void Execute(QAction& action, int tag) override;
+    void Execute(QAction& action, const TFeatureCommand& command) override;
 
     // Null until the first hand.
     stats::TStatsRecorder* Recorder() const { return FRecorder.get(); }

@@ -31,7 +31,7 @@ public:
 
     TFeatureKind Kind() const override { return TFeatureKind::Tutorial; }
     void Install(TFeatureContext& context) override;
-    void Execute(QAction& action, int tag) override;
+    void Execute(QAction& action, const TFeatureCommand& command) override;
     void LanguageChanged() override;
 
     // ITutorialHooks

@@ -84,9 +84,10 @@ public:
     // feature is dropped) when one of its kind is installed already.
     bool InstallFeature(std::unique_ptr<ITableFeature> feature);
     ITableFeature* Feature(TFeatureKind kind) const;
-    // After the open windows took the texts of another language: lays the
-    // table out for the new texts and has code-set texts (title, expression,
-    // site label, features) read again.
+    // After the open windows took the texts of another language (the
+    // window's own texts and expression came with its LanguageChange): lays
+    // the table out for the new texts and has the other code-set texts
+    // (title, site label, features) read again.
     void RepairAfterLanguageSwitch();
     // The wait between two steps of a card flight (10 ms; tests speed it up).
     void SetFlightStepDelay(int milliseconds) { FFlightDelay = milliseconds; }
@@ -166,23 +167,13 @@ private:
     void AnnounceOutcome(int answer, bool won);
     void AnnounceTimeLeft();
     void ApplyActionStates();
-    // The execute handler of each group, by Tag.
-    void OnFileExecute(int tag);
-    void OnGameExecute(int tag);
-    void OnToolsExecute(int tag);
-    void OnHelpExecute(int tag);
-    void OnInternetExecute(int tag);
-    void OnGameTypeExecute(int tag);
-    void OnAnswerExecute(int tag);
+    // The commands of the window's own action rows (main_commands.h).
+    struct TCommands;
     void CreateMenus();
     void CreateToolBar();
     void LoadToolbarImages();
     void CreateBoardControls();
     void ApplyTexts();
-    void OnHelpTopic(const char* topic);
-    void OnGameInfo();
-    void OnOpenWeb();
-    void OnSendMail();
     void LoadHistory(QStringList& files);
     bool SaveHistory();
     void OfferKeptGame();

@@ -1,6 +1,7 @@
 // The main window's actions by name. One table (main_actions.cpp) makes
-// them with their captions, hints, shortcuts, images, categories, tags and
-// handlers; code reaches an action through its member, never by its name.
+// them with their captions, hints, shortcuts, images and categories, and
+// says what each runs: a command of the window's own or a command of its
+// feature. Code reaches an action through its member, never by its name.
 #pragma once
 
 #include "zx/table/table_view.h"
@@ -10,22 +11,32 @@
 #include <QString>
 
 #include <array>
+#include <variant>
 
 class QAction;
 
 namespace zx::table {
 
 class TFormMain;
-// A group's execute handler; receives the action's Tag.
-using TActionHandler = void (TFormMain::*)(int tag);
+// A command the window runs itself (main_commands.cpp).
+using TWindowCommand = void (*)(TFormMain& window);
 
-// The group an action belongs to; the group's handler switches on the Tag.
+// Where an action shows (menus, tool bar strips) and whether a pause holds it.
 enum class TActionCategory { File, Game, Tools, Help, Internet, Learn, Tutorial, GameType, Answer };
 
 // The feature an action belongs to; its actions stay hidden and disabled
 // until the feature is installed into the window.
 enum class TFeatureKind { None, Review, Tutorial, Preferences, Languages, Hints, Deals, Statistics };
 inline constexpr int FeatureKindCount = 8;
+
+// What a feature's action asks of it: each feature reads its own kind.
+// The one action of a feature that has no other (hints, statistics,
+// preferences, languages).
+enum class TEntryCommand { Open };
+enum class TReviewCommand { Toggle, First, Previous, Next, Last };
+enum class TTutorialCommand { Start, First, Previous, Next, Last, Replay, Close };
+enum class TDealsCommand { Numbered, Daily };
+using TFeatureCommand = std::variant<TEntryCommand, TReviewCommand, TTutorialCommand, TDealsCommand>;
 
 struct TMainActions {
     // File
@@ -74,10 +85,10 @@ struct TMainActions {
     QAction* Action_Game60 = nullptr;
     QAction* Action_Game120 = nullptr;
     QAction* Action_GameNet = nullptr;
-    // Deals: a numbered deal (Tag 0), today's deal (Tag 1)
+    // Deals: a numbered deal, today's deal
     QAction* ActionNumberedDeal = nullptr;
     QAction* ActionDailyDeal = nullptr;
-    // Answers, by Tag
+    // Answers, in the model's order
     QAction* Action_Deal = nullptr;
     QAction* Action_Ok = nullptr;
     QAction* Action_NoAnswer = nullptr;
@@ -85,25 +96,26 @@ struct TMainActions {
 
     // The game-type action of a type (0..5).
     QAction* GameType(int type) const;
-    // The answer action of a Tag (0 Deal .. 3 Give up).
-    QAction* Answer(int tag) const;
+    // The answer action of an index (0 Deal .. 3 Give up).
+    QAction* Answer(int index) const;
     // The action whose enabled state the model keeps.
     QAction* ForModel(TAction action) const;
 };
 
 // One row of the table. Hints are "Short|Long": the short part is the
-// tooltip, the long one the status tip.
+// tooltip, the long one the status tip. A row runs either the window's
+// command (Run) or its feature's (Feature, Command); neither: inert.
 struct TActionRow {
-    QAction* TMainActions::*Member;
-    const char* Name; // object name
-    const char* Text; // caption; nullptr: set elsewhere (game types) or none
-    const char* Hint;
-    const char* Shortcut; // portable key text
-    int Image; // index in its category's image strips, -1 none
-    TActionCategory Category;
-    int Tag;
-    TActionHandler Handler; // nullptr: inert, or run by its feature
+    QAction* TMainActions::*Member = nullptr;
+    const char* Name = nullptr; // object name
+    const char* Text = nullptr; // caption; nullptr: set elsewhere (game types) or none
+    const char* Hint = nullptr;
+    const char* Shortcut = nullptr; // portable key text
+    int Image = -1; // index in its category's image strips, -1 none
+    TActionCategory Category = TActionCategory::File;
+    TWindowCommand Run = nullptr;
     TFeatureKind Feature = TFeatureKind::None;
+    TFeatureCommand Command {};
     bool Hidden = false;
     bool Disabled = false;
     bool Checkable = false;

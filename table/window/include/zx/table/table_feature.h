@@ -31,8 +31,8 @@ public:
     // Once, when installed; the actions are shown in their declared state.
     virtual void Install(TFeatureContext& context) = 0;
     // One of its actions ran (a paused game was resumed instead, so this is
-    // not called then). Tag: the action's Tag.
-    virtual void Execute(QAction& action, int tag) = 0;
+    // not called then), with the command of its row: the feature's own kind.
+    virtual void Execute(QAction& action, const TFeatureCommand& command) = 0;
     // The interface language changed: re-read every text the feature shows.
     virtual void LanguageChanged() { }
 };
