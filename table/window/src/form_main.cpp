@@ -2,6 +2,8 @@
 // view that are not drawing.
 #include "zx/table/form_main.h"
 
+#include "form_host.h"
+#include "settings_follower.h"
 #include "table_widgets.h"
 
 #include "zx/table/board_keys.h"
@@ -100,6 +102,7 @@ TFormMain::TFormMain(TGameObjects& objects, const TTableServices& services, QWid
         FServices.Texts = FTexts.get();
     }
     FModel = std::make_unique<TTableModel>(FServices, *this);
+    FHost = std::make_unique<TFormHost>(*this);
     FPause.SetBounce(objects.PauseBounce);
     ConnectModel();
 
@@ -137,6 +140,9 @@ TFormMain::TFormMain(TGameObjects& objects, const TTableServices& services, QWid
     FAwayCheck->setInterval(AwayDelayMs);
     connect(FAwayCheck, &QTimer::timeout, this, &TFormMain::FollowPresence);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &TFormMain::ApplicationStateChanged);
+    // From here on every change of the settings shows on the table.
+    TBasicTheme* theme = FObjects.Theme.get();
+    new TSettingsFollower(*FServices.Settings, *FModel, [theme] { return theme && theme->Picking(); }, this);
 }
 
 TFormMain::~TFormMain()
@@ -270,6 +276,7 @@ void TFormMain::CreateMenus()
 
     QMenu* tools = bar->addMenu(QString());
     tools->setObjectName(QStringLiteral("MenuTools"));
+    FToolsMenu = tools;
     tools->addActions({a.ActionToolsOptions, a.ActionToolsLearn, a.ActionToolsSetPlayer});
 
     QMenu* help = bar->addMenu(QString());

@@ -2,8 +2,8 @@
 
 #include "zx/ui/preferences.h"
 
-#include <zx/table/form_main.h>
-#include <zx/table/game_cmd.h>
+#include <zx/settings/current_settings.h>
+#include <zx/table/table_model.h>
 
 namespace zx::ui {
 
@@ -16,32 +16,27 @@ TPreferencesFeature::TPreferencesFeature(
 
 void TPreferencesFeature::Install(table::TFeatureContext& context)
 {
-    FWindow = &context.Window;
+    FHost = &context.Host;
     FModel = &context.Model;
 }
 
 void TPreferencesFeature::Execute(QAction&, int tag)
 {
-    if (tag != 0 || !FWindow) return;
+    if (tag != 0 || !FHost) return;
     // The clock stands still while the dialog is open, whatever happens in it.
     FModel->SuspendClock();
     struct TResume {
         table::TTableModel& Model;
         ~TResume() { Model.ResumeClock(); }
     } resume {*FModel};
-    table::TGameObjects& objects = FWindow->Objects();
     TPreferencesTargets targets;
-    targets.Settings = &objects.Settings;
-    targets.Module = objects.Module.get();
+    targets.Settings = &FHost->Settings();
+    targets.Module = FHost->Module();
     targets.SoundFlags = FSoundFlags;
     targets.CommitSoundFlags = FCommitSoundFlags;
-    auto show = [this] {
-        for (std::uint32_t cmd :
-            {table::gcBackgroundChanged, table::gcCardsChanged, table::gcDeckChanged, table::gcApplyOptions})
-            FModel->Send(cmd);
-    };
-    targets.Applied = show;
-    if (ShowPreferences(FWindow, targets)) show();
+    // What the dialog commits reaches the table through the settings' own
+    // change signal, which the window follows.
+    ShowPreferences(FHost->DialogParent(), targets);
 }
 
 } // namespace zx::ui

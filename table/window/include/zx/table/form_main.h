@@ -36,6 +36,7 @@ class THistMenu;
 namespace zx::table {
 
 class TBoardKeys;
+class TFormHost;
 class TAnnouncer;
 class TBoxWidget;
 class TReadoutWidget;
@@ -155,6 +156,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    friend class TFormHost;
+
     static std::span<const TActionRow> ActionTable();
     void CreateActions();
     void RunAction(const TActionRow& row);
@@ -209,6 +212,7 @@ private:
     TTableServices FServices;
     std::unique_ptr<TTableModel> FModel;
     TMainActions FActions;
+    std::unique_ptr<TFormHost> FHost;
     std::array<std::unique_ptr<ITableFeature>, FeatureKindCount> FFeatures;
     control::THistMenu* FHistory = nullptr;
     QPointer<control::THelpWindow> FHelp;
@@ -231,6 +235,7 @@ private:
     TBoardKeys* FKeys = nullptr; // the keyboard and the accessible names of the board
     QToolBar* FToolBar = nullptr;
     QMenu* FFileMenu = nullptr;
+    QMenu* FToolsMenu = nullptr;
     QMenu* FGameTypeMenu = nullptr; // PopupMenuGameType
     QAction* FHistoryAfter = nullptr; // MenuItemHistoryAfter
     QActionGroup* FTypeGroup = nullptr;

@@ -33,7 +33,7 @@ public:
 private:
     void Mark();
 
-    table::TFormMain* FWindow = nullptr;
+    table::ITableHost* FHost = nullptr;
     TLanguageModules* FModules = nullptr;
     QMenu* FMenu = nullptr;
 };
