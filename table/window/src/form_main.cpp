@@ -3,6 +3,7 @@
 #include "zx/table/form_main.h"
 
 #include "form_host.h"
+#include "main_menus.h"
 #include "presence.h"
 #include "recent_games.h"
 #include "settings_follower.h"
@@ -189,81 +190,23 @@ control::THelpWindow* TFormMain::HelpWindow() const
 
 void TFormMain::CreateMenus()
 {
-    QMenuBar* bar = menuBar();
-    bar->setObjectName(QStringLiteral("ToolBarMenu"));
-    bar->installEventFilter(this);
-    FFileMenu = bar->addMenu(QString());
-    FFileMenu->setObjectName(QStringLiteral("MenuFile"));
-    QMenu* newMenu = FFileMenu->addMenu(QString());
-    newMenu->setObjectName(QStringLiteral("MenuNew"));
-    const TMainActions& a = FActions;
-    for (int t = 0; t < 5; ++t) newMenu->addAction(a.GameType(t));
-    newMenu->addSeparator();
-    newMenu->addActions({a.ActionNumberedDeal, a.ActionDailyDeal});
-    newMenu->addSeparator();
-    newMenu->addAction(a.Action_GameNet);
-    FFileMenu->addActions({a.FileOpen1, a.FileSave1, a.FileSaveAs1});
-    FHistoryAfter = FFileMenu->addSeparator();
-    FHistoryAfter->setObjectName(QStringLiteral("MenuItemHistoryAfter"));
-    FFileMenu->addAction(a.FileExit1);
-
-    QMenu* game = bar->addMenu(QString());
-    game->setObjectName(QStringLiteral("MenuGame"));
-    game->addActions({a.ActionGameGo, a.ActionGameEnd, a.ActionGamePause, a.ActionGameHint});
-    game->addSeparator();
-    game->addActions(
-        {a.ActionGameScoreTable, a.ActionGameInfo, a.ActionGameStatistics, a.Action_WorldChampion});
-
-    QMenu* tools = bar->addMenu(QString());
-    tools->setObjectName(QStringLiteral("MenuTools"));
-    FToolsMenu = tools;
-    tools->addActions({a.ActionToolsOptions, a.ActionToolsLearn, a.ActionToolsSetPlayer});
-
-    QMenu* help = bar->addMenu(QString());
-    help->setObjectName(QStringLiteral("MenuHelp"));
-    help->addActions({a.HelpRules1, a.HelpContents1, a.ActionHelp_Turtor});
-    help->addSeparator()->setVisible(false);
-    help->addActions({a.ActionInternetWeb, a.ActionInternetSendMail});
-    help->addSeparator();
-    help->addAction(a.HelpAbout1);
-
+    const TMainMenus menus = CreateMainMenus(*this, FActions);
+    FFileMenu = menus.File;
+    FToolsMenu = menus.Tools;
+    FGameTypeMenu = menus.GameType;
+    FHistoryAfter = menus.HistoryAfter;
+    menuBar()->installEventFilter(this);
     // Opened from the keyboard while paused: the menu only resumes the game.
-    for (QMenu* top : {FFileMenu, game, tools, help})
+    for (QMenu* top : menus.Top)
         connect(top, &QMenu::aboutToShow, this, [this, top] {
             if (FModel->ResumeIfPaused()) QMetaObject::invokeMethod(top, &QMenu::close, Qt::QueuedConnection);
         });
-
-    FGameTypeMenu = new QMenu(this);
-    FGameTypeMenu->setObjectName(QStringLiteral("PopupMenuGameType"));
-    for (int t = 0; t < 5; ++t) FGameTypeMenu->addAction(a.GameType(t));
-    FGameTypeMenu->addSeparator();
-    FGameTypeMenu->addActions({a.ActionNumberedDeal, a.ActionDailyDeal});
 }
 
 void TFormMain::CreateToolBar()
 {
-    FToolBar = addToolBar(QString());
-    FToolBar->setObjectName(QStringLiteral("ToolBarMain"));
-    FToolBar->setMovable(false);
-    FToolBar->setFloatable(false);
-    FToolBar->setIconSize(QSize(24, 24));
-    FToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    FToolBar = CreateMainToolBar(*this, FActions, FGameTypeMenu);
     FToolBar->installEventFilter(this);
-    const TMainActions& a = FActions;
-    FToolBar->addAction(a.FileNew1);
-    if (auto* button = qobject_cast<QToolButton*>(FToolBar->widgetForAction(a.FileNew1))) {
-        button->setMenu(FGameTypeMenu);
-        button->setPopupMode(QToolButton::MenuButtonPopup);
-    }
-    FToolBar->addActions({a.FileOpen1, a.FileSave1});
-    FToolBar->addSeparator();
-    FToolBar->addActions({a.ActionGameGo, a.ActionGameEnd, a.ActionGameHint});
-    FToolBar->addSeparator();
-    FToolBar->addActions({a.ActionGameScoreTable, a.ActionToolsOptions});
-    FToolBar->addSeparator();
-    FToolBar->addActions({a.ActionToolsLearn, a.ActionHelp_Turtor});
-    FToolBar->addSeparator();
-    FToolBar->addAction(a.HelpRules1);
     // The clock, wins and score over the right end of the menu bar: a narrow
     // window folds tool buttons away, never the readout. A child of the
     // window itself, so that a screen reader finds it in the window.
