@@ -1,7 +1,6 @@
 #include "zx/table/deals_feature.h"
 
 #include "deal_dialogs.h"
-#include "zx/table/form_main.h"
 
 #include <zx/ui/dialogseam.h>
 
@@ -16,7 +15,7 @@ TDealsFeature::~TDealsFeature() = default;
 
 void TDealsFeature::Install(TFeatureContext& context)
 {
-    FWindow = &context.Window;
+    FHost = &context.Host;
     FModel = &context.Model;
     FController = std::make_unique<TDealsController>(context.Model);
     // After the game's end has run its course (its stop command is done).
@@ -25,7 +24,7 @@ void TDealsFeature::Install(TFeatureContext& context)
             QMetaObject::invokeMethod(this, [this, summary] { ShowSummary(summary); }, Qt::QueuedConnection);
         });
     connect(FController.get(), &TDealsController::RecordError, this,
-        [this](const QString& message) { ui::ShowError(FWindow, message); });
+        [this](const QString& message) { ui::ShowError(FHost->DialogParent(), message); });
 }
 
 void TDealsFeature::Execute(QAction&, const TFeatureCommand& command)
@@ -52,7 +51,7 @@ void TDealsFeature::AskNumber()
     // A number to start from: the last one played, else one at random.
     const std::int32_t suggested
         = FLastNumber > 0 ? FLastNumber : static_cast<std::int32_t>(QRandomGenerator::global()->bounded(1, 1000000));
-    TNumberedDealDialog dialog(suggested, FModel->Services().Settings->Get().gDeckCount, FWindow);
+    TNumberedDealDialog dialog(suggested, FModel->Services().Settings->Get().gDeckCount, FHost->DialogParent());
     const int answer = ui::DialogSeam().ExecDialog(dialog);
     FModel->ResumeClock();
     if (answer != QDialog::Accepted) return;
@@ -62,12 +61,12 @@ void TDealsFeature::AskNumber()
 void TDealsFeature::StartDaily()
 {
     if (!FController->StartDaily() && FController->DateError())
-        ui::ShowError(FWindow, tr("Today's deal needs the computer's date, which is before 2000-01-01."));
+        ui::ShowError(FHost->DialogParent(), tr("Today's deal needs the computer's date, which is before 2000-01-01."));
 }
 
 void TDealsFeature::ShowSummary(const TDailySummary& summary)
 {
-    TDailySummaryDialog dialog(summary, FWindow);
+    TDailySummaryDialog dialog(summary, FHost->DialogParent());
     ui::DialogSeam().ExecDialog(dialog);
 }
 

@@ -1,7 +1,5 @@
 #include "zx/table/languages_feature.h"
 
-#include "zx/table/form_main.h"
-
 #include <zx/ui/languages.h>
 
 #include <QAction>
@@ -19,10 +17,10 @@ TLanguagesFeature::~TLanguagesFeature()
 
 void TLanguagesFeature::Install(table::TFeatureContext& context)
 {
-    FWindow = &context.Window;
-    FModules = FWindow->Objects().Languages.get();
+    FHost = &context.Host;
+    FModules = FHost->Languages();
     QAction* entry = context.Actions.at(0);
-    QMenu* tools = FWindow->menuBar()->findChild<QMenu*>(QStringLiteral("MenuTools"));
+    QMenu* tools = FHost->Menu(table::TTableMenu::Tools);
     const bool choice = FModules && FModules->Codes().size() > 1;
     entry->setVisible(choice);
     if (!tools || !choice) return;
@@ -30,7 +28,7 @@ void TLanguagesFeature::Install(table::TFeatureContext& context)
     separator->setObjectName(QStringLiteral("MenuItem_LangSeperator"));
     tools->addAction(entry);
 
-    FMenu = new QMenu(FWindow);
+    FMenu = new QMenu(FHost->DialogParent());
     FMenu->setObjectName(QStringLiteral("MenuItemLanguages"));
     // One language of several: radio marks, one checked at a time.
     auto* group = new QActionGroup(FMenu);
@@ -47,7 +45,7 @@ void TLanguagesFeature::Install(table::TFeatureContext& context)
     }
     entry->setMenu(FMenu);
     Mark();
-    FModules->SetRepairs([this] { FWindow->RepairAfterLanguageSwitch(); });
+    FModules->SetRepairs([this] { FHost->LanguageSwitched(); });
 }
 
 void TLanguagesFeature::Execute(QAction&, const table::TFeatureCommand&)
@@ -60,7 +58,7 @@ void TLanguagesFeature::Choose(int index)
     if (!FModules) return;
     if (FModules->Choose(index) == ui::TLanguageModules::TChoice::Switched) {
         const std::string code = FModules->Language().toStdString();
-        FWindow->Objects().Settings.Change([&code](TSettings& s) { s.gLanguage = code; });
+        FHost->Settings().Change([&code](TSettings& s) { s.gLanguage = code; });
     }
     Mark();
 }

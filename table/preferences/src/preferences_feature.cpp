@@ -1,8 +1,7 @@
 #include "zx/table/preferences_feature.h"
 
-#include "zx/table/form_main.h"
-#include "zx/table/game_cmd.h"
-
+#include <zx/settings/current_settings.h>
+#include <zx/table/table_model.h>
 #include <zx/ui/preferences.h>
 
 #include <QScopeGuard>
@@ -18,29 +17,24 @@ TPreferencesFeature::TPreferencesFeature(
 
 void TPreferencesFeature::Install(table::TFeatureContext& context)
 {
-    FWindow = &context.Window;
+    FHost = &context.Host;
     FModel = &context.Model;
 }
 
 void TPreferencesFeature::Execute(QAction&, const table::TFeatureCommand&)
 {
-    if (!FWindow) return;
+    if (!FHost) return;
     // The clock stands still while the dialog is open, whatever happens in it.
     FModel->SuspendClock();
     const auto resume = qScopeGuard([this] { FModel->ResumeClock(); });
-    table::TGameObjects& objects = FWindow->Objects();
     ui::TPreferencesTargets targets;
-    targets.Settings = &objects.Settings;
-    targets.Module = objects.Module.get();
+    targets.Settings = &FHost->Settings();
+    targets.Module = FHost->Module();
     targets.SoundFlags = FSoundFlags;
     targets.CommitSoundFlags = FCommitSoundFlags;
-    auto show = [this] {
-        for (std::uint32_t cmd :
-            {table::gcBackgroundChanged, table::gcCardsChanged, table::gcDeckChanged, table::gcApplyOptions})
-            FModel->Send(cmd);
-    };
-    targets.Applied = show;
-    if (ui::ShowPreferences(FWindow, targets)) show();
+    // What the dialog commits reaches the table through the settings' own
+    // change signal, which the window follows.
+    ui::ShowPreferences(FHost->DialogParent(), targets);
 }
 
 } // namespace zx::table

@@ -1,6 +1,5 @@
 #include "zx/table/review_feature.h"
 
-#include "zx/table/form_main.h"
 #include "zx/table/pictures.h"
 
 #include <zx/ui/picture.h>
@@ -96,13 +95,13 @@ TReviewFeature::~TReviewFeature()
 
 void TReviewFeature::Install(TFeatureContext& context)
 {
-    FWindow = &context.Window;
+    FHost = &context.Host;
     FController = std::make_unique<TReviewController>(context.Model);
     FEntry = context.Actions.at(0);
     for (int i = 0; i < 4; ++i) FLearn[i] = context.Actions.at(1 + i);
     LoadPictures();
 
-    QWidget* table = FWindow->Table();
+    QWidget* table = FHost->Place(TTablePlace::Table);
     FRows = new TPlayedHandsModel(*FController, this);
     FList = new QListView(table);
     FList->setObjectName(QStringLiteral("ListBoxTheme"));
@@ -143,7 +142,7 @@ void TReviewFeature::Install(TFeatureContext& context)
     for (QAction* action : FLearn) FBar->addAction(action);
     FBar->hide();
 
-    FResult = FWindow->findChild<QLabel*>(QStringLiteral("LabelResult"));
+    FResult = qobject_cast<QLabel*>(FHost->Place(TTablePlace::ResultLine));
     connect(FController.get(), &TReviewController::StateChanged, this, [this] { ApplyState(); });
     connect(FController.get(), &TReviewController::ModeChanged, this, [this](bool on) {
         if (!on) FEntry->setChecked(false);
@@ -151,15 +150,15 @@ void TReviewFeature::Install(TFeatureContext& context)
         // The list takes the keyboard: the arrows walk the played hands.
         if (on && FList->isVisible()) FList->setFocus(Qt::OtherFocusReason);
     });
-    for (QObject* watched : {static_cast<QObject*>(FWindow->CardBox(0)), static_cast<QObject*>(table),
-             static_cast<QObject*>(FResult), static_cast<QObject*>(FWindow->HintLabel())})
+    for (QObject* watched : {static_cast<QObject*>(FHost->Place(TTablePlace::Card, 0)), static_cast<QObject*>(table),
+             static_cast<QObject*>(FResult), static_cast<QObject*>(FHost->Place(TTablePlace::HintLine))})
         if (watched) watched->installEventFilter(this);
     ApplyState();
 }
 
 void TReviewFeature::LoadPictures()
 {
-    const ui::TResourceModule* module = FWindow->Objects().Module.get();
+    const ui::TResourceModule* module = FHost->Module();
     if (!module) return;
     for (int i = 0; i < 2; ++i) {
         ui::TPicture mark;
@@ -230,11 +229,11 @@ void TReviewFeature::ApplyState()
     }
     // The solution's expression is shown while stepping even with the hint
     // setting off; afterwards the label goes back to that setting.
-    QLabel* hint = FWindow->HintLabel();
+    QWidget* hint = FHost->Place(TTablePlace::HintLine);
     if (stepping) {
         hint->show();
     } else if (FStepping && !review) {
-        hint->setVisible(FWindow->Model().Running() && FWindow->Objects().Settings.Get().gExpressionHint);
+        hint->setVisible(FHost->Model().Running() && FHost->Settings().Get().gExpressionHint);
     }
     FStepping = stepping;
     Place();
@@ -242,8 +241,8 @@ void TReviewFeature::ApplyState()
 
 void TReviewFeature::Place()
 {
-    QWidget* first = FWindow->CardBox(0);
-    QWidget* second = FWindow->CardBox(1);
+    QWidget* first = FHost->Place(TTablePlace::Card, 0);
+    QWidget* second = FHost->Place(TTablePlace::Card, 1);
     if (!first || !second || !FList) return;
     const QRect slotA = first->geometry();
     const QRect slotB = second->geometry();
@@ -267,11 +266,11 @@ void TReviewFeature::Place()
     FBar->move(left, resultBottom + 10);
     // The outcome picture of a reviewed hand: under the expression, right of
     // the result label and the bar so that it never covers them.
-    QWidget* outcome = FWindow->MoveBox();
-    QLabel* hint = FWindow->HintLabel();
+    QWidget* outcome = FHost->Place(TTablePlace::Outcome);
+    QWidget* hint = FHost->Place(TTablePlace::HintLine);
     if (FController->ReviewMode() && outcome->isVisible()) {
         const int textRight = std::max(FResult ? FResult->geometry().right() : 0, FBar->geometry().right());
-        const int x = std::max(((FWindow->Table()->width() - outcome->width()) >> 1) + 20, textRight + 10);
+        const int x = std::max(((FHost->Place(TTablePlace::Table)->width() - outcome->width()) >> 1) + 20, textRight + 10);
         outcome->move(x, hint->y() + hint->height() + 10);
     }
 }

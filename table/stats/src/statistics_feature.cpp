@@ -1,6 +1,5 @@
 #include "zx/table/statistics_feature.h"
 
-#include "zx/table/form_main.h"
 
 #include <zx/scores/game_record.h>
 #include <zx/stats/stats_db.h>
@@ -51,10 +50,10 @@ TStatisticsFeature::~TStatisticsFeature() = default;
 
 void TStatisticsFeature::Install(TFeatureContext& context)
 {
-    FWindow = &context.Window;
+    FHost = &context.Host;
     FModel = &context.Model;
     connect(FModel, &TTableModel::HandDecided, this, &TStatisticsFeature::Record);
-    FWindow->SetGameInfoNote([this] { return MedianNote(); });
+    FHost->SetGameInfoNote([this] { return MedianNote(); });
 }
 
 void TStatisticsFeature::Record(int answer, bool won)
@@ -82,7 +81,7 @@ void TStatisticsFeature::Notify(const QString& text)
 
 void TStatisticsFeature::ShowPendingNotice()
 {
-    if (FPendingNotice.isEmpty() || !FWindow) return;
+    if (FPendingNotice.isEmpty() || !FHost) return;
     // Never inside a deal, a swap or the outcome's wait: the box would stop
     // them halfway. It waits for a hand open to play or a table at rest.
     if (FModel->Dealing() || FModel->Swapping() || (FModel->Running() && !FModel->HandOpen())) {
@@ -91,7 +90,7 @@ void TStatisticsFeature::ShowPendingNotice()
     }
     const QString text = std::exchange(FPendingNotice, QString());
     FModel->SuspendClock();
-    ui::ShowMessage(FWindow, text);
+    ui::ShowMessage(FHost->DialogParent(), text);
     FModel->ResumeClock();
 }
 
@@ -120,9 +119,9 @@ TCreateStatisticsDialog TStatisticsFeature::Factory()
 {
     if (FFactoryTried) return FFactory;
     FFactoryTried = true;
-    const QString dir = FWindow->Objects().LibraryDir.isEmpty()
+    const QString dir = FHost->LibraryDir().isEmpty()
         ? QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/zentorix")
-        : FWindow->Objects().LibraryDir;
+        : FHost->LibraryDir();
     QLibrary library(QDir(dir).absoluteFilePath(QString::fromLatin1(StatisticsViewLibrary)));
     FFactory = reinterpret_cast<TCreateStatisticsDialog>(library.resolve(StatisticsViewFactory));
     if (!FFactory) qCWarning(lcStatsFeature) << "no statistics dialog:" << library.errorString();
@@ -131,12 +130,12 @@ TCreateStatisticsDialog TStatisticsFeature::Factory()
 
 void TStatisticsFeature::Execute(QAction&, const TFeatureCommand&)
 {
-    if (!FWindow) return;
+    if (!FHost) return;
     // Every hand decided so far is in the file before the dialog reads it.
     if (FRecorder) FRecorder->Flush();
     const TCreateStatisticsDialog create = Factory();
     if (!create) {
-        ui::ShowError(FWindow,
+        ui::ShowError(FHost->DialogParent(),
             tr("The statistics cannot be shown: %1 is missing.")
                 .arg(QString::fromLatin1(StatisticsViewLibrary)));
         return;
@@ -144,7 +143,7 @@ void TStatisticsFeature::Execute(QAction&, const TFeatureCommand&)
     TStatisticsHost host;
     host.File = FFile;
     host.Player = QString::fromStdString(FModel->Scores().PlayerName());
-    QWidget* parent = FWindow;
+    QWidget* parent = FHost->DialogParent();
     host.SaveFileName = [parent](const QString& filter, const QString& ext) {
         ui::TFileRequest request;
         request.Filter = filter;
@@ -157,7 +156,7 @@ void TStatisticsFeature::Execute(QAction&, const TFeatureCommand&)
     host.Message = [parent](const QString& text) { ui::ShowMessage(parent, text); };
     FModel->SuspendClock();
     {
-        std::unique_ptr<QDialog> dialog(create(host, FWindow));
+        std::unique_ptr<QDialog> dialog(create(host, FHost->DialogParent()));
         if (dialog) ui::DialogSeam().ExecDialog(*dialog);
     }
     FModel->ResumeClock();

@@ -4,7 +4,6 @@
 
 #include "demo_pointer.h"
 
-#include "zx/table/form_main.h"
 #include "zx/table/pictures.h"
 #include "zx/table/tutorial_script.h"
 
@@ -65,7 +64,7 @@ bool TTutorialFeature::RunStep(int n)
     const QPointer<QObject> self(this);
     TPointerKeeper keeper(*FPointer, self);
     // Back before the OK step: the win picture goes and the answers work again.
-    QWidget* move = FWindow->MoveBox();
+    QWidget* move = FHost->Place(TTablePlace::Outcome);
     if (move->isVisible() && std::abs(n) < OkStep + 1 && !FModel->Dealing() && !FModel->Swapping()) {
         FModel->SetAnswerActionsEnabled(true);
         FModel->HideOutcomePicture();
@@ -118,7 +117,7 @@ bool TTutorialFeature::Wait(unsigned demo, int milliseconds)
 {
     const QPointer<TTutorialFeature> self(this);
     WaitPumpingEvents(milliseconds * FWaitPercent / 100);
-    return self && demo == FGeneration && Running() && !FWindow->IsFinished();
+    return self && demo == FGeneration && Running() && !FHost->Finished();
 }
 
 bool TTutorialFeature::Glide(unsigned demo, QPoint from, QPoint to)
@@ -154,7 +153,7 @@ bool TTutorialFeature::SwapDemo(unsigned demo)
 {
     for (int pass = 0; pass < 2; ++pass) {
         for (int slot : {0, 2}) {
-            QWidget* card = FWindow->CardBox(slot);
+            QWidget* card = FHost->Place(TTablePlace::Card, slot);
             const QPoint spot(card->width() / 2, 20);
             if (!Wait(demo, 500) || !GlideTo(demo, card, spot) || !Wait(demo, 200)) return false;
             ClickBox(card, spot);
@@ -170,7 +169,7 @@ bool TTutorialFeature::BlinkDemo(unsigned demo, bool operators)
         for (const QPointer<QLabel>& cover : covers) delete cover.data();
         covers.clear();
     };
-    const TPictureTable& pictures = FWindow->Objects().Pictures;
+    const TPictureTable& pictures = FHost->Pictures();
     bool whole = true;
     for (int pass = 1; pass <= 6 && whole; ++pass) {
         whole = Wait(demo, 200);
@@ -178,7 +177,7 @@ bool TTutorialFeature::BlinkDemo(unsigned demo, bool operators)
         removeCovers();
         const QPixmap picture = BoxBackground(pictures, operators, pass % 2 == 1);
         for (int i = 0; i < (operators ? OperatorCount : 2 * PairCount); ++i) {
-            QWidget* box = operators ? FWindow->OperatorBox(i) : FWindow->ParenBox(i);
+            QWidget* box = operators ? FHost->Place(TTablePlace::Operator, i) : FHost->Place(TTablePlace::Paren, i);
             if (!box->isVisible()) continue;
             auto* cover = new QLabel(box);
             cover->setObjectName(QStringLiteral("BlinkCover"));
@@ -197,7 +196,7 @@ bool TTutorialFeature::BlinkDemo(unsigned demo, bool operators)
 
 bool TTutorialFeature::SignDemo(unsigned demo)
 {
-    QWidget* box = FWindow->OperatorBox(0);
+    QWidget* box = FHost->Place(TTablePlace::Operator, 0);
     const QPoint spot(20, 20);
     if (!Wait(demo, 200) || !GlideTo(demo, box, spot)) return false;
     for (int i = 0; i < 4; ++i) {
@@ -223,13 +222,13 @@ bool TTutorialFeature::PairBlinkDemo(unsigned demo, int pair)
 
 QWidget* TTutorialFeature::OpeningBox(int pair) const
 {
-    return FWindow->ParenBox(pair);
+    return FHost->Place(TTablePlace::Paren, pair);
 }
 
 QWidget* TTutorialFeature::ClosingBox(int pair) const
 {
     for (int i = 0; i < PairCount; ++i)
-        if (ClosingBoxPair[i] == pair) return FWindow->ParenBox(PairCount + i);
+        if (ClosingBoxPair[i] == pair) return FHost->Place(TTablePlace::Paren, PairCount + i);
     return nullptr;
 }
 

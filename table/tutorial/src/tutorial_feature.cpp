@@ -3,7 +3,6 @@
 #include "demo_pointer.h"
 #include "tutorial_panel.h"
 
-#include "zx/table/form_main.h"
 #include "zx/table/pictures.h"
 #include "zx/table/tutorial_script.h"
 
@@ -53,35 +52,35 @@ TTutorialFeature::~TTutorialFeature()
 
 void TTutorialFeature::Install(TFeatureContext& context)
 {
-    FWindow = &context.Window;
+    FHost = &context.Host;
     FModel = &context.Model;
     FEntry = context.Actions.at(0);
     for (int i = 0; i < 6; ++i) FSteps[i] = context.Actions.at(1 + i);
-    FPointer = std::make_unique<TDemoPointer>(FWindow);
+    FPointer = std::make_unique<TDemoPointer>(FHost->DialogParent());
     CreatePanel();
     LoadPictures();
     FModel->SetTutorial(this);
     ApplyStepTips();
 
     // Esc without Shift closes the tutorial.
-    FEscape = new QShortcut(QKeySequence(Qt::Key_Escape), FWindow);
+    FEscape = new QShortcut(QKeySequence(Qt::Key_Escape), FHost->DialogParent());
     FEscape->setContext(Qt::WindowShortcut);
     FEscape->setEnabled(false);
     connect(FEscape, &QShortcut::activated, this, [this] {
         if (Running()) FSteps[tagClose]->trigger();
     });
     // The window closing cuts a demonstration short.
-    connect(FWindow, &TFormMain::Finished, this, [this] { ++FGeneration; });
+    FHost->WhenFinished(this, [this] { ++FGeneration; });
     // The panel follows the board.
-    if (QWidget* card = FWindow->CardBox(0)) card->installEventFilter(this);
-    FWindow->Table()->installEventFilter(this);
+    if (QWidget* card = FHost->Place(TTablePlace::Card, 0)) card->installEventFilter(this);
+    FHost->Place(TTablePlace::Table)->installEventFilter(this);
 }
 
 void TTutorialFeature::CreatePanel()
 {
-    QWidget* table = FWindow->Table();
+    QWidget* table = FHost->Place(TTablePlace::Table);
     FPanel = new TTutorialPanel(
-        table, [this](QPainter& painter, const QRect& area) { FWindow->PaintTable(painter, area); });
+        table, [this](QPainter& painter, const QRect& area) { FHost->PaintTable(painter, area); });
     FTitle = new QLabel(FPanel);
     FTitle->setObjectName(QStringLiteral("LabelTitle"));
     FTitle->setTextFormat(Qt::PlainText);
@@ -104,7 +103,7 @@ void TTutorialFeature::CreatePanel()
 
 void TTutorialFeature::LoadPictures()
 {
-    const ui::TResourceModule* module = FWindow->Objects().Module.get();
+    const ui::TResourceModule* module = FHost->Module();
     if (!module) return;
     try {
         ui::TPicture shadow;
@@ -310,7 +309,7 @@ void TTutorialFeature::LayoutTutorialPanel()
 {
     if (!FPanel) return;
     const int width = TTutorialPanel::Width;
-    QFont font = FWindow->font();
+    QFont font = FHost->DialogParent()->font();
     font.setPointSize(10);
     FText->setFont(font);
     const int textWidth = width - 40;
@@ -345,9 +344,9 @@ void TTutorialFeature::LayoutTutorialPanel()
     FNote->setFixedHeight(noteHeight);
     FNote->move(noteLeft, FStepBar->y());
     const int height = std::max(FStepBar->y() + FStepBar->height(), FNote->y() + noteHeight) + 16;
-    const QWidget* table = FWindow->Table();
+    const QWidget* table = FHost->Place(TTablePlace::Table);
     int left = (table->width() - width) / 2;
-    int top = FWindow->BoardOrigin().y() - height - 15;
+    int top = FHost->BoardOrigin().y() - height - 15;
     // On a small window the panel stays whole on the table.
     left = std::max(0, left);
     top = std::clamp(top, 0, std::max(0, table->height() - height));

@@ -2,7 +2,6 @@
 // and the tasks passed over done, so every step shows what its text speaks of.
 #include "zx/table/tutorial_feature.h"
 
-#include "zx/table/form_main.h"
 #include "zx/table/game_cmd.h"
 #include "zx/table/tutorial_script.h"
 
@@ -158,7 +157,7 @@ bool TTutorialFeature::PrepareStep(int from, int to)
         for (int guard = 0; guard < 1000 && !(FModel->HandOpen() && !FModel->Dealing()); ++guard) {
             WaitPumpingEvents(10);
             if (!self) return false;
-            if (generation != FGeneration || FWindow->IsFinished()) {
+            if (generation != FGeneration || FHost->Finished()) {
                 FPreparing = false;
                 return false;
             }

@@ -21,8 +21,7 @@ TBasicTheme::TBasicTheme(TPictureTable& pictures, const ui::TResourceModule& mod
 bool TBasicTheme::ApplyBackground()
 {
     if (FSettings.Get().gRandomBackgrounds)
-        FSettings.Change(
-            [this](TSettings& s) { PickRandomBackground(Random, s.gBackgroundId, s.gBackgroundColor); });
+        Pick([this](TSettings& s) { PickRandomBackground(Random, s.gBackgroundId, s.gBackgroundColor); });
     const TSettings& s = FSettings.Get();
     // Fading changes only plain colours; the preferences may change it alone.
     const int fade = s.gBackgroundId == 0 ? int(s.gFadeBackground) : FLastFade;
@@ -67,7 +66,7 @@ void TBasicTheme::Recompose(QSize size)
 bool TBasicTheme::ApplyCards()
 {
     if (FSettings.Get().gRandomCards)
-        FSettings.Change([this](TSettings& s) { PickRandomCards(Random, s.gCardsId); });
+        Pick([this](TSettings& s) { PickRandomCards(Random, s.gCardsId); });
     const std::int32_t cardsId = FSettings.Get().gCardsId;
     if (cardsId == FLastCardsId) return false;
     for (int i = 0; i < 4; ++i) {
@@ -82,7 +81,7 @@ bool TBasicTheme::ApplyCards()
 bool TBasicTheme::ApplyDecks()
 {
     if (FSettings.Get().gRandomDecks)
-        FSettings.Change([this](TSettings& s) { PickRandomDecks(Random, s.gDecksId); });
+        Pick([this](TSettings& s) { PickRandomDecks(Random, s.gDecksId); });
     const std::int32_t decksId = FSettings.Get().gDecksId;
     if (decksId == FLastDecksId) return false;
     ui::TPicture back;

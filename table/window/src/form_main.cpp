@@ -2,7 +2,14 @@
 // view that are not drawing.
 #include "zx/table/form_main.h"
 
+#include "form_host.h"
 #include "main_commands.h"
+#include "main_menus.h"
+#include "presence.h"
+#include "recent_games.h"
+#include "settings_follower.h"
+#include "start_sequence.h"
+#include "table_speech.h"
 #include "table_widgets.h"
 
 #include "zx/table/board_keys.h"
@@ -11,7 +18,6 @@
 
 #include <zx/control/help_window.h>
 #include <zx/control/hist_menu.h>
-#include <zx/registry.h>
 #include <zx/settings/expression_font.h>
 #include <zx/settings/settings.h>
 #include <zx/ui/dialogseam.h>
@@ -35,26 +41,6 @@
 namespace zx::table {
 
 namespace {
-
-const std::string HistoryKey = SettingsSubkey("History");
-
-// How long the program must stay inactive before a game pauses for it: a
-// glance at another window, or focus passing between the program's own
-// windows, is no absence; a locked screen or another program in use is.
-constexpr int AwayDelayMs = 1500;
-
-// The stored names "0", "1", ... up to the first missing one; blank ones left out.
-QStringList ReadHistoryNames(const reg::RegKey& key)
-{
-    QStringList files;
-    for (int n = 0;; ++n) {
-        const auto value = key.readString(std::to_string(n));
-        if (!value) break;
-        const QString file = QString::fromStdString(*value);
-        if (!file.trimmed().isEmpty()) files.append(file);
-    }
-    return files;
-}
 
 // A caption as it is read out: without its access key, also where a language
 // writes the key after the text ("发牌(&D)").
@@ -101,6 +87,7 @@ TFormMain::TFormMain(TGameObjects& objects, const TTableServices& services, QWid
         FServices.Texts = FTexts.get();
     }
     FModel = std::make_unique<TTableModel>(FServices, *this);
+    FHost = std::make_unique<TFormHost>(*this);
     FPause.SetBounce(objects.PauseBounce);
     ConnectModel();
 
@@ -110,6 +97,7 @@ TFormMain::TFormMain(TGameObjects& objects, const TTableServices& services, QWid
     CreateMenus();
     CreateToolBar();
     CreateBoardControls();
+    FSpeech = std::make_unique<TTableSpeech>(*FModel, FServices, FReadout, FAnnouncer);
     LayoutBoard();
     setMinimumSize(640, 480);
     resize(800, 600);
@@ -121,28 +109,23 @@ TFormMain::TFormMain(TGameObjects& objects, const TTableServices& services, QWid
     MoveBoard(QPoint(5, 200));
     TableResized();
 
-    FHistory = new control::THistMenu(this);
-    FHistory->SetHotKey(true);
-    FHistory->OnClick = [this](int index) {
-        const QString file = FHistory->GetFile(index);
+    FRecent = std::make_unique<TRecentGames>(this, FFileMenu, FHistoryAfter, [this](const QString& file) {
         if (file != QString::fromStdString(FServices.Scores->FileName())) FModel->Send(gcOpenGame, 0, file);
-    };
-    FHistory->OnLoadHis = [this](QStringList& files) { LoadHistory(files); };
-    FHistory->OnSaveHis = [this] { SaveHistory(); };
-    FHistory->AttachTo(FFileMenu, FHistoryAfter);
-    FHistory->LoadHistory();
+    });
     ApplyActionStates();
 
-    FAwayCheck = new QTimer(this);
-    FAwayCheck->setSingleShot(true);
-    FAwayCheck->setInterval(AwayDelayMs);
-    connect(FAwayCheck, &QTimer::timeout, this, &TFormMain::FollowPresence);
+    auto finished = [this] { return FFinished; };
+    FPresence = new TPresence(*this, *FModel, finished);
+    FStart = new TStartSequence(*this, *FModel, FObjects.HiScoreProblem, finished);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &TFormMain::ApplicationStateChanged);
+    // From here on every change of the settings shows on the table.
+    TBasicTheme* theme = FObjects.Theme.get();
+    new TSettingsFollower(*FServices.Settings, *FModel, [theme] { return theme && theme->Picking(); }, this);
 }
 
 TFormMain::~TFormMain()
 {
-    if (FHistory) FHistory->SaveHistory();
+    if (FRecent) FRecent->Menu().SaveHistory();
     // Features hold the model; the model calls back into some of them.
     for (auto& feature : FFeatures) feature.reset();
     FModel.reset();
@@ -152,10 +135,14 @@ void TFormMain::ConnectModel()
 {
     TTableModel* model = FModel.get();
     connect(model, &TTableModel::BoardChanged, this, &TFormMain::RepaintBoard);
-    connect(model, &TTableModel::ReadoutChanged, this, &TFormMain::ShowReadout);
+    connect(model, &TTableModel::ReadoutChanged, this, [this] {
+        if (FSpeech) FSpeech->ShowReadout();
+    });
     connect(model, &TTableModel::ActionsChanged, this, &TFormMain::ApplyActionStates);
     connect(model, &TTableModel::TitleChanged, this, &QWidget::setWindowTitle);
-    connect(model, &TTableModel::HandDecided, this, &TFormMain::AnnounceOutcome);
+    connect(model, &TTableModel::HandDecided, this, [this](int answer, bool won) {
+        if (FSpeech) FSpeech->AnnounceOutcome(answer, won);
+    });
 }
 
 void TFormMain::StartTable(const QString& commandLineFile)
@@ -167,47 +154,7 @@ void TFormMain::StartTable(const QString& commandLineFile)
         FModel->ActionNewGame();
     }
     // After the first game is made (it is posted).
-    QMetaObject::invokeMethod(this, &TFormMain::OfferKeptGame, Qt::QueuedConnection);
-}
-
-QString SaveRunSettings(TFormMain& form, TGameObjects& objects, const std::function<bool()>& saveSounds)
-{
-    QString reason;
-    auto note = [&reason](bool kept) {
-        if (!kept && reason.isEmpty())
-            reason = QString::fromStdString(reg::RegistryStore::user()->lastError());
-        return kept;
-    };
-    TKeptAtExit kept;
-    kept.History = note(form.SaveRecentGames());
-    kept.Sounds = note(!saveSounds || saveSounds());
-    kept.Settings = note(objects.SaveSettings());
-    return NotKeptMessage(kept, reason);
-}
-
-void TFormMain::ReportHiScoreProblem()
-{
-    if (FFinished || FHiScoreProblemTold || FObjects.HiScoreProblem.isEmpty()) return;
-    FHiScoreProblemTold = true;
-    ui::Ask(this, FObjects.HiScoreProblem, QMessageBox::Ok, QMessageBox::Ok, ui::TMsgKind::Warning);
-}
-
-void TFormMain::OfferKeptGame()
-{
-    if (FFinished) return;
-    // The splash closes first; the offer follows it.
-    if (FSplashComing) {
-        FKeptOfferWaiting = true;
-        return;
-    }
-    const QString file = TakeKeptGame();
-    if (file.isEmpty()) return;
-    const QString question = tr("Zentorix was ended while a game was not saved. The game was kept in "
-                                "\"%1\".\n\nDo you want to open it now?")
-                                 .arg(QDir::toNativeSeparators(file));
-    if (ui::Ask(this, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, ui::TMsgKind::Question)
-        == QMessageBox::Yes)
-        FModel->Send(gcOpenGame, 0, file);
+    QMetaObject::invokeMethod(FStart, &TStartSequence::OfferKeptGame, Qt::QueuedConnection);
 }
 
 void TFormMain::EndSession()
@@ -244,80 +191,23 @@ control::THelpWindow* TFormMain::HelpWindow() const
 
 void TFormMain::CreateMenus()
 {
-    QMenuBar* bar = menuBar();
-    bar->setObjectName(QStringLiteral("ToolBarMenu"));
-    bar->installEventFilter(this);
-    FFileMenu = bar->addMenu(QString());
-    FFileMenu->setObjectName(QStringLiteral("MenuFile"));
-    QMenu* newMenu = FFileMenu->addMenu(QString());
-    newMenu->setObjectName(QStringLiteral("MenuNew"));
-    const TMainActions& a = FActions;
-    for (int t = 0; t < 5; ++t) newMenu->addAction(a.GameType(t));
-    newMenu->addSeparator();
-    newMenu->addActions({a.ActionNumberedDeal, a.ActionDailyDeal});
-    newMenu->addSeparator();
-    newMenu->addAction(a.Action_GameNet);
-    FFileMenu->addActions({a.FileOpen1, a.FileSave1, a.FileSaveAs1});
-    FHistoryAfter = FFileMenu->addSeparator();
-    FHistoryAfter->setObjectName(QStringLiteral("MenuItemHistoryAfter"));
-    FFileMenu->addAction(a.FileExit1);
-
-    QMenu* game = bar->addMenu(QString());
-    game->setObjectName(QStringLiteral("MenuGame"));
-    game->addActions({a.ActionGameGo, a.ActionGameEnd, a.ActionGamePause, a.ActionGameHint});
-    game->addSeparator();
-    game->addActions(
-        {a.ActionGameScoreTable, a.ActionGameInfo, a.ActionGameStatistics, a.Action_WorldChampion});
-
-    QMenu* tools = bar->addMenu(QString());
-    tools->setObjectName(QStringLiteral("MenuTools"));
-    tools->addActions({a.ActionToolsOptions, a.ActionToolsLearn, a.ActionToolsSetPlayer});
-
-    QMenu* help = bar->addMenu(QString());
-    help->setObjectName(QStringLiteral("MenuHelp"));
-    help->addActions({a.HelpRules1, a.HelpContents1, a.ActionHelp_Turtor});
-    help->addSeparator()->setVisible(false);
-    help->addActions({a.ActionInternetWeb, a.ActionInternetSendMail});
-    help->addSeparator();
-    help->addAction(a.HelpAbout1);
-
+    const TMainMenus menus = CreateMainMenus(*this, FActions);
+    FFileMenu = menus.File;
+    FToolsMenu = menus.Tools;
+    FGameTypeMenu = menus.GameType;
+    FHistoryAfter = menus.HistoryAfter;
+    menuBar()->installEventFilter(this);
     // Opened from the keyboard while paused: the menu only resumes the game.
-    for (QMenu* top : {FFileMenu, game, tools, help})
+    for (QMenu* top : menus.Top)
         connect(top, &QMenu::aboutToShow, this, [this, top] {
             if (FModel->ResumeIfPaused()) QMetaObject::invokeMethod(top, &QMenu::close, Qt::QueuedConnection);
         });
-
-    FGameTypeMenu = new QMenu(this);
-    FGameTypeMenu->setObjectName(QStringLiteral("PopupMenuGameType"));
-    for (int t = 0; t < 5; ++t) FGameTypeMenu->addAction(a.GameType(t));
-    FGameTypeMenu->addSeparator();
-    FGameTypeMenu->addActions({a.ActionNumberedDeal, a.ActionDailyDeal});
 }
 
 void TFormMain::CreateToolBar()
 {
-    FToolBar = addToolBar(QString());
-    FToolBar->setObjectName(QStringLiteral("ToolBarMain"));
-    FToolBar->setMovable(false);
-    FToolBar->setFloatable(false);
-    FToolBar->setIconSize(QSize(24, 24));
-    FToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    FToolBar = CreateMainToolBar(*this, FActions, FGameTypeMenu);
     FToolBar->installEventFilter(this);
-    const TMainActions& a = FActions;
-    FToolBar->addAction(a.FileNew1);
-    if (auto* button = qobject_cast<QToolButton*>(FToolBar->widgetForAction(a.FileNew1))) {
-        button->setMenu(FGameTypeMenu);
-        button->setPopupMode(QToolButton::MenuButtonPopup);
-    }
-    FToolBar->addActions({a.FileOpen1, a.FileSave1});
-    FToolBar->addSeparator();
-    FToolBar->addActions({a.ActionGameGo, a.ActionGameEnd, a.ActionGameHint});
-    FToolBar->addSeparator();
-    FToolBar->addActions({a.ActionGameScoreTable, a.ActionToolsOptions});
-    FToolBar->addSeparator();
-    FToolBar->addActions({a.ActionToolsLearn, a.ActionHelp_Turtor});
-    FToolBar->addSeparator();
-    FToolBar->addAction(a.HelpRules1);
     // The clock, wins and score over the right end of the menu bar: a narrow
     // window folds tool buttons away, never the readout. A child of the
     // window itself, so that a screen reader finds it in the window.
@@ -382,31 +272,13 @@ void TFormMain::changeEvent(QEvent* event)
             FModel->RefreshExpression(false);
         });
     }
-    if (event->type() == QEvent::WindowStateChange && FModel) FollowPresence();
+    if (event->type() == QEvent::WindowStateChange && FPresence) FPresence->Follow();
     QMainWindow::changeEvent(event);
 }
 
 void TFormMain::ApplicationStateChanged(Qt::ApplicationState state)
 {
-    FAppState = state;
-    if (state == Qt::ApplicationActive)
-        FollowPresence();
-    else if (FAwayCheck)
-        FAwayCheck->start();
-}
-
-void TFormMain::FollowPresence()
-{
-    if (!FModel || !FAwayCheck || FFinished) return;
-    const bool away = (windowState() & Qt::WindowMinimized) || FAppState != Qt::ApplicationActive;
-    if (!away) {
-        FAwayCheck->stop();
-        FModel->ResumeOnReturn();
-        return;
-    }
-    // Cards in flight finish first; the check comes again.
-    if (!FModel->PauseWhileAway() && FModel->Running() && !FModel->Paused() && !FModel->TutorialRunning())
-        FAwayCheck->start();
+    if (FPresence) FPresence->ApplicationStateChanged(state);
 }
 
 void TFormMain::PlaceReadout()
@@ -469,37 +341,6 @@ void TFormMain::showEvent(QShowEvent* event)
     TableResized();
 }
 
-void TFormMain::LoadHistory(QStringList& files)
-{
-    // The file as it is now: another instance may have written it since
-    // this process first read it.
-    reg::RegistryBatch reading;
-    auto key = reg::RegKey::open(HistoryKey, true, reading.store());
-    if (!key) return;
-    files.append(ReadHistoryNames(*key));
-    FLoadedHistory = files;
-}
-
-bool TFormMain::SaveHistory()
-{
-    QStringList files;
-    for (int i = 0; i < FHistory->ItemCount(); ++i) files.append(FHistory->GetFile(i));
-    // A run that opened nothing leaves the list another instance may have
-    // written since this one started.
-    if (files == FLoadedHistory) return true;
-    reg::RegistryBatch batch;
-    auto key = reg::RegKey::open(HistoryKey, true, batch.store());
-    if (!key) return false;
-    // Names another instance filed meanwhile follow this run's own.
-    for (const QString& file : ReadHistoryNames(*key)) {
-        if (files.size() >= FHistory->MaxHistory()) break;
-        if (!files.contains(file) && !FLoadedHistory.contains(file)) files.append(file);
-    }
-    for (int i = 0; i < files.size(); ++i) key->writeString(std::to_string(i), files.at(i).toStdString());
-    key.reset();
-    if (!batch.commit()) return false;
-    FLoadedHistory = files;
-    return true;
 }
 
 // ---- The view: texts and actions ----------------------------------------------
@@ -513,26 +354,32 @@ void TFormMain::ApplyActionStates()
 
 void TFormMain::GameFileOpened(const QString& fileName)
 {
-    if (FHistory) FHistory->AddFile(fileName);
+    if (FRecent) FRecent->Menu().AddFile(fileName);
 }
 
 void TFormMain::CloseSplash()
 {
-    if (FSplash) {
-        // Hidden now: the splash refuses to close by itself (Esc does not
-        // end it), and its deletion waits for the question that follows.
-        FSplash->hide();
-        FSplash->deleteLater();
-        FSplash = nullptr;
-    }
-    FSplashComing = false;
-    if (FKeptOfferWaiting) {
-        FKeptOfferWaiting = false;
-        OfferKeptGame();
-    }
-    // The first-run prompt closes the splash (there may be none): the
-    // start's news comes now, with nothing standing over it.
-    ReportHiScoreProblem();
+    FStart->CloseSplash();
+}
+
+void TFormMain::SplashComing()
+{
+    FStart->SplashComing();
+}
+
+void TFormMain::SetSplash(QWidget* splash)
+{
+    FStart->SetSplash(splash);
+}
+
+control::THistMenu& TFormMain::History()
+{
+    return FRecent->Menu();
+}
+
+bool TFormMain::SaveRecentGames()
+{
+    return FRecent->Save();
 }
 
 void TFormMain::NewGameHintChanged(const QString& hint)

@@ -2,6 +2,7 @@
 // installation of features.
 #include "zx/table/form_main.h"
 
+#include "form_host.h"
 #include "main_commands.h"
 
 #include <QAction>
@@ -176,7 +177,7 @@ bool TFormMain::InstallFeature(std::unique_ptr<ITableFeature> feature)
     if (slot || feature->Kind() == TFeatureKind::None) return false;
     slot = std::move(feature);
     ITableFeature* installed = slot.get();
-    TFeatureContext context {*this, *FModel, FServices, {}};
+    TFeatureContext context {*FHost, *FModel, FServices, {}};
     for (const TActionRow& row : ActionTable()) {
         if (row.Feature != installed->Kind()) continue;
         QAction* action = FActions.*row.Member;

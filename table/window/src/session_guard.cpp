@@ -1,8 +1,10 @@
 #include "zx/table/session_guard.h"
 
 #include "zx/table/form_main.h"
+#include "zx/table/game_objects.h"
 
 #include <zx/file_access.h>
+#include <zx/registry.h>
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -108,6 +110,21 @@ void TSessionGuard::OnCommitData(QSessionManager&)
     // ask nothing. The game goes on until the session manager says quit
     // (a save request also comes without a logout).
     if (FPersist) FPersist();
+}
+
+QString SaveRunSettings(TFormMain& form, TGameObjects& objects, const std::function<bool()>& saveSounds)
+{
+    QString reason;
+    auto note = [&reason](bool kept) {
+        if (!kept && reason.isEmpty())
+            reason = QString::fromStdString(reg::RegistryStore::user()->lastError());
+        return kept;
+    };
+    TKeptAtExit kept;
+    kept.History = note(form.SaveRecentGames());
+    kept.Sounds = note(!saveSounds || saveSounds());
+    kept.Settings = note(objects.SaveSettings());
+    return NotKeptMessage(kept, reason);
 }
 
 } // namespace zx::table

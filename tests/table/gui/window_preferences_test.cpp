@@ -248,6 +248,52 @@ TEST_F(WindowPreferences, OkAppliesEveryPageAndTheTableShowsIt)
     EXPECT_EQ(Objects.Pictures.Get(picDeckBack).Image, Picture(123, 1));
 }
 
+TEST_F(WindowPreferences, OkCommitsOnceApplyOncePerPageAndTheTableFollows)
+{
+    // Each case changes three pages (General, Backgrounds, Decks) from what
+    // the one before left.
+    struct TCase {
+        const char* What;
+        bool Ok; // else Apply on each page, then Close
+        const char* Background;
+        int BackgroundId;
+        const char* Back;
+        int BackId;
+        int Commits;
+    };
+    const TCase cases[] = {
+        {"OK after three pages", true, "Water", 137, "Horse", 123, 1},
+        {"Apply on three pages", false, "Meadow", 138, "Eagle", 121, 3},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const QImage shoeBefore = Form->Shoe()->grab().toImage();
+        int commits = 0;
+        const auto counter = QObject::connect(&Objects.Settings, &TCurrentSettings::Changed,
+            [&commits](const TSettings&, const TSettings&) { ++commits; });
+        Seam.AnswerDialog([this, &c](QDialog& shown) {
+            auto& dialog = static_cast<TFormOptions&>(shown);
+            Tick(Control<QCheckBox>(dialog, "CK_AutoDeal"));
+            if (!c.Ok) Click(dialog.ApplyButton());
+            Choose(dialog, {"Backgrounds", "Nature", QString::fromLatin1(c.Background)});
+            if (!c.Ok) Click(dialog.ApplyButton());
+            Choose(dialog, {"Decks", "Animal", QString::fromLatin1(c.Back)});
+            Click(c.Ok ? dialog.OkButton() : dialog.ApplyButton());
+            if (!c.Ok) Click(dialog.CloseButton());
+            return dialog.result();
+        });
+        Acts().ActionToolsOptions->trigger();
+        Settle();
+        QObject::disconnect(counter);
+        EXPECT_EQ(commits, c.Commits);
+        EXPECT_EQ(Objects.Settings.Get().gDecksId, c.BackId);
+        // What the player sees: the shoe shows the new back, the table the new tile.
+        EXPECT_EQ(Objects.Pictures.Get(picDeckBack).Image, Picture(c.BackId, 1));
+        EXPECT_NE(Form->Shoe()->grab().toImage(), shoeBefore);
+        EXPECT_EQ(Form->Table()->grab().toImage().pixel(3, 4), Picture(c.BackgroundId, 0).pixel(3, 4));
+    }
+}
+
 TEST_F(WindowPreferences, TheGradeRangeAndSolvableOnlyFollowEachOther)
 {
     Seam.AnswerDialog([this](QDialog& shown) {

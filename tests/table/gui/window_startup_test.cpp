@@ -6,6 +6,7 @@
 #include <zx/control/hist_menu.h>
 #include <zx/control/web_links.h>
 #include <zx/registry.h>
+#include <zx/table/session_guard.h>
 
 #include <filesystem>
 

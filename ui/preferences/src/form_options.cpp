@@ -454,60 +454,81 @@ void TFormOptions::OnApply()
         if (level == 1) ApplyPage(TOptionsPage::Sounds);
         break;
     }
-    if (FApplied && FTargets.Applied) FTargets.Applied();
 }
 
 void TFormOptions::OnOk()
 {
+    // Every page in one commit: the table refreshes once, in its order.
+    TSettings now = FTargets.Settings->Get();
     for (TOptionsPage page : {TOptionsPage::General, TOptionsPage::Backgrounds, TOptionsPage::Cards,
              TOptionsPage::Decks, TOptionsPage::Sounds})
-        ApplyPage(page);
+        TakePage(page, now);
+    FTargets.Settings->Commit(now);
+    for (TOptionsPage page : {TOptionsPage::General, TOptionsPage::Backgrounds, TOptionsPage::Cards,
+             TOptionsPage::Decks, TOptionsPage::Sounds})
+        PageApplied(page);
     accept();
 }
 
 void TFormOptions::ApplyPage(TOptionsPage page)
 {
+    TSettings now = FTargets.Settings->Get();
+    TakePage(page, now);
+    FTargets.Settings->Commit(now);
+    PageApplied(page);
+}
+
+void TFormOptions::TakePage(TOptionsPage page, TSettings& s) const
+{
     const TSettings& p = FPending.Settings;
     switch (page) {
     case TOptionsPage::General:
-        FTargets.Settings->Change([&](TSettings& s) {
-            s.gExpressionHint = p.gExpressionHint;
-            s.gAutoDeal = p.gAutoDeal;
-            s.gToolbarHints = p.gToolbarHints;
-            s.gFlatButtons = p.gFlatButtons;
-            s.gShowSplash = p.gShowSplash;
-            s.gSolvableOnly = p.gSolvableOnly;
-            s.gDealGradeFirst = p.gDealGradeFirst;
-            s.gDealGradeLast = p.gDealGradeLast;
-            s.gDeckCount = FGeneral->Packs();
-            s.gExpressionFont = p.gExpressionFont;
-        });
+        s.gExpressionHint = p.gExpressionHint;
+        s.gAutoDeal = p.gAutoDeal;
+        s.gToolbarHints = p.gToolbarHints;
+        s.gFlatButtons = p.gFlatButtons;
+        s.gShowSplash = p.gShowSplash;
+        s.gSolvableOnly = p.gSolvableOnly;
+        s.gDealGradeFirst = p.gDealGradeFirst;
+        s.gDealGradeLast = p.gDealGradeLast;
+        s.gDeckCount = FGeneral->Packs();
+        s.gExpressionFont = p.gExpressionFont;
         break;
     case TOptionsPage::Backgrounds:
-        FTargets.Settings->Change([&](TSettings& s) {
-            s.gFadeBackground = p.gFadeBackground;
-            s.gRandomBackgrounds = p.gRandomBackgrounds;
-            s.gBackgroundId = p.gBackgroundId;
-            s.gBackgroundColor = p.gBackgroundColor;
-        });
+        s.gFadeBackground = p.gFadeBackground;
+        s.gRandomBackgrounds = p.gRandomBackgrounds;
+        s.gBackgroundId = p.gBackgroundId;
+        s.gBackgroundColor = p.gBackgroundColor;
+        break;
+    case TOptionsPage::Cards:
+        s.gCardsId = p.gCardsId;
+        s.gRandomCards = p.gRandomCards;
+        break;
+    case TOptionsPage::Decks:
+        s.gRandomDecks = p.gRandomDecks;
+        s.gDecksId = p.gDecksId;
+        break;
+    case TOptionsPage::Sounds:
+        break;
+    }
+}
+
+void TFormOptions::PageApplied(TOptionsPage page)
+{
+    switch (page) {
+    case TOptionsPage::Backgrounds:
         FOptionTree->MarkChosenApplied(tpBackground);
         break;
     case TOptionsPage::Cards:
-        FTargets.Settings->Change([&](TSettings& s) {
-            s.gCardsId = p.gCardsId;
-            s.gRandomCards = p.gRandomCards;
-        });
         FOptionTree->MarkChosenApplied(tpCards);
         break;
     case TOptionsPage::Decks:
-        FTargets.Settings->Change([&](TSettings& s) {
-            s.gRandomDecks = p.gRandomDecks;
-            s.gDecksId = p.gDecksId;
-        });
         FOptionTree->MarkChosenApplied(tpDecks);
         break;
     case TOptionsPage::Sounds:
         if (FTargets.CommitSoundFlags) FTargets.CommitSoundFlags(FPending.Sounds);
+        break;
+    case TOptionsPage::General:
         break;
     }
     FApplied = true;

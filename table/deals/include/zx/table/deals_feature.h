@@ -33,7 +33,7 @@ private:
     void StartDaily();
     void ShowSummary(const TDailySummary& summary);
 
-    TFormMain* FWindow = nullptr;
+    ITableHost* FHost = nullptr;
     TTableModel* FModel = nullptr;
     std::unique_ptr<TDealsController> FController;
     std::int32_t FLastNumber = 0;

@@ -35,7 +35,7 @@ public:
 private:
     void Mark();
 
-    table::TFormMain* FWindow = nullptr;
+    table::ITableHost* FHost = nullptr;
     ui::TLanguageModules* FModules = nullptr;
     QMenu* FMenu = nullptr;
 };

@@ -22,7 +22,7 @@ public:
     void Execute(QAction& action, const table::TFeatureCommand& command) override;
 
 private:
-    table::TFormMain* FWindow = nullptr;
+    table::ITableHost* FHost = nullptr;
     table::TTableModel* FModel = nullptr;
     std::function<TSoundFlags()> FSoundFlags;
     std::function<void(const TSoundFlags&)> FCommitSoundFlags;

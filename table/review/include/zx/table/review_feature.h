@@ -43,7 +43,7 @@ private:
     void ApplyState();
     void Place();
 
-    TFormMain* FWindow = nullptr;
+    ITableHost* FHost = nullptr;
     std::unique_ptr<TReviewController> FController;
     TPlayedHandsModel* FRows = nullptr;
     QAction* FEntry = nullptr;

@@ -54,7 +54,7 @@ private:
     std::filesystem::path FFile;
     TCreateStatisticsDialog FFactory;
     bool FFactoryTried = false;
-    TFormMain* FWindow = nullptr;
+    ITableHost* FHost = nullptr;
     TTableModel* FModel = nullptr;
     std::unique_ptr<stats::TStatsRecorder> FRecorder;
     std::unique_ptr<stats::TStatsDb> FInfoDb; // Game Information's reads

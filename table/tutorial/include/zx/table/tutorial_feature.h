@@ -107,7 +107,7 @@ private:
     QWidget* OpeningBox(int pair) const;
     QWidget* ClosingBox(int pair) const;
 
-    TFormMain* FWindow = nullptr;
+    ITableHost* FHost = nullptr;
     TTableModel* FModel = nullptr;
     QAction* FEntry = nullptr;
     std::array<QAction*, 6> FSteps {};

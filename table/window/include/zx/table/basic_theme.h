@@ -39,14 +39,24 @@ public:
     // Composes the background at Size with the current settings (resize);
     // nothing when the picture already is exactly that.
     void Recompose(QSize size);
+    // True while the theme commits a random pick of its own to the settings.
+    bool Picking() const { return FPicking; }
 
     TThemeRandom Random;
 
 private:
+    template <class TEdit> void Pick(TEdit edit)
+    {
+        FPicking = true;
+        FSettings.Change(edit);
+        FPicking = false;
+    }
+
     TPictureTable& FPictures;
     const ui::TResourceModule& FModule;
     TCurrentSettings& FSettings;
     std::function<QSize()> FClientSize;
+    bool FPicking = false;
     // What was applied last; the first application always differs.
     int FLastBackgroundId = -1;
     std::int64_t FLastBackgroundColor = -10;

@@ -36,6 +36,11 @@ class THistMenu;
 namespace zx::table {
 
 class TBoardKeys;
+class TFormHost;
+class TPresence;
+class TRecentGames;
+class TStartSequence;
+class TTableSpeech;
 class TAnnouncer;
 class TBoxWidget;
 class TReadoutWidget;
@@ -70,12 +75,12 @@ public:
     // shows before it goes. Not run when the session ends without questions.
     void SetClosingSave(std::function<QString()> save) { FClosingSave = std::move(save); }
     // Writes the recent-files list now; false when it could not be written.
-    bool SaveRecentGames() { return SaveHistory(); }
+    bool SaveRecentGames();
 
     TTableModel& Model() { return *FModel; }
     TGameObjects& Objects() { return FObjects; }
     const TMainActions& Actions() const { return FActions; }
-    control::THistMenu& History() { return *FHistory; }
+    control::THistMenu& History();
     control::THelpWindow* HelpWindow() const;
     // The clock's timer (tests drive a faster one).
     void SetClockSource(ITimerSource& source);
@@ -94,11 +99,11 @@ public:
     // The start-up splash, closed by the first-run prompt. Once a splash is
     // coming (SplashComing), the offer of a kept game waits for it to close:
     // the splash never covers a question.
-    void SplashComing() { FSplashComing = true; }
+    void SplashComing();
     // A line a feature adds to Game Information (read each time the dialog
     // writes its texts); empty text: none.
     void SetGameInfoNote(std::function<QString()> note) { FGameInfoNote = std::move(note); }
-    void SetSplash(QWidget* splash) { FSplash = splash; }
+    void SetSplash(QWidget* splash);
     // The application went to this state (another program active, the
     // screen locked, hidden): a running game pauses while the player is away.
     void ApplicationStateChanged(Qt::ApplicationState state);
@@ -156,16 +161,14 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    friend class TFormHost;
+
     static std::span<const TActionRow> ActionTable();
     void CreateActions();
     void RunAction(const TActionRow& row);
     bool SwallowsMainAction(const TActionRow& row);
     void ConnectModel();
     void RepaintBoard();
-    void ShowReadout();
-    // A screen reader hears the outcome of an answer and a challenge's time.
-    void AnnounceOutcome(int answer, bool won);
-    void AnnounceTimeLeft();
     void ApplyActionStates();
     // The commands of the window's own action rows (main_commands.h).
     struct TCommands;
@@ -174,15 +177,7 @@ private:
     void LoadToolbarImages();
     void CreateBoardControls();
     void ApplyTexts();
-    void LoadHistory(QStringList& files);
-    bool SaveHistory();
-    void OfferKeptGame();
-    // The game goes on without hi-scores: the player is told once, when the
-    // start-up splash goes (the first-run prompt).
-    void ReportHiScoreProblem();
     void Finish();
-    // Pauses or resumes the game as the window and the application are now.
-    void FollowPresence();
 
     void LayoutBoard();
     void MoveBoard(QPoint origin);
@@ -200,10 +195,13 @@ private:
     TTableServices FServices;
     std::unique_ptr<TTableModel> FModel;
     TMainActions FActions;
+    std::unique_ptr<TFormHost> FHost;
     std::array<std::unique_ptr<ITableFeature>, FeatureKindCount> FFeatures;
-    control::THistMenu* FHistory = nullptr;
+    std::unique_ptr<TRecentGames> FRecent;
+    std::unique_ptr<TTableSpeech> FSpeech;
+    TPresence* FPresence = nullptr;
+    TStartSequence* FStart = nullptr;
     QPointer<control::THelpWindow> FHelp;
-    QPointer<QWidget> FSplash;
     std::function<QString()> FGameInfoNote;
 
     TTableWidget* FTable = nullptr;
@@ -218,10 +216,10 @@ private:
     std::array<QPushButton*, 4> FAnswerButtons {}; // Btn_Deal, Btn_Calculate, Btn_NoAnswer, Btn_GiveUp
     TReadoutWidget* FReadout = nullptr;
     TAnnouncer* FAnnouncer = nullptr;
-    std::int64_t FAnnouncedTime = -1; // the time left last announced
     TBoardKeys* FKeys = nullptr; // the keyboard and the accessible names of the board
     QToolBar* FToolBar = nullptr;
     QMenu* FFileMenu = nullptr;
+    QMenu* FToolsMenu = nullptr;
     QMenu* FGameTypeMenu = nullptr; // PopupMenuGameType
     QAction* FHistoryAfter = nullptr; // MenuItemHistoryAfter
     QActionGroup* FTypeGroup = nullptr;
@@ -239,22 +237,9 @@ private:
     QRect FMoveSource;
     TPauseAnimation FPause;
     int FFlightDelay = 10;
-    QStringList FLoadedHistory; // as read at start or last written
     std::function<QString()> FClosingSave;
-    bool FHiScoreProblemTold = false;
     bool FSessionEnding = false;
     bool FFinished = false;
-    bool FSplashComing = false;
-    bool FKeptOfferWaiting = false;
-    Qt::ApplicationState FAppState = Qt::ApplicationActive;
-    // A short wait before an absence counts: focus passing between the
-    // program's own windows leaves it inactive for a moment.
-    QTimer* FAwayCheck = nullptr;
 };
-
-// What the run keeps, written at the player's close: the recent games, the
-// sound flags (saveSounds) and the settings. Answers the player's message
-// for what could not be written (NotKeptMessage), empty when all was kept.
-QString SaveRunSettings(TFormMain& form, TGameObjects& objects, const std::function<bool()>& saveSounds);
 
 } // namespace zx::table

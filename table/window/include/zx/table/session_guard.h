@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 
@@ -18,6 +19,12 @@ class QSocketNotifier;
 namespace zx::table {
 
 class TFormMain;
+struct TGameObjects;
+
+// What the run keeps, written at the player's close: the recent games, the
+// sound flags (saveSounds) and the settings. Answers the player's message
+// for what could not be written (NotKeptMessage), empty when all was kept.
+QString SaveRunSettings(TFormMain& form, TGameObjects& objects, const std::function<bool()>& saveSounds);
 
 class TSessionGuard : public QObject {
     Q_OBJECT

@@ -1,10 +1,12 @@
 // A feature of the main window (review, tutorial, preferences, languages):
-// a small object installed into the window. It receives the model, the
-// table's services (their Dialogs is the dialog seam of the game commands)
-// and the actions it handles, and runs when one of them is triggered.
+// a small object installed into the window. It receives the host (what it
+// may use of the window), the model, the table's services (their Dialogs is
+// the dialog seam of the game commands) and the actions it handles, and runs
+// when one of them is triggered.
 #pragma once
 
 #include "zx/table/main_actions.h"
+#include "zx/table/table_host.h"
 #include "zx/table/table_model.h"
 
 #include <vector>
@@ -13,10 +15,8 @@ class QAction;
 
 namespace zx::table {
 
-class TFormMain;
-
 struct TFeatureContext {
-    TFormMain& Window;
+    ITableHost& Host;
     TTableModel& Model;
     const TTableServices& Services;
     // This feature's actions in the order of the window's table; the entry

@@ -31,9 +31,6 @@ struct TPreferencesTargets {
     const TResourceModule* Module = nullptr;
     std::function<TSoundFlags()> SoundFlags;
     std::function<void(const TSoundFlags&)> CommitSoundFlags;
-    // After Apply handed a page over: the table shows the change at once,
-    // behind the open dialog.
-    std::function<void()> Applied;
 };
 
 // The pages an Apply can hand over, one by one.
@@ -60,7 +57,7 @@ public:
     explicit TFormOptions(const TPreferencesTargets& targets, QWidget* parent = nullptr);
     ~TFormOptions() override;
 
-    // Copies one page's pending values into the settings (or the sound
+    // Commits one page's pending values to the settings (or the sound
     // flags) and marks the dialog's result: something was applied.
     void ApplyPage(TOptionsPage page);
     bool Applied() const { return FApplied; }
@@ -93,6 +90,10 @@ private:
     void ChooseFontColor();
     void RefreshPreview();
     void ApplyTexts();
+    // Copies one page's pending values into s (the sound page has none).
+    void TakePage(TOptionsPage page, TSettings& s) const;
+    // The tree marks the page's choice as applied; the sounds are committed.
+    void PageApplied(TOptionsPage page);
 
     TPreferencesTargets FTargets;
     TPendingOptions FPending;
@@ -122,7 +123,7 @@ private:
 };
 
 // Opens the dialog modally (through the dialog seam) and frees it; true when
-// any page was applied, so that the table is refreshed.
+// any page was applied. The table follows the settings' Changed signal.
 bool ShowPreferences(QWidget* parent, const TPreferencesTargets& targets);
 
 } // namespace zx::ui

@@ -1,9 +1,8 @@
-// TFormMain: what a screen reader reads of the game besides the controls'
-// names: the readout with its captions, the outcome of each answer, and a
-// challenge's time left at a few moments and its end.
-#include "zx/table/form_main.h"
+#include "table_speech.h"
 
 #include "table_widgets.h"
+
+#include "zx/table/table_model.h"
 
 #include <zx/scores/score_mng.h>
 
@@ -29,27 +28,36 @@ bool TimeLeftTold(std::int64_t seconds)
 
 } // namespace
 
-void TFormMain::ShowReadout()
+TTableSpeech::TTableSpeech(TTableModel& model, const TTableServices& services, TReadoutWidget* readout,
+    TAnnouncer* announcer)
+    : FModel(model)
+    , FServices(services)
+    , FReadout(readout)
+    , FAnnouncer(announcer)
+{
+}
+
+void TTableSpeech::ShowReadout()
 {
     if (!FReadout) return;
-    FReadout->SetTexts(FModel->TimeText(), FModel->WinLoseText(), QStringLiteral(" %1").arg(FModel->Score()));
+    FReadout->SetTexts(FModel.TimeText(), FModel.WinLoseText(), QStringLiteral(" %1").arg(FModel.Score()));
     // The texts are painted; a screen reader reads them, with their captions,
     // from the name (its change is reported).
     const auto& header = FServices.Scores->Header();
     const QString name = Tr(QT_TRANSLATE_NOOP("TAnnouncer", "Time %1, won %2, lost %3, score %4"))
-                             .arg(FModel->TimeText().trimmed())
+                             .arg(FModel.TimeText().trimmed())
                              .arg(header.Wins)
                              .arg(header.Puzzles - header.Wins)
-                             .arg(FModel->Score());
+                             .arg(FModel.Score());
     if (FReadout->accessibleName() != name) FReadout->setAccessibleName(name);
     AnnounceTimeLeft();
 }
 
-void TFormMain::AnnounceTimeLeft()
+void TTableSpeech::AnnounceTimeLeft()
 {
     if (!FAnnouncer || !scores::IsChallenge(FServices.Scores->GameType())) return;
-    const std::int64_t left = FModel->GameTime();
-    if (!FModel->Running() || FModel->TutorialRunning()) {
+    const std::int64_t left = FModel.GameTime();
+    if (!FModel.Running() || FModel.TutorialRunning()) {
         FAnnouncedTime = -1;
         return;
     }
@@ -65,16 +73,16 @@ void TFormMain::AnnounceTimeLeft()
     }
 }
 
-void TFormMain::AnnounceOutcome(int answer, bool won)
+void TTableSpeech::AnnounceOutcome(int answer, bool won)
 {
     if (!FAnnouncer) return;
-    const int solutions = FServices.Solver->SolutionCount(FModel->SolutionSetId());
+    const int solutions = FServices.Solver->SolutionCount(FModel.SolutionSetId());
     QString text;
     switch (answer) {
     case 1:
         if (won) {
-            TExpressionBoard board = FModel->Board();
-            const TBoardTexts texts = board.BuildExpression(*FServices.Evaluator, FModel->SignTexts());
+            TExpressionBoard board = FModel.Board();
+            const TBoardTexts texts = board.BuildExpression(*FServices.Evaluator, FModel.SignTexts());
             text = Tr(QT_TRANSLATE_NOOP("TAnnouncer", "Won: %1"))
                        .arg(texts.Display + QStringLiteral(" = ") + QString::fromStdString(texts.Value));
         } else {
