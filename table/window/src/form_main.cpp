@@ -341,8 +341,6 @@ void TFormMain::showEvent(QShowEvent* event)
     TableResized();
 }
 
-}
-
 // ---- The view: texts and actions ----------------------------------------------
 
 void TFormMain::ApplyActionStates()

@@ -59,7 +59,7 @@ TEST_F(HostFeatures, TheHintActionFollowsTheHandAndAPressTakesAHint)
     StartGame();
     ASSERT_TRUE(Model->HandOpen());
     EXPECT_TRUE(hint->isEnabled());
-    Installed->Execute(*hint, 0);
+    Installed->Execute(*hint, TEntryCommand::Open);
     EXPECT_EQ(Model->HintsUsed(), 1);
     EXPECT_FALSE(Model->HintText().isEmpty());
     Model->ActionAnswer(3);
@@ -86,7 +86,7 @@ TEST_F(HostFeatures, ANumberedDealIsAskedForOverTheHostAndPlayed)
         packs->setValue(2);
         return int(QDialog::Accepted);
     });
-    Installed->Execute(*Actions.at(0), 0);
+    Installed->Execute(*Actions.at(0), TDealsCommand::Numbered);
     Drain();
     EXPECT_EQ(parent, &Host.Window) << "the dialog belongs to the host's window";
     const scores::TDealMark deal = scores::DealOf(Mng->Header());
@@ -95,7 +95,7 @@ TEST_F(HostFeatures, ANumberedDealIsAskedForOverTheHostAndPlayed)
     EXPECT_TRUE(Model->Title().contains(QStringLiteral("4711"))) << Model->Title().toStdString();
     // Cancel keeps the game that runs.
     Seam.AnswerDialog([](QDialog&) { return int(QDialog::Rejected); });
-    Installed->Execute(*Actions.at(0), 0);
+    Installed->Execute(*Actions.at(0), TDealsCommand::Numbered);
     Drain();
     EXPECT_EQ(scores::DealOf(Mng->Header()).Number, 4711);
     EXPECT_EQ(Seam.UnexpectedCount(), 0);
