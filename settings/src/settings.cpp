@@ -18,8 +18,7 @@ namespace {
 
 namespace table = settings_table;
 
-template <class>
-inline constexpr bool AlwaysFalse = false;
+template <class> inline constexpr bool AlwaysFalse = false;
 
 // An 8-byte IEEE double, little-endian; any other length, or a value that
 // is not a finite number, counts as missing.
@@ -52,8 +51,7 @@ public:
     {
     }
 
-    template <class T>
-    void operator()(const table::TDword<T>& row, T& value) const
+    template <class T> void operator()(const table::TDword<T>& row, T& value) const
     {
         value = row.Default;
         const std::optional<std::uint32_t> stored = FKey.readDword(row.Name);
@@ -89,8 +87,7 @@ public:
     {
     }
 
-    template <class T>
-    void operator()(const table::TDword<T>& row, const T& now, const T& was) const
+    template <class T> void operator()(const table::TDword<T>& row, const T& now, const T& was) const
     {
         if (now != was) FKey.writeDword(row.Name, static_cast<std::uint32_t>(now));
     }

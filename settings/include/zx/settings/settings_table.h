@@ -17,8 +17,7 @@ namespace zx::settings_table {
 
 // A REG_DWORD of member type T. Rule: what a stored DWORD becomes, nullopt
 // for the default; without a rule the DWORD is taken as it is.
-template <class T>
-struct TDword {
+template <class T> struct TDword {
     std::string_view Name;
     T Default;
     std::optional<T> (*Rule)(std::uint32_t stored) = nullptr;
@@ -45,8 +44,7 @@ struct TText {
     std::string_view Default;
 };
 
-template <std::int32_t Low, std::int32_t High>
-std::optional<std::int32_t> Within(std::uint32_t stored)
+template <std::int32_t Low, std::int32_t High> std::optional<std::int32_t> Within(std::uint32_t stored)
 {
     const auto value = static_cast<std::int32_t>(stored);
     if (value < Low || value > High) return std::nullopt;
@@ -85,8 +83,7 @@ inline std::optional<std::uint32_t> FontStyle(std::uint32_t stored)
 // them). The rules here judge one value alone; what depends on several
 // (the background's picture and colour, the practice's grades) is settled
 // after loading by SettleLoadedSettings.
-template <class Visit, class... S>
-void ForEachSetting(Visit&& visit, S&... settings)
+template <class Visit, class... S> void ForEachSetting(Visit&& visit, S&... settings)
 {
     const TExpressionFont font;
     visit(TDword<std::int32_t> {"Backgrounds ID", 0}, settings.gBackgroundId...);
@@ -108,7 +105,8 @@ void ForEachSetting(Visit&& visit, S&... settings)
     visit(TFlag {"Show Splash", true}, settings.gShowSplash...);
     visit(TText {"Font Name", font.Name}, settings.gExpressionFont.Name...);
     visit(TDword<std::int32_t> {"Font Size", font.Size, FontSize}, settings.gExpressionFont.Size...);
-    visit(TDword<std::uint8_t> {"Font Charset", font.Charset, FontCharset}, settings.gExpressionFont.Charset...);
+    visit(TDword<std::uint8_t> {"Font Charset", font.Charset, FontCharset},
+        settings.gExpressionFont.Charset...);
     visit(TDword<std::uint32_t> {"Font Style", font.Style, FontStyle}, settings.gExpressionFont.Style...);
     visit(TDword<TColorRef> {"Font Color", font.Color}, settings.gExpressionFont.Color...);
     visit(TDword<std::int32_t> {"Decks", DefaultDeckCount, Within<1, 5>}, settings.gDeckCount...);
