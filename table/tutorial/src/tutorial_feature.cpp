@@ -4,6 +4,7 @@
 #include "tutorial_panel.h"
 
 #include "zx/table/form_main.h"
+#include "zx/table/panel_bar.h"
 #include "zx/table/pictures.h"
 #include "zx/table/tutorial_script.h"
 
@@ -28,15 +29,9 @@ constexpr int TextMargin = 16;
 
 QToolBar* MakeBar(QWidget* parent, const char* name)
 {
-    auto* bar = new QToolBar(parent);
-    bar->setObjectName(QString::fromLatin1(name));
-    bar->setIconSize(QSize(20, 20));
-    bar->setMovable(false);
-    bar->setFloatable(false);
+    QToolBar* bar = MakePanelBar(parent, name, QStringLiteral("palette(tooltip-base)"));
     // The bars fill their background with their own colour, the panel's.
     bar->setAutoFillBackground(true);
-    bar->setStyleSheet(QStringLiteral("QToolBar { background: palette(tooltip-base); border: 0; padding: 0; "
-                                      "spacing: 0; } QToolButton { min-width: 23px; min-height: 22px; }"));
     return bar;
 }
 
