@@ -17,13 +17,6 @@ Q_LOGGING_CATEGORY(lcHands, "zx.table.hands", QtInfoMsg)
 
 namespace zx::table {
 
-namespace {
-
-// The fixed hand the tutorial deals: heart A, club 2, diamond 3, spade 6.
-constexpr std::array<int, 4> TutorialHand {27, 2, 16, 45};
-
-} // namespace
-
 TTableModel::TTableModel(const TTableServices& services, ITableView& view, QObject* parent)
     : QObject(parent)
     , FServices(services)
@@ -230,7 +223,7 @@ std::intptr_t TTableModel::Deal()
         const bool chosen = !range.Full();
         if (!chosen) FSolvableShoe.Clear();
         if (!TutorialRunning() && !chosen && !plan && cards.Count() < 4) newPack();
-        std::array<int, 4> codes = TutorialHand;
+        std::array<int, 4> codes = TutorialCodes;
         if (plan) {
             // The deal has no more hands (the daily deal's ten are dealt).
             if (cards.Count() < 4 && !LoadDealShoe(FDealShoe + 1)) return 0;

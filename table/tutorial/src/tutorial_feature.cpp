@@ -41,21 +41,20 @@ TTutorialFeature::TTutorialFeature() = default;
 
 TTutorialFeature::~TTutorialFeature()
 {
-    // A demonstration still waiting finds the feature gone and stops.
-    ++FGeneration;
-    if (FModel) FModel->SetTutorial(nullptr);
+    Uncover();
 }
 
 void TTutorialFeature::Install(TFeatureContext& context)
 {
+    // The window: its model, actions, table, boxes, pictures and its end.
     FWindow = &context.Window;
     FModel = &context.Model;
     FEntry = context.Actions.at(0);
     for (int i = 0; i < 6; ++i) FSteps[i] = context.Actions.at(1 + i);
+    FController = std::make_unique<TTutorialController>(*FModel, static_cast<ITutorialView&>(*this));
     FPointer = std::make_unique<TDemoPointer>(FWindow);
     CreatePanel();
     LoadPictures();
-    FModel->SetTutorial(this);
     ApplyStepTips();
 
     // Esc without Shift closes the tutorial.
@@ -63,10 +62,10 @@ void TTutorialFeature::Install(TFeatureContext& context)
     FEscape->setContext(Qt::WindowShortcut);
     FEscape->setEnabled(false);
     connect(FEscape, &QShortcut::activated, this, [this] {
-        if (Running()) FSteps[tagClose]->trigger();
+        if (Running()) FSteps[ttClose]->trigger();
     });
     // The window closing cuts a demonstration short.
-    connect(FWindow, &TFormMain::Finished, this, [this] { ++FGeneration; });
+    connect(FWindow, &TFormMain::Finished, this, [this] { FController->WindowFinished(); });
     // The panel follows the board.
     if (QWidget* card = FWindow->CardBox(0)) card->installEventFilter(this);
     FWindow->Table()->installEventFilter(this);
@@ -92,9 +91,9 @@ void TTutorialFeature::CreatePanel()
     FNote->hide();
     FPanel->SetKeyHandler([this](int key) { return StepKey(key); });
     FCloseBar = MakeBar(FPanel, "ToolBarTutorClose");
-    FCloseBar->addAction(FSteps[tagClose]);
+    FCloseBar->addAction(FSteps[ttClose]);
     FStepBar = MakeBar(FPanel, "ToolBarTutorial");
-    for (int t = tagFirst; t <= tagReplay; ++t) FStepBar->addAction(FSteps[t]);
+    for (int t = ttFirst; t <= ttReplay; ++t) FStepBar->addAction(FSteps[t]);
 }
 
 void TTutorialFeature::LoadPictures()
@@ -116,10 +115,10 @@ void TTutorialFeature::LoadPictures()
     static constexpr TIconStrip CloseStrips[] = {{117, QIcon::Normal}, {116, QIcon::Active}};
     std::array<QIcon, 6> icons;
     for (const TIconStrip& strip : StepStrips) AddStripIcons(*module, strip, 20, icons);
-    for (int t = tagFirst; t <= tagReplay; ++t) FSteps[t]->setIcon(icons[t]);
+    for (int t = ttFirst; t <= ttReplay; ++t) FSteps[t]->setIcon(icons[t]);
     std::array<QIcon, 6> closeIcons;
     for (const TIconStrip& strip : CloseStrips) AddStripIcons(*module, strip, 20, closeIcons);
-    FSteps[tagClose]->setIcon(closeIcons[tagClose]);
+    FSteps[ttClose]->setIcon(closeIcons[ttClose]);
 }
 
 void TTutorialFeature::ForceDrawnPointer(bool on)
@@ -134,46 +133,26 @@ QWidget* TTutorialFeature::Panel() const
 
 bool TTutorialFeature::Running() const
 {
-    return FPanel && !FPanel->isHidden();
-}
-
-bool TTutorialFeature::WantsStart() const
-{
-    return Running() && FStep == DealStep;
+    return FController && FController->Running();
 }
 
 void TTutorialFeature::Execute(QAction& action, int tag)
 {
     if (&action == FEntry)
-        StartFromHelp();
+        FController->StartFromHelp();
     else if (Running())
-        OnTutorialExecute(tag);
+        FController->Execute(tag);
 }
 
-void TTutorialFeature::StartFromHelp()
+void TTutorialFeature::ShowPanel(bool shown)
 {
-    if (FModel->ReviewMode()) {
-        FModel->SetReviewMode(false);
-        FModel->ShowBoard(false);
-    }
-    // Ends a running game properly, after the player agreed (the high word
-    // asks); No leaves the game as it was.
-    if (FModel->Send(gcStopGame, std::intptr_t {1} << 16) != 0) StartTutorial(true);
-}
-
-void TTutorialFeature::StartTutorial(bool show)
-{
-    ++FGeneration;
-    SetStepShortcuts(show);
-    if (!show) {
+    SetStepShortcuts(shown);
+    if (!shown) {
         FPanel->hide();
         FEscape->setEnabled(false);
         return;
     }
     LayoutTutorialPanel();
-    FStepDone = true;
-    FStep = -1;
-    OnTutorialExecute(tagFirst);
     FPanel->show();
     FPanel->raise();
     // The keyboard goes to the panel: its keys step through the tutorial.
@@ -181,68 +160,21 @@ void TTutorialFeature::StartTutorial(bool show)
     FEscape->setEnabled(true);
 }
 
-void TTutorialFeature::OnTutorialExecute(int tag)
-{
-    int k = -1;
-    switch (tag) {
-    case tagFirst:
-        k = 0;
-        break;
-    case tagPrev:
-        k = FStep - 1;
-        break;
-    case tagNext:
-        k = FStep + 1;
-        break;
-    case tagLast:
-        k = LastTutorialStep;
-        break;
-    case tagReplay:
-        RunStep(FStep + 1);
-        break;
-    case tagClose:
-        Close();
-        break;
-    default:
-        break;
-    }
-    if (k < 0 || k == FStep) return;
-    // Back always goes; on only when the step's task is done. A
-    // demonstration still playing is cut short by moving on.
-    const bool forward = k > FStep;
-    if (!RunStep(-(FStep + 1)) && forward && AdvancesOnTask(FStep)) {
-        ShowStillToDo(FStep);
-        return;
-    }
-    const QPointer<TTutorialFeature> self(this);
-    const int from = FStep;
-    if (!PrepareStep(from, std::clamp(k, 0, LastTutorialStep)) || !self || FStep != from) return;
-    FStep = std::clamp(k, 0, LastTutorialStep);
-    ApplyStepActions();
-    ShowStepTexts();
-    RunStep(FStep + 1);
-}
-
-void TTutorialFeature::Close()
-{
-    StartTutorial(false);
-    FModel->CloseTutorialTable();
-}
-
 void TTutorialFeature::ApplyStepActions()
 {
-    FSteps[tagFirst]->setEnabled(FStep > 0);
-    FSteps[tagPrev]->setEnabled(FStep > 0);
-    FSteps[tagNext]->setEnabled(FStep < LastTutorialStep);
-    FSteps[tagLast]->setEnabled(FStep < LastTutorialStep);
+    FSteps[ttFirst]->setEnabled(FController->CanGoBack());
+    FSteps[ttPrev]->setEnabled(FController->CanGoBack());
+    FSteps[ttNext]->setEnabled(FController->CanGoOn());
+    FSteps[ttLast]->setEnabled(FController->CanGoOn());
 }
 
-void TTutorialFeature::ShowStepTexts()
+void TTutorialFeature::ShowStep(int step)
 {
-    if (FStep < 0) return;
-    FTitle->setText(ui::LoadStr(TutorialTitleId(FStep)));
+    ApplyStepActions();
+    if (step < 0) return;
+    FTitle->setText(ui::LoadStr(TutorialTitleId(step)));
     FTitle->adjustSize();
-    FText->setText(ui::LoadStr(TutorialTextId(FStep)));
+    FText->setText(ui::LoadStr(TutorialTextId(step)));
     FNote->clear();
     FNote->hide();
     // What a screen reader says when the panel has the keyboard.
@@ -250,47 +182,18 @@ void TTutorialFeature::ShowStepTexts()
     FPanel->setAccessibleDescription(FText->text());
 }
 
+void TTutorialFeature::ShowNote(const QString& note)
+{
+    FNote->setText(note);
+    FNote->show();
+}
+
 void TTutorialFeature::LanguageChanged()
 {
     ApplyStepTips();
     if (!Running()) return;
     LayoutTutorialPanel();
-    ApplyStepActions();
-    ShowStepTexts();
-}
-
-bool TTutorialFeature::TaskMet(int step) const
-{
-    return TutorialTaskMet(step, {FModel->Board(), FModel->Running()});
-}
-
-void TTutorialFeature::AutoAdvance()
-{
-    if (!Running() || FPreparing) return;
-    const int step = FStep;
-    const bool go = step == DealStep || (AdvancesOnTask(step) && TaskMet(step))
-        || (step == OkStep && !FModel->ActionEnabled(TAction::Ok));
-    if (!go) return;
-    const QPointer<TTutorialFeature> self(this);
-    WaitPumpingEvents(100 * FWaitPercent / 100);
-    if (!self || !Running() || FStep != step) return;
-    // Moves on only if the step's task test passes.
-    FSteps[tagNext]->trigger();
-}
-
-void TTutorialFeature::AnswerAction(int tag)
-{
-    // Only OK at its step does anything, and it judges nothing.
-    if (tag != 1 || FStep != OkStep) return;
-    ShowWin();
-    AutoAdvance();
-}
-
-void TTutorialFeature::ShowWin()
-{
-    FModel->SetAnswerActionsEnabled(false);
-    FModel->ShowOutcome(true);
-    FModel->SetActionEnabled(TAction::Deal, true);
+    ShowStep(FController->Step());
 }
 
 void TTutorialFeature::LayoutTutorialPanel()
@@ -316,7 +219,8 @@ void TTutorialFeature::LayoutTutorialPanel()
         FText->setText(ui::LoadStr(TutorialTextId(step)));
         textHeight = std::max(textHeight, FText->heightForWidth(textWidth));
     }
-    FText->setText(FStep >= 0 ? ui::LoadStr(TutorialTextId(FStep)) : QString());
+    const int step = FController->Step();
+    FText->setText(step >= 0 ? ui::LoadStr(TutorialTextId(step)) : QString());
     FCloseBar->adjustSize();
     FCloseBar->move(width - FCloseBar->width() - 9, 1);
     FTitle->move(TextMargin, 8);

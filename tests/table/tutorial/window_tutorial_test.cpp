@@ -27,7 +27,7 @@ protected:
         FTutorial = feature.get();
         ASSERT_TRUE(Form->InstallFeature(std::move(feature)));
         // The demonstrations' waits at a twentieth of their length.
-        FTutorial->SetWaitPercent(5);
+        FTutorial->Controller()->SetWaitPercent(5);
         Settle();
     }
 
@@ -38,7 +38,7 @@ protected:
     }
 
     TTutorialFeature& Tutorial() { return *FTutorial; }
-    int Step() const { return FTutorial->TutorialStep(); }
+    int Step() const { return FTutorial->Controller()->Step(); }
     bool PanelShown() const { return FTutorial->Panel()->isVisible(); }
     QString ShownTitle() const { return FTutorial->TitleLabel()->text(); }
     QString ShownText() const { return FTutorial->TextLabel()->text(); }
