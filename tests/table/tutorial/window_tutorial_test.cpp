@@ -638,13 +638,7 @@ TEST_F(WindowTutorial, CloseClearsTheTableAndKeepsThePreviousRecordForReview)
     Trigger(Acts().ActionGameGo);
     Settle();
     EXPECT_TRUE(Model().Running());
-    ASSERT_TRUE(WaitFor([&] { return Step() == 4; }, 5000))
-        << Model().Running() << " " << Model().HandOpen() << [&] {
-               std::string all;
-               for (const auto& r : Seam.Requests())
-                   all += " [" + r.Text.toStdString() + "]" + (r.Unexpected ? "!" : "");
-               return all;
-           }();
+    ASSERT_TRUE(WaitFor([&] { return Step() == 4; }, 5000)) << "the tutorial hand was not dealt";
     Trigger(Acts().ActionTutorClose);
     Settle();
     EXPECT_FALSE(PanelShown());
@@ -709,12 +703,6 @@ TEST_F(WindowTutorial, PanelIsLaidOutAgainOnResizeAndStaysOnScreenAt640x480)
     Shot("tutorial-640x480");
 }
 
-} // namespace
-} // namespace zx::table::test
-
-namespace zx::table::test {
-namespace {
-
 // The start of a run: the splash, then the offer of the tutorial.
 struct TStartCase {
     const char* Name;
@@ -773,12 +761,6 @@ INSTANTIATE_TEST_SUITE_P(Runs, WindowStartup,
         TStartCase {"NotTheFirstRun", true, false, QMessageBox::Yes, false, false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-} // namespace
-} // namespace zx::table::test
-
-namespace zx::table::test {
-namespace {
-
 TEST_F(WindowTutorial, BlinkingCoversTheBoxesInvertedThenPlain)
 {
     ReachStep(13);
@@ -801,12 +783,6 @@ TEST_F(WindowTutorial, BlinkingCoversTheBoxesInvertedThenPlain)
     EXPECT_GT(inverted, 0) << "and shown inverted";
     EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("BlinkCover")), nullptr) << "the covers go afterwards";
 }
-
-} // namespace
-} // namespace zx::table::test
-
-namespace zx::table::test {
-namespace {
 
 // Notes, for every message, whether the start-up splash was on screen.
 class TSplashWatchingSeam : public ui::TScriptedDialogSeam {
