@@ -156,8 +156,7 @@ void TTutorialController::ShowStillToDo(int step)
 {
     const char* task = TutorialStepAt(step).StillToDo;
     if (!task) return;
-    const QString note
-        = QCoreApplication::translate("TTutorialFeature", QT_TRANSLATE_NOOP("TTutorialFeature", "Still to do: %1"));
+    const QString note = QCoreApplication::translate("TTutorialFeature", "Still to do: %1");
     FView.ShowNote(note.arg(QCoreApplication::translate(TutorialContext, task)));
 }
 
