@@ -745,7 +745,9 @@ TEST_P(WindowStartup, SplashGoesAndTheFirstRunOffersTheTutorial)
     } watch;
     Form->installEventFilter(&watch);
     PostStartupSplash(*Form, 0);
-    if (c.ShowSplash) ASSERT_TRUE(WaitFor([&] { return watch.Shown; }, 5000));
+    if (c.ShowSplash) {
+        ASSERT_TRUE(WaitFor([&] { return watch.Shown; }, 5000));
+    }
     EXPECT_TRUE(WaitFor([&] { return !Form->findChild<QWidget*>(QStringLiteral("StartupSplash")); }, 5000))
         << "the prompt closes the splash";
     Settle();
