@@ -262,10 +262,10 @@ protected:
         auto tutorial = std::make_unique<TTutorialFeature>();
         FTutorial = tutorial.get();
         ASSERT_TRUE(Form->InstallFeature(std::move(tutorial)));
-        FTutorial->SetWaitPercent(5);
+        FTutorial->Controller()->SetWaitPercent(5);
         Settle();
     }
-    int Step() const { return FTutorial->TutorialStep(); }
+    int Step() const { return FTutorial->Controller()->Step(); }
     // The step actions' enabled states as the panel's buttons show them.
     std::vector<bool> ButtonsEnabled() const
     {
@@ -281,7 +281,7 @@ protected:
         Form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
         QTest::keyClick(Form.get(), Qt::Key_F2);
-        ASSERT_TRUE(WaitFor([this] { return FTutorial->Running(); }, 5000));
+        ASSERT_TRUE(WaitFor([this] { return FTutorial->Controller()->Running(); }, 5000));
         for (int i = 0; i < 3; ++i) Trigger(Acts().ActionTutorNext);
         QTest::keyClick(Form.get(), Qt::Key_F4);
         ASSERT_TRUE(WaitFor([this] { return Step() == 4; }, 5000));

@@ -237,6 +237,7 @@ public:
     std::vector<std::pair<int, int>> ShoeFlights; // dealt index, slot
     std::vector<std::array<int, 3>> SwapFlights; // dealt index, from, to
     std::vector<bool> Outcomes;
+    bool OutcomeShowing = false; // shown and not hidden since
     int PauseShown = 0, PauseHidden = 0, PauseSteps = 0, Moves = 0;
     std::optional<bool> BoardVisible;
     QString Title;
@@ -253,8 +254,16 @@ public:
         SwapFlights.push_back({dealtIndex, from, to});
         Flight();
     }
-    void ShowOutcomePicture(bool won) override { Outcomes.push_back(won); }
-    void HideMove() override { ++Moves; }
+    void ShowOutcomePicture(bool won) override
+    {
+        Outcomes.push_back(won);
+        OutcomeShowing = true;
+    }
+    void HideMove() override
+    {
+        ++Moves;
+        OutcomeShowing = false;
+    }
     void WaitPumping(int) override { QCoreApplication::processEvents(); }
     void ShowPausePicture() override { ++PauseShown; }
     void HidePausePicture() override { ++PauseHidden; }

@@ -22,9 +22,6 @@ namespace zx::table {
 
 namespace {
 
-// The fixed hand the tutorial deals: heart A, club 2, diamond 3, spade 6.
-constexpr std::array<int, 4> TutorialHand {27, 2, 16, 45};
-
 // A command's argument that names a hand or a solution by its index.
 bool IndexArgument(std::intptr_t arg)
 {
@@ -243,7 +240,7 @@ std::intptr_t TTableModel::Deal()
         const bool chosen = !range.Full();
         if (!chosen) FSolvableShoe.Clear();
         if (!TutorialRunning() && !chosen && !plan && cards.Count() < 4) newPack();
-        std::array<int, 4> codes = TutorialHand;
+        std::array<int, 4> codes = TutorialCodes;
         if (plan) {
             // The deal has no more hands (the daily deal's ten are dealt).
             if (cards.Count() < 4 && !LoadDealShoe(FDealShoe + 1)) return 0;

@@ -1,5 +1,6 @@
 #include "zx/table/review_feature.h"
 
+#include "zx/table/panel_bar.h"
 #include "zx/table/pictures.h"
 
 #include <zx/ui/picture.h>
@@ -131,14 +132,7 @@ void TReviewFeature::Install(TFeatureContext& context)
         if (!handled) FController->ShowRow(index.row());
     });
 
-    FBar = new QToolBar(table);
-    FBar->setObjectName(QStringLiteral("ToolBarLearn"));
-    FBar->setIconSize(QSize(20, 20));
-    FBar->setMovable(false);
-    FBar->setFloatable(false);
-    FBar->setStyleSheet(
-        QStringLiteral("QToolBar#ToolBarLearn { background: #FFF8DC; border: 0; padding: 0; spacing: 0; }"
-                       "QToolButton { min-width: 23px; min-height: 22px; }"));
+    FBar = MakePanelBar(table, "ToolBarLearn", QStringLiteral("#FFF8DC"));
     for (QAction* action : FLearn) FBar->addAction(action);
     FBar->hide();
 

@@ -3,6 +3,7 @@
 #include "demo_pointer.h"
 #include "tutorial_panel.h"
 
+#include "zx/table/panel_bar.h"
 #include "zx/table/pictures.h"
 #include "zx/table/tutorial_script.h"
 
@@ -27,15 +28,9 @@ constexpr int TextMargin = 16;
 
 QToolBar* MakeBar(QWidget* parent, const char* name)
 {
-    auto* bar = new QToolBar(parent);
-    bar->setObjectName(QString::fromLatin1(name));
-    bar->setIconSize(QSize(20, 20));
-    bar->setMovable(false);
-    bar->setFloatable(false);
+    QToolBar* bar = MakePanelBar(parent, name, QStringLiteral("palette(tooltip-base)"));
     // The bars fill their background with their own colour, the panel's.
     bar->setAutoFillBackground(true);
-    bar->setStyleSheet(QStringLiteral("QToolBar { background: palette(tooltip-base); border: 0; padding: 0; "
-                                      "spacing: 0; } QToolButton { min-width: 23px; min-height: 22px; }"));
     return bar;
 }
 
@@ -45,21 +40,20 @@ TTutorialFeature::TTutorialFeature() = default;
 
 TTutorialFeature::~TTutorialFeature()
 {
-    // A demonstration still waiting finds the feature gone and stops.
-    ++FGeneration;
-    if (FModel) FModel->SetTutorial(nullptr);
+    Uncover();
 }
 
 void TTutorialFeature::Install(TFeatureContext& context)
 {
+    // The window: its model, actions, table, boxes, pictures and its end.
     FHost = &context.Host;
     FModel = &context.Model;
     FEntry = context.Actions.at(0);
     for (int i = 0; i < 6; ++i) FSteps[i] = context.Actions.at(1 + i);
+    FController = std::make_unique<TTutorialController>(*FModel, static_cast<ITutorialView&>(*this));
     FPointer = std::make_unique<TDemoPointer>(FHost->DialogParent());
     CreatePanel();
     LoadPictures();
-    FModel->SetTutorial(this);
     ApplyStepTips();
 
     // Esc without Shift closes the tutorial.
@@ -67,10 +61,10 @@ void TTutorialFeature::Install(TFeatureContext& context)
     FEscape->setContext(Qt::WindowShortcut);
     FEscape->setEnabled(false);
     connect(FEscape, &QShortcut::activated, this, [this] {
-        if (Running()) FSteps[tagClose]->trigger();
+        if (Running()) FSteps[ttClose]->trigger();
     });
     // The window closing cuts a demonstration short.
-    FHost->WhenFinished(this, [this] { ++FGeneration; });
+    FHost->WhenFinished(this, [this] { FController->WindowFinished(); });
     // The panel follows the board.
     if (QWidget* card = FHost->Place(TTablePlace::Card, 0)) card->installEventFilter(this);
     FHost->Place(TTablePlace::Table)->installEventFilter(this);
@@ -96,9 +90,9 @@ void TTutorialFeature::CreatePanel()
     FNote->hide();
     FPanel->SetKeyHandler([this](int key) { return StepKey(key); });
     FCloseBar = MakeBar(FPanel, "ToolBarTutorClose");
-    FCloseBar->addAction(FSteps[tagClose]);
+    FCloseBar->addAction(FSteps[ttClose]);
     FStepBar = MakeBar(FPanel, "ToolBarTutorial");
-    for (int t = tagFirst; t <= tagReplay; ++t) FStepBar->addAction(FSteps[t]);
+    for (int t = ttFirst; t <= ttReplay; ++t) FStepBar->addAction(FSteps[t]);
 }
 
 void TTutorialFeature::LoadPictures()
@@ -120,10 +114,10 @@ void TTutorialFeature::LoadPictures()
     static constexpr TIconStrip CloseStrips[] = {{117, QIcon::Normal}, {116, QIcon::Active}};
     std::array<QIcon, 6> icons;
     for (const TIconStrip& strip : StepStrips) AddStripIcons(*module, strip, 20, icons);
-    for (int t = tagFirst; t <= tagReplay; ++t) FSteps[t]->setIcon(icons[t]);
+    for (int t = ttFirst; t <= ttReplay; ++t) FSteps[t]->setIcon(icons[t]);
     std::array<QIcon, 6> closeIcons;
     for (const TIconStrip& strip : CloseStrips) AddStripIcons(*module, strip, 20, closeIcons);
-    FSteps[tagClose]->setIcon(closeIcons[tagClose]);
+    FSteps[ttClose]->setIcon(closeIcons[ttClose]);
 }
 
 void TTutorialFeature::ForceDrawnPointer(bool on)
@@ -138,54 +132,26 @@ QWidget* TTutorialFeature::Panel() const
 
 bool TTutorialFeature::Running() const
 {
-    return FPanel && !FPanel->isHidden();
+    return FController && FController->Running();
 }
 
-bool TTutorialFeature::WantsStart() const
+void TTutorialFeature::Execute(QAction& action, int tag)
 {
-    return Running() && FStep == DealStep;
+    if (&action == FEntry)
+        FController->StartFromHelp();
+    else if (Running())
+        FController->Execute(tag);
 }
 
-void TTutorialFeature::Execute(QAction&, const TFeatureCommand& command)
+void TTutorialFeature::ShowPanel(bool shown)
 {
-    static constexpr std::pair<TTutorialCommand, TTag> Steps[] = {{TTutorialCommand::First, tagFirst},
-        {TTutorialCommand::Previous, tagPrev}, {TTutorialCommand::Next, tagNext},
-        {TTutorialCommand::Last, tagLast}, {TTutorialCommand::Replay, tagReplay},
-        {TTutorialCommand::Close, tagClose}};
-    const TTutorialCommand step = std::get<TTutorialCommand>(command);
-    if (step == TTutorialCommand::Start) {
-        StartFromHelp();
-        return;
-    }
-    if (!Running()) return;
-    for (const auto& [which, tag] : Steps)
-        if (which == step) OnTutorialExecute(tag);
-}
-
-void TTutorialFeature::StartFromHelp()
-{
-    if (FModel->ReviewMode()) {
-        FModel->SetReviewMode(false);
-        FModel->ShowBoard(false);
-    }
-    // Ends a running game properly, after the player agreed (the high word
-    // asks); No leaves the game as it was.
-    if (FModel->Send(gcStopGame, std::intptr_t {1} << 16) != 0) StartTutorial(true);
-}
-
-void TTutorialFeature::StartTutorial(bool show)
-{
-    ++FGeneration;
-    SetStepShortcuts(show);
-    if (!show) {
+    SetStepShortcuts(shown);
+    if (!shown) {
         FPanel->hide();
         FEscape->setEnabled(false);
         return;
     }
     LayoutTutorialPanel();
-    FStepDone = true;
-    FStep = -1;
-    OnTutorialExecute(tagFirst);
     FPanel->show();
     FPanel->raise();
     // The keyboard goes to the panel: its keys step through the tutorial.
@@ -193,68 +159,21 @@ void TTutorialFeature::StartTutorial(bool show)
     FEscape->setEnabled(true);
 }
 
-void TTutorialFeature::OnTutorialExecute(int tag)
-{
-    int k = -1;
-    switch (tag) {
-    case tagFirst:
-        k = 0;
-        break;
-    case tagPrev:
-        k = FStep - 1;
-        break;
-    case tagNext:
-        k = FStep + 1;
-        break;
-    case tagLast:
-        k = LastTutorialStep;
-        break;
-    case tagReplay:
-        RunStep(FStep + 1);
-        break;
-    case tagClose:
-        Close();
-        break;
-    default:
-        break;
-    }
-    if (k < 0 || k == FStep) return;
-    // Back always goes; on only when the step's task is done. A
-    // demonstration still playing is cut short by moving on.
-    const bool forward = k > FStep;
-    if (!RunStep(-(FStep + 1)) && forward && AdvancesOnTask(FStep)) {
-        ShowStillToDo(FStep);
-        return;
-    }
-    const QPointer<TTutorialFeature> self(this);
-    const int from = FStep;
-    if (!PrepareStep(from, std::clamp(k, 0, LastTutorialStep)) || !self || FStep != from) return;
-    FStep = std::clamp(k, 0, LastTutorialStep);
-    ApplyStepActions();
-    ShowStepTexts();
-    RunStep(FStep + 1);
-}
-
-void TTutorialFeature::Close()
-{
-    StartTutorial(false);
-    FModel->CloseTutorialTable();
-}
-
 void TTutorialFeature::ApplyStepActions()
 {
-    FSteps[tagFirst]->setEnabled(FStep > 0);
-    FSteps[tagPrev]->setEnabled(FStep > 0);
-    FSteps[tagNext]->setEnabled(FStep < LastTutorialStep);
-    FSteps[tagLast]->setEnabled(FStep < LastTutorialStep);
+    FSteps[ttFirst]->setEnabled(FController->CanGoBack());
+    FSteps[ttPrev]->setEnabled(FController->CanGoBack());
+    FSteps[ttNext]->setEnabled(FController->CanGoOn());
+    FSteps[ttLast]->setEnabled(FController->CanGoOn());
 }
 
-void TTutorialFeature::ShowStepTexts()
+void TTutorialFeature::ShowStep(int step)
 {
-    if (FStep < 0) return;
-    FTitle->setText(ui::LoadStr(TutorialTitleId(FStep)));
+    ApplyStepActions();
+    if (step < 0) return;
+    FTitle->setText(ui::LoadStr(TutorialTitleId(step)));
     FTitle->adjustSize();
-    FText->setText(ui::LoadStr(TutorialTextId(FStep)));
+    FText->setText(ui::LoadStr(TutorialTextId(step)));
     FNote->clear();
     FNote->hide();
     // What a screen reader says when the panel has the keyboard.
@@ -262,47 +181,18 @@ void TTutorialFeature::ShowStepTexts()
     FPanel->setAccessibleDescription(FText->text());
 }
 
+void TTutorialFeature::ShowNote(const QString& note)
+{
+    FNote->setText(note);
+    FNote->show();
+}
+
 void TTutorialFeature::LanguageChanged()
 {
     ApplyStepTips();
     if (!Running()) return;
     LayoutTutorialPanel();
-    ApplyStepActions();
-    ShowStepTexts();
-}
-
-bool TTutorialFeature::TaskMet(int step) const
-{
-    return TutorialTaskMet(step, {FModel->Board(), FModel->Running()});
-}
-
-void TTutorialFeature::AutoAdvance()
-{
-    if (!Running() || FPreparing) return;
-    const int step = FStep;
-    const bool go = step == DealStep || (AdvancesOnTask(step) && TaskMet(step))
-        || (step == OkStep && !FModel->ActionEnabled(TAction::Ok));
-    if (!go) return;
-    const QPointer<TTutorialFeature> self(this);
-    WaitPumpingEvents(100 * FWaitPercent / 100);
-    if (!self || !Running() || FStep != step) return;
-    // Moves on only if the step's task test passes.
-    FSteps[tagNext]->trigger();
-}
-
-void TTutorialFeature::AnswerAction(int tag)
-{
-    // Only OK at its step does anything, and it judges nothing.
-    if (tag != 1 || FStep != OkStep) return;
-    ShowWin();
-    AutoAdvance();
-}
-
-void TTutorialFeature::ShowWin()
-{
-    FModel->SetAnswerActionsEnabled(false);
-    FModel->ShowOutcome(true);
-    FModel->SetActionEnabled(TAction::Deal, true);
+    ShowStep(FController->Step());
 }
 
 void TTutorialFeature::LayoutTutorialPanel()
@@ -328,7 +218,8 @@ void TTutorialFeature::LayoutTutorialPanel()
         FText->setText(ui::LoadStr(TutorialTextId(step)));
         textHeight = std::max(textHeight, FText->heightForWidth(textWidth));
     }
-    FText->setText(FStep >= 0 ? ui::LoadStr(TutorialTextId(FStep)) : QString());
+    const int step = FController->Step();
+    FText->setText(step >= 0 ? ui::LoadStr(TutorialTextId(step)) : QString());
     FCloseBar->adjustSize();
     FCloseBar->move(width - FCloseBar->width() - 9, 1);
     FTitle->move(TextMargin, 8);

@@ -27,7 +27,7 @@ protected:
         FTutorial = feature.get();
         ASSERT_TRUE(Form->InstallFeature(std::move(feature)));
         // The demonstrations' waits at a twentieth of their length.
-        FTutorial->SetWaitPercent(5);
+        FTutorial->Controller()->SetWaitPercent(5);
         Settle();
     }
 
@@ -38,7 +38,7 @@ protected:
     }
 
     TTutorialFeature& Tutorial() { return *FTutorial; }
-    int Step() const { return FTutorial->TutorialStep(); }
+    int Step() const { return FTutorial->Controller()->Step(); }
     bool PanelShown() const { return FTutorial->Panel()->isVisible(); }
     QString ShownTitle() const { return FTutorial->TitleLabel()->text(); }
     QString ShownText() const { return FTutorial->TextLabel()->text(); }
@@ -638,13 +638,7 @@ TEST_F(WindowTutorial, CloseClearsTheTableAndKeepsThePreviousRecordForReview)
     Trigger(Acts().ActionGameGo);
     Settle();
     EXPECT_TRUE(Model().Running());
-    ASSERT_TRUE(WaitFor([&] { return Step() == 4; }, 5000))
-        << Model().Running() << " " << Model().HandOpen() << [&] {
-               std::string all;
-               for (const auto& r : Seam.Requests())
-                   all += " [" + r.Text.toStdString() + "]" + (r.Unexpected ? "!" : "");
-               return all;
-           }();
+    ASSERT_TRUE(WaitFor([&] { return Step() == 4; }, 5000)) << "the tutorial hand was not dealt";
     Trigger(Acts().ActionTutorClose);
     Settle();
     EXPECT_FALSE(PanelShown());
@@ -709,12 +703,6 @@ TEST_F(WindowTutorial, PanelIsLaidOutAgainOnResizeAndStaysOnScreenAt640x480)
     Shot("tutorial-640x480");
 }
 
-} // namespace
-} // namespace zx::table::test
-
-namespace zx::table::test {
-namespace {
-
 // The start of a run: the splash, then the offer of the tutorial.
 struct TStartCase {
     const char* Name;
@@ -757,7 +745,9 @@ TEST_P(WindowStartup, SplashGoesAndTheFirstRunOffersTheTutorial)
     } watch;
     Form->installEventFilter(&watch);
     PostStartupSplash(*Form, 0);
-    if (c.ShowSplash) ASSERT_TRUE(WaitFor([&] { return watch.Shown; }, 5000));
+    if (c.ShowSplash) {
+        ASSERT_TRUE(WaitFor([&] { return watch.Shown; }, 5000));
+    }
     EXPECT_TRUE(WaitFor([&] { return !Form->findChild<QWidget*>(QStringLiteral("StartupSplash")); }, 5000))
         << "the prompt closes the splash";
     Settle();
@@ -772,12 +762,6 @@ INSTANTIATE_TEST_SUITE_P(Runs, WindowStartup,
         TStartCase {"NoSplashStillOffers", false, true, QMessageBox::Yes, true, true},
         TStartCase {"NotTheFirstRun", true, false, QMessageBox::Yes, false, false}),
     [](const auto& info) { return std::string(info.param.Name); });
-
-} // namespace
-} // namespace zx::table::test
-
-namespace zx::table::test {
-namespace {
 
 TEST_F(WindowTutorial, BlinkingCoversTheBoxesInvertedThenPlain)
 {
@@ -801,12 +785,6 @@ TEST_F(WindowTutorial, BlinkingCoversTheBoxesInvertedThenPlain)
     EXPECT_GT(inverted, 0) << "and shown inverted";
     EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("BlinkCover")), nullptr) << "the covers go afterwards";
 }
-
-} // namespace
-} // namespace zx::table::test
-
-namespace zx::table::test {
-namespace {
 
 // Notes, for every message, whether the start-up splash was on screen.
 class TSplashWatchingSeam : public ui::TScriptedDialogSeam {

@@ -35,6 +35,10 @@
 
 namespace zx::table {
 
+// The fixed hand every deal gives while the tutorial runs, in dealing order:
+// heart A, club 2, diamond 3, spade 6.
+inline constexpr std::array<int, SlotCount> TutorialCodes {27, 2, 16, 45};
+
 struct TTableServices {
     ICardService* Cards = nullptr;
     ISolverService* Solver = nullptr;

@@ -1,17 +1,18 @@
 // The tutorial as a feature of the main window: a panel above the board that
-// leads the player through the script's steps, plays the demonstrations with
-// the mouse pointer and holds each step with a task until the board shows it
-// done. While it runs the table deals the tutorial hand and keeps no score.
+// shows the step its controller is at, with the step buttons and keys, and
+// the controller's hands on the board (the pointer, clicks, blinking
+// covers). The steps, their tasks and demonstrations are the controller's.
 #pragma once
 
 #include "zx/table/table_feature.h"
+#include "zx/table/tutorial_controller.h"
 
 #include <QObject>
-#include <QPoint>
 #include <QPointer>
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QShortcut;
@@ -22,7 +23,7 @@ namespace zx::table {
 class TDemoPointer;
 class TTutorialPanel;
 
-class TTutorialFeature : public QObject, public ITableFeature, public ITutorialHooks {
+class TTutorialFeature : public QObject, public ITableFeature, private ITutorialView {
     Q_OBJECT
 
 public:
@@ -34,26 +35,10 @@ public:
     void Execute(QAction& action, const TFeatureCommand& command) override;
     void LanguageChanged() override;
 
-    // ITutorialHooks
-    bool Running() const override;
-    void AutoAdvance() override;
-    void AnswerAction(int tag) override;
-    void Start(bool show) override { StartTutorial(show); }
-    bool WantsStart() const override;
-
-    // Help's "Start Tutorial": leaves review, ends a running game once the
-    // player agreed to end it, then shows the panel.
-    void StartFromHelp();
-    void StartTutorial(bool show);
-    // The handler of the six step actions, by Tag.
-    void OnTutorialExecute(int tag);
-    // n >= 0: plays the demonstration of step n - 1 (n = 0 plays nothing);
-    // n < 0: tests the task of step -n - 1. Both answer and set StepDone.
-    bool RunStep(int n);
+    // The steps; null before Install.
+    TTutorialController* Controller() const { return FController.get(); }
     void LayoutTutorialPanel();
 
-    int TutorialStep() const { return FStep; }
-    bool StepDone() const { return FStepDone; }
     // The panel and its parts, for tests.
     QWidget* Panel() const;
     QLabel* TitleLabel() const { return FTitle; }
@@ -63,9 +48,6 @@ public:
     QLabel* NoteLabel() const { return FNote; }
     QToolBar* StepBar() const { return FStepBar; }
     QToolBar* CloseBar() const { return FCloseBar; }
-    // Milliseconds of a demonstration's waits are multiplied by Percent / 100
-    // (tests speed the demonstrations up).
-    void SetWaitPercent(int percent) { FWaitPercent = percent; }
     // Demonstrations glide a drawn pointer even where the real one moves.
     static void ForceDrawnPointer(bool on);
 
@@ -73,44 +55,34 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum TTag { tagFirst, tagPrev, tagNext, tagLast, tagReplay, tagClose };
-    void Close();
-    void ShowStepTexts();
+    // ITutorialView
+    void ShowPanel(bool shown) override;
+    void ShowStep(int step) override;
+    void ShowNote(const QString& note) override;
+    bool OutcomeShown() const override;
+    QPoint PointerPos() const override;
+    void MovePointer(QPoint screen) override;
+    void RestorePointer(QPoint screen) override;
+    QPoint BoxSpot(TTutorBox box) const override;
+    void ClickBox(TTutorBox box) override;
+    void CoverBoxes(TTutorialBlink boxes, bool inverted) override;
+    void Uncover() override;
+
+    bool Running() const;
     void ApplyStepActions();
     void LoadPictures();
     void CreatePanel();
-    bool TaskMet(int step) const;
     // Keys on the panel and, while the tutorial shows, on the whole window.
     bool StepKey(int key);
     void SetStepShortcuts(bool on);
     void ApplyStepTips();
-    // A step reached by a jump finds the tutorial hand dealt and the tasks of
-    // the steps passed over done; false when it was cut short.
-    bool PrepareStep(int from, int to);
-    void DoTask(int step);
-    // OK at its step: the win picture, the answers off, Deal on.
-    void ShowWin();
-    void ShowStillToDo(int step);
-
-    // Demonstrations: each answers false when it was cut short (a newer
-    // demonstration, the tutorial closed or restarted, the window done).
-    void Demonstrate(int step);
-    bool Wait(unsigned demo, int milliseconds);
-    bool Glide(unsigned demo, QPoint from, QPoint to);
-    bool GlideTo(unsigned demo, QWidget* box, QPoint inBox);
-    void ClickBox(QWidget* box, QPoint inBox);
-    bool SwapDemo(unsigned demo);
-    bool BlinkDemo(unsigned demo, bool operators);
-    bool SignDemo(unsigned demo);
-    bool PairBlinkDemo(unsigned demo, int pair);
-    bool PairClickDemo(unsigned demo);
-    QWidget* OpeningBox(int pair) const;
-    QWidget* ClosingBox(int pair) const;
+    QWidget* Box(TTutorBox box) const;
 
     ITableHost* FHost = nullptr;
     TTableModel* FModel = nullptr;
     QAction* FEntry = nullptr;
     std::array<QAction*, 6> FSteps {};
+    std::unique_ptr<TTutorialController> FController;
     QPointer<TTutorialPanel> FPanel;
     QLabel* FTitle = nullptr;
     QLabel* FText = nullptr;
@@ -119,14 +91,8 @@ private:
     QToolBar* FStepBar = nullptr;
     QShortcut* FEscape = nullptr;
     std::unique_ptr<TDemoPointer> FPointer;
-    int FStep = -1;
-    bool FStepDone = false;
-    bool FShown = false;
-    bool FPreparing = false; // tasks done by PrepareStep move nothing on
-    // Bumped when the tutorial starts or closes and when the window is done:
-    // a demonstration waiting meanwhile stops at its next wait.
-    unsigned FGeneration = 0;
-    int FWaitPercent = 100;
+    // The blinking covers laid over the boxes.
+    std::vector<QPointer<QLabel>> FCovers;
 };
 
 } // namespace zx::table
