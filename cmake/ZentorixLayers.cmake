@@ -152,7 +152,7 @@ macro(zx_project_layers)
   zx_layer(ui zxresmodule zxstrings zxdialogseam zxversion zxmkversion zxlanguages zxdialogs zxpreferences_dialog
     zxdialogs_demo)
   zx_layer(control zxcontrol)
-  zx_layer(table zxtable_model zxtable_services zxtable_com zxtable zxtable_review_model zxtable_review
+  zx_layer(table zxtable_model zxtable_services zxtable_com zxtable zxtable_review_model zxtable_review zxtable_tutorial_model
     zxtable_tutorial zxtable_hints_model zxtable_hints zxtable_deals_model zxtable_deals players_medians
     zxtable_stats_view zxstatsview zxtable_stats zxpreferences zxlanguagesfeature)
   zx_layer(app zentorix)

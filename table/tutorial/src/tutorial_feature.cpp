@@ -135,12 +135,19 @@ bool TTutorialFeature::Running() const
     return FController && FController->Running();
 }
 
-void TTutorialFeature::Execute(QAction& action, int tag)
+void TTutorialFeature::Execute(QAction&, const TFeatureCommand& command)
 {
-    if (&action == FEntry)
+    static constexpr std::pair<TTutorialCommand, TTutorTag> Steps[] = {{TTutorialCommand::First, ttFirst},
+        {TTutorialCommand::Previous, ttPrev}, {TTutorialCommand::Next, ttNext}, {TTutorialCommand::Last, ttLast},
+        {TTutorialCommand::Replay, ttReplay}, {TTutorialCommand::Close, ttClose}};
+    const TTutorialCommand step = std::get<TTutorialCommand>(command);
+    if (step == TTutorialCommand::Start) {
         FController->StartFromHelp();
-    else if (Running())
-        FController->Execute(tag);
+        return;
+    }
+    if (!Running()) return;
+    for (const auto& [which, tag] : Steps)
+        if (which == step) FController->Execute(tag);
 }
 
 void TTutorialFeature::ShowPanel(bool shown)
