@@ -142,3 +142,18 @@ function(zx_add_fuzzer name)
     endif()
   endif()
 endfunction()
+
+# zx_window_test(NAME): a test of the real main window (tests/table/gui's
+# window_fixture.h) finds the staged card library, solver and pictures, and
+# saves its screenshots with the others.
+function(zx_window_test name)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/table/gui)
+  target_compile_definitions(${name} PRIVATE
+    ZX_TEST_STAGE_DIR="${ZX_STAGE_DIR}"
+    ZX_TEST_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots")
+  foreach(dep qkcards vorlatex zxresourcemodule)
+    if(TARGET ${dep})
+      add_dependencies(${name} ${dep})
+    endif()
+  endforeach()
+endfunction()

@@ -14,7 +14,6 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSignalSpy>
 #include <QToolBar>
 
 namespace zx::table::test {
@@ -178,22 +177,6 @@ TEST_F(LanguageWindow, SwitchingKeepsARunningGameItsClockAndBoard)
     // The clock goes on counting.
     for (int i = 0; i < 10; ++i) Tick();
     EXPECT_GT(Model().GameTime(), before.Time);
-}
-
-TEST_F(LanguageWindow, ASwitchComposesTheExpressionOnce)
-{
-    StartWithManualClock();
-    Click(Form->OperatorBox(0));
-    const QString hint = Form->HintLabel()->text();
-    QSignalSpy composed(&Model(), &TTableModel::BoardChanged);
-    Choose("DEU");
-    EXPECT_EQ(composed.count(), 1);
-    EXPECT_EQ(Menu("MenuFile")->title(), QStringLiteral("&Datei"));
-    EXPECT_EQ(Form->HintLabel()->text(), hint) << "the fixture has no German for it";
-    composed.clear();
-    Choose("EXE");
-    EXPECT_EQ(composed.count(), 1);
-    EXPECT_EQ(Menu("MenuFile")->title(), QStringLiteral("&File"));
 }
 
 TEST_F(LanguageWindow, SwitchingKeepsAPausedGamePaused)

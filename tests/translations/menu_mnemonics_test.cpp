@@ -5,6 +5,8 @@
 
 #include "window_fixture.h"
 
+#include <zx/ui/languages_feature.h>
+
 #include <QMenu>
 #include <QMenuBar>
 
@@ -62,13 +64,20 @@ void WalkMenu(QMenu& menu, std::vector<TShownGroup>& groups)
 class MenuMnemonics : public TWindowFixture {
 protected:
     bool InstallsFeatures() const override { return false; }
+    // The shipped language modules: the languages feature shows its entry
+    // only when there is more than one language.
+    void ConfigureSettings() override { Objects.LanguageDirs = {QStringLiteral(ZX_TEST_STAGE_DIR "/bin")}; }
 
     // The window with every feature installed and a hand on the table, so
     // that every action and answer button the player can meet shows.
     std::vector<TShownGroup> Walk()
     {
+        // The languages feature puts its entry into the Tools menu itself.
+        EXPECT_TRUE(Form->InstallFeature(std::make_unique<ui::TLanguagesFeature>()));
         for (int kind = 1; kind < FeatureKindCount; ++kind)
-            EXPECT_TRUE(Form->InstallFeature(std::make_unique<TShownFeature>(static_cast<TFeatureKind>(kind))));
+            if (static_cast<TFeatureKind>(kind) != TFeatureKind::Languages)
+                EXPECT_TRUE(
+                    Form->InstallFeature(std::make_unique<TShownFeature>(static_cast<TFeatureKind>(kind))));
         Settle();
         Trigger(Acts().ActionGameGo);
         EXPECT_TRUE(WaitHand());
@@ -88,7 +97,9 @@ protected:
     }
 
     // The groups with each text found in a translation: the window's own
-    // texts first, else the string table's (game types).
+    // texts first, else the string table's (game types). A text no
+    // translation holds is shown as it is (a language's own name): with no
+    // mnemonic it cannot clash.
     static std::vector<TMnemonicGroup> InFile(const std::vector<TShownGroup>& shown, const TTsFile& file)
     {
         std::vector<TMnemonicGroup> groups;
@@ -101,7 +112,10 @@ protected:
                 if (own == file.Messages.end()) {
                     const auto other = std::find_if(file.Messages.begin(), file.Messages.end(),
                         [&](const auto& m) { return m.Source == text; });
-                    if (other != file.Messages.end()) context = other->Context;
+                    if (other != file.Messages.end())
+                        context = other->Context;
+                    else if (Mnemonics(text).isEmpty())
+                        continue;
                 }
                 items.Items.push_back(TMnemonicItem {context, text, {}});
             }
@@ -118,7 +132,8 @@ TEST_F(MenuMnemonics, TheWalkFindsEveryMenuAndTheAnswerButtons)
     const std::vector<TShownGroup> groups = Walk();
     QStringList names;
     for (const TShownGroup& group : groups) names << group.Name;
-    EXPECT_EQ(names, (QStringList {"main window", "File menu", "New menu", "Game menu", "Tools menu", "Help menu"}));
+    EXPECT_EQ(names,
+        (QStringList {"main window", "File menu", "New menu", "Game menu", "Tools menu", "Languages menu", "Help menu"}));
     ASSERT_FALSE(groups.empty());
     for (const char* text : {"&File", "&Help", "&Deal", "&OK", "&No Solution", "Give &up"})
         EXPECT_TRUE(groups[0].Texts.contains(QLatin1String(text))) << text;
