@@ -1,9 +1,9 @@
 // Features installed into a fake host instead of the window: what they show
 // and ask for goes through the host's places and dialog parent, and nothing
 // else of a window is there to reach.
+#include "../../test_env.h"
 #include "../table_fakes.h"
 #include "fake_host.h"
-#include "../../test_env.h"
 
 #include <zx/table/deals_feature.h>
 #include <zx/table/hint_feature.h>
