@@ -43,7 +43,8 @@ void TStartSequence::OfferKeptGame()
         "Zentorix was ended while a game was not saved. The game was kept in "
         "\"%1\".\n\nDo you want to open it now?")
                                  .arg(QDir::toNativeSeparators(file));
-    if (ui::Ask(&FWindow, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, ui::TMsgKind::Question)
+    if (ui::Ask(
+            &FWindow, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, ui::TMsgKind::Question)
         == QMessageBox::Yes)
         FModel.Send(gcOpenGame, 0, file);
 }

@@ -28,8 +28,8 @@ bool TimeLeftTold(std::int64_t seconds)
 
 } // namespace
 
-TTableSpeech::TTableSpeech(TTableModel& model, const TTableServices& services, TReadoutWidget* readout,
-    TAnnouncer* announcer)
+TTableSpeech::TTableSpeech(
+    TTableModel& model, const TTableServices& services, TReadoutWidget* readout, TAnnouncer* announcer)
     : FModel(model)
     , FServices(services)
     , FReadout(readout)

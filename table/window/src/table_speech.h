@@ -17,7 +17,8 @@ struct TTableServices;
 class TTableSpeech {
 public:
     // Services: the window's, with every field filled. Either widget may be null.
-    TTableSpeech(TTableModel& model, const TTableServices& services, TReadoutWidget* readout, TAnnouncer* announcer);
+    TTableSpeech(
+        TTableModel& model, const TTableServices& services, TReadoutWidget* readout, TAnnouncer* announcer);
 
     // The readout's texts and its name, and the time left when it is told.
     void ShowReadout();

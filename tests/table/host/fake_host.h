@@ -26,8 +26,8 @@ public:
         Window.resize(800, 600);
         TableArea = new QWidget(&Window);
         TableArea->setGeometry(0, 40, 800, 560);
-        for (int i = 0; i < 4; ++i) Cards[i] = Box(20 + 100 * i, 300, 71, 96);
-        for (int i = 0; i < 3; ++i) Operators[i] = Box(95 + 100 * i, 330, 22, 22);
+        for (int i = 0; i < 4; ++i) Cards[i] = Box(150 + 120 * i, 300, 71, 96);
+        for (int i = 0; i < 3; ++i) Operators[i] = Box(235 + 120 * i, 330, 22, 22);
         for (int i = 0; i < 10; ++i) Parens[i] = Box(10 + 40 * i, 280, 12, 30);
         Shoe = Box(600, 300, 80, 110);
         Outcome = Box(300, 450, 100, 40);

@@ -1,17 +1,19 @@
 // Features installed into a fake host instead of the window: what they show
 // and ask for goes through the host's places and dialog parent, and nothing
 // else of a window is there to reach.
+#include "../../test_env.h"
 #include "../table_fakes.h"
 #include "fake_host.h"
-#include "../../test_env.h"
 
 #include <zx/table/deals_feature.h>
 #include <zx/table/hint_feature.h>
+#include <zx/table/review_feature.h>
 #include <zx/ui/scripteddialogseam.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QListView>
 #include <QSpinBox>
 
 namespace zx::table::test {
@@ -99,6 +101,35 @@ TEST_F(HostFeatures, ANumberedDealIsAskedForOverTheHostAndPlayed)
     Drain();
     EXPECT_EQ(scores::DealOf(Mng->Header()).Number, 4711);
     EXPECT_EQ(Seam.UnexpectedCount(), 0);
+}
+
+TEST_F(HostFeatures, ReviewShowsItsListAndResultInTheHostsPlaces)
+{
+    Install(std::make_unique<TReviewFeature>(), 5);
+    StartGame();
+    Model->ActionAnswer(3);
+    Drain();
+    ASSERT_EQ(Mng->Header().Puzzles, 1);
+    auto* list = Host.TableArea->findChild<QListView*>();
+    ASSERT_NE(list, nullptr) << "the list lives on the host's table area";
+    EXPECT_TRUE(list->isHidden());
+    QAction* entry = Actions.at(0);
+    entry->setCheckable(true);
+    entry->setChecked(true);
+    Installed->Execute(*entry, 0);
+    Drain();
+    EXPECT_FALSE(list->isHidden());
+    EXPECT_EQ(list->model()->rowCount(), 1);
+    // Above the host's first card, ending at its second.
+    EXPECT_LT(list->geometry().bottom(), Host.Cards[0]->y());
+    EXPECT_LE(list->geometry().right(), Host.Cards[1]->x());
+    EXPECT_FALSE(Host.ResultLine->isHidden());
+    EXPECT_TRUE(Host.ResultLine->text().contains(QStringLiteral("4 cards")))
+        << Host.ResultLine->text().toStdString();
+    entry->setChecked(false);
+    Installed->Execute(*entry, 0);
+    Drain();
+    EXPECT_TRUE(list->isHidden());
 }
 
 } // namespace
