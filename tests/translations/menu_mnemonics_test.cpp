@@ -5,7 +5,7 @@
 
 #include "window_fixture.h"
 
-#include <zx/ui/languages_feature.h>
+#include <zx/table/languages_feature.h>
 
 #include <QMenu>
 #include <QMenuBar>
@@ -73,7 +73,7 @@ protected:
     std::vector<TShownGroup> Walk()
     {
         // The languages feature puts its entry into the Tools menu itself.
-        EXPECT_TRUE(Form->InstallFeature(std::make_unique<ui::TLanguagesFeature>()));
+        EXPECT_TRUE(Form->InstallFeature(std::make_unique<TLanguagesFeature>()));
         for (int kind = 1; kind < FeatureKindCount; ++kind)
             if (static_cast<TFeatureKind>(kind) != TFeatureKind::Languages)
                 EXPECT_TRUE(

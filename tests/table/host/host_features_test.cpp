@@ -116,7 +116,7 @@ TEST_F(HostFeatures, ReviewShowsItsListAndResultInTheHostsPlaces)
     QAction* entry = Actions.at(0);
     entry->setCheckable(true);
     entry->setChecked(true);
-    Installed->Execute(*entry, 0);
+    Installed->Execute(*entry, TReviewCommand::Toggle);
     Drain();
     EXPECT_FALSE(list->isHidden());
     EXPECT_EQ(list->model()->rowCount(), 1);
@@ -127,7 +127,7 @@ TEST_F(HostFeatures, ReviewShowsItsListAndResultInTheHostsPlaces)
     EXPECT_TRUE(Host.ResultLine->text().contains(QStringLiteral("4 cards")))
         << Host.ResultLine->text().toStdString();
     entry->setChecked(false);
-    Installed->Execute(*entry, 0);
+    Installed->Execute(*entry, TReviewCommand::Toggle);
     Drain();
     EXPECT_TRUE(list->isHidden());
 }
