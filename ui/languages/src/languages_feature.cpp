@@ -21,7 +21,26 @@ void TLanguagesFeature::Install(table::TFeatureContext& context)
 {
     FWindow = &context.Window;
     FModules = FWindow->Objects().Languages.get();
-    QAction* entry = context.Actions.at(0);
+    FEntry = context.Actions.at(0);
+    // Which languages there are is read from their modules: not at start,
+    // but when the Tools menu first opens.
+    FEntry->setVisible(false);
+    if (FModules) FModules->SetRepairs([this] { FWindow->RepairAfterLanguageSwitch(); });
+    if (QMenu* tools = FWindow->menuBar()->findChild<QMenu*>(QStringLiteral("MenuTools")))
+        connect(tools, &QMenu::aboutToShow, this, &TLanguagesFeature::Populate);
+}
+
+QMenu* TLanguagesFeature::Menu()
+{
+    Populate();
+    return FMenu;
+}
+
+void TLanguagesFeature::Populate()
+{
+    if (FPopulated || !FWindow) return;
+    FPopulated = true;
+    QAction* entry = FEntry;
     QMenu* tools = FWindow->menuBar()->findChild<QMenu*>(QStringLiteral("MenuTools"));
     const bool choice = FModules && FModules->Codes().size() > 1;
     entry->setVisible(choice);
@@ -47,7 +66,6 @@ void TLanguagesFeature::Install(table::TFeatureContext& context)
     }
     entry->setMenu(FMenu);
     Mark();
-    FModules->SetRepairs([this] { FWindow->RepairAfterLanguageSwitch(); });
 }
 
 void TLanguagesFeature::Execute(QAction&, int)
@@ -58,6 +76,7 @@ void TLanguagesFeature::Execute(QAction&, int)
 void TLanguagesFeature::Choose(int index)
 {
     if (!FModules) return;
+    Populate();
     if (FModules->Choose(index) == TLanguageModules::TChoice::Switched) {
         const std::string code = FModules->Language().toStdString();
         FWindow->Objects().Settings.Change([&code](TSettings& s) { s.gLanguage = code; });
