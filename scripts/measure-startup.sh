@@ -24,7 +24,16 @@ for f in "$build/stage/bin/zentorix" "$build/stage/bin/regsvr" "$build/tests-bin
 done
 
 inner=$(mktemp)
-trap 'rm -f "$inner"' EXIT
+# The programs run from a copy of the staged tree: a file the build has just
+# written (vorlatex.rcc) can sit in the page cache so that mapping it makes
+# all of it resident at once (5 MB instead of the 1.2 MB the start touches),
+# which an installed copy does not.
+copy=$(mktemp -d)
+trap 'rm -rf "$inner" "$copy"' EXIT
+cp -r "$build/stage" "$copy/stage"
+mkdir -p "$copy/tests-bin"
+cp "$build/tests-bin/map_timer" "$build/tests-bin/bare_window" "$copy/tests-bin/"
+build=$copy
 cat >"$inner" <<'INNER'
 set -euo pipefail
 build=$1 runs=$2
