@@ -13,7 +13,7 @@ PACKAGES=(
   libmuparser-dev clang libclang-rt-14-dev
   fonts-dejavu-core fonts-wine fonts-wqy-microhei
   kdegames-card-data-kf5 gnome-cards-data
-  valgrind ccache
+  valgrind strace ccache
   pulseaudio pulseaudio-utils
   dpkg-dev file man-db shared-mime-info desktop-file-utils appstream lintian
 )

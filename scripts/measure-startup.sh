@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Measures the game under Xvfb against a bare Qt Widgets window (menu bar,
 # tool bar, label: the floor any Qt game pays): start-up time from exec to
-# the first mapped top-level window and resident memory 3 s later, each run
-# in a fresh home with the libraries registered, as medians and as ratios
-# game / bare window. Then the game's memory after 20 hands and its CPU use
-# while idle with a game's clock running.
+# the first mapped top-level window and resident memory 3 s later, as
+# medians and as ratios game / bare window, for two starts of the game:
+#   first      a fresh home with the libraries registered (the splash and
+#              the first-run offer come after the first frame)
+#   returning  the home an earlier run left, with a player's settings (no
+#              splash, no tutorial offer)
+# Then the game's memory after 20 hands and its CPU use while idle with a
+# game's clock running. The instruction counts the test run checks are
+# tests/e2e/startup_budget.sh's.
 # Usage: scripts/measure-startup.sh [BUILD_DIR] [RUNS]
 #   BUILD_DIR  a configured and built tree (default build/dev) holding
 #              stage/bin/zentorix, tests-bin/map_timer and tests-bin/bare_window
@@ -19,12 +24,21 @@ for f in "$build/stage/bin/zentorix" "$build/stage/bin/regsvr" "$build/tests-bin
 done
 
 inner=$(mktemp)
-trap 'rm -f "$inner"' EXIT
+# The programs run from a copy of the staged tree: a file the build has just
+# written (vorlatex.rcc) can sit in the page cache so that mapping it makes
+# all of it resident at once (5 MB instead of the 1.2 MB the start touches),
+# which an installed copy does not.
+copy=$(mktemp -d)
+trap 'rm -rf "$inner" "$copy"' EXIT
+cp -r "$build/stage" "$copy/stage"
+mkdir -p "$copy/tests-bin"
+cp "$build/tests-bin/map_timer" "$build/tests-bin/bare_window" "$copy/tests-bin/"
+build=$copy
 cat >"$inner" <<'INNER'
 set -euo pipefail
 build=$1 runs=$2
 game=$build/stage/bin/zentorix bare=$build/tests-bin/bare_window timer=$build/tests-bin/map_timer
-export QT_QPA_PLATFORM=xcb
+export QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="*.info=false"   # the programs' notes would drown the figures
 homes=()
 trap 'rm -rf "${homes[@]}"' EXIT
 
@@ -38,38 +52,65 @@ fresh_home() {
   mkdir -p "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
   for lib in libqkcards.so libvorlatex.so; do "$build/stage/bin/regsvr" -s "$build/stage/lib/zentorix/$lib"; done
 }
+# The home a player's earlier run left: the quiet settings written, one
+# run started and ended, so that its files are in place.
+returning_home() {
+  local pid
+  fresh_home
+  printf '%s\n' '' '[HKEY_CURRENT_USER\Software\QK\Zentorix]' '"Show Splash"=DWORD:00000000' \
+    '"Tutorial"=DWORD:00000000' >>"$XDG_CONFIG_HOME/zentorix/registry.reg"
+  read -r _ pid < <("$timer" --keep "$game")
+  sleep 1
+  kill "$pid"
+  while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
+}
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 
 # Warms the file cache; not counted.
 fresh_home; "$timer" "$bare" >/dev/null; "$timer" "$game" >/dev/null
-game_ms=() bare_ms=()
-for _ in $(seq 1 "$runs"); do   # interleaved, so both see the same load
+game_ms=() back_ms=() bare_ms=()
+for _ in $(seq 1 "$runs"); do   # interleaved, so that all see the same load
   fresh_home; bare_ms+=("$("$timer" "$bare" | cut -d' ' -f1)")
   fresh_home; game_ms+=("$("$timer" "$game" | cut -d' ' -f1)")
+  returning_home; back_ms+=("$("$timer" "$game" | cut -d' ' -f1)")
 done
 echo "start-up (exec to first mapped window), ms: bare ${bare_ms[*]}"
-echo "start-up (exec to first mapped window), ms: game ${game_ms[*]}"
+echo "start-up (exec to first mapped window), ms: game, first start ${game_ms[*]}"
+echo "start-up (exec to first mapped window), ms: game, returning start ${back_ms[*]}"
 bare_t=$(printf '%s\n' "${bare_ms[@]}" | median) game_t=$(printf '%s\n' "${game_ms[@]}" | median)
-echo "start-up median: game $game_t ms, bare window $bare_t ms, ratio $(ratio "$game_t" "$bare_t")"
+back_t=$(printf '%s\n' "${back_ms[@]}" | median)
+echo "start-up median, first start: game $game_t ms, bare window $bare_t ms, ratio $(ratio "$game_t" "$bare_t")"
+echo "start-up median, returning start: game $back_t ms, bare window $bare_t ms, ratio $(ratio "$back_t" "$bare_t")"
 # The fastest runs, less disturbed by other load on the machine.
-bare_f=$(printf '%s\n' "${bare_ms[@]}" | sort -n | head -1) game_f=$(printf '%s\n' "${game_ms[@]}" | sort -n | head -1)
-echo "start-up fastest: game $game_f ms, bare window $bare_f ms, ratio $(ratio "$game_f" "$bare_f")"
+fastest() { printf '%s\n' "$@" | sort -n | head -1; }
+bare_f=$(fastest "${bare_ms[@]}") game_f=$(fastest "${game_ms[@]}") back_f=$(fastest "${back_ms[@]}")
+echo "start-up fastest: first start $game_f ms, returning start $back_f ms, bare window $bare_f ms," \
+  "ratios $(ratio "$game_f" "$bare_f") and $(ratio "$back_f" "$bare_f")"
 
-rss_after() {   # resident memory of a program 3 s after its first window, kB
+rss_after() {   # resident memory of a program 3 s after its first window, kB: PROGRAM HOME-KIND
   local pid rss
-  fresh_home
+  "$2"
   read -r _ pid < <("$timer" --keep "$1")
   sleep 3
   rss=$(awk '/VmRSS/ {print $2}' /proc/"$pid"/status)
-  kill "$pid"; wait "$pid" 2>/dev/null || true
+  kill "$pid"
+  while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
+  rm -rf "$HOME"   # made in this subshell: the list of homes does not see it
   echo "$rss"
 }
-game_kb=() bare_kb=()
-for _ in 1 2 3 4 5; do bare_kb+=("$(rss_after "$bare")"); game_kb+=("$(rss_after "$game")"); done
-echo "resident memory 3 s after start-up, kB: bare ${bare_kb[*]}; game ${game_kb[*]}"
+game_kb=() back_kb=() bare_kb=()
+for _ in 1 2 3 4 5; do
+  bare_kb+=("$(rss_after "$bare" fresh_home)")
+  game_kb+=("$(rss_after "$game" fresh_home)")
+  back_kb+=("$(rss_after "$game" returning_home)")
+done
+echo "resident memory 3 s after start-up, kB: bare ${bare_kb[*]}; game, first start ${game_kb[*]};" \
+  "game, returning start ${back_kb[*]}"
 bare_m=$(printf '%s\n' "${bare_kb[@]}" | median) game_m=$(printf '%s\n' "${game_kb[@]}" | median)
-echo "memory median: game $game_m kB, bare window $bare_m kB, ratio $(ratio "$game_m" "$bare_m")"
+back_m=$(printf '%s\n' "${back_kb[@]}" | median)
+echo "memory median, first start: game $game_m kB, bare window $bare_m kB, ratio $(ratio "$game_m" "$bare_m")"
+echo "memory median, returning start: game $back_m kB, bare window $bare_m kB, ratio $(ratio "$back_m" "$bare_m")"
 
 fresh_home
 read -r _ pid < <("$timer" --keep "$game")

@@ -14,6 +14,7 @@
 #include <zx/table/preferences_feature.h>
 #include <zx/table/review_feature.h>
 #include <zx/table/session_guard.h>
+#include <zx/table/startup_marks.h>
 #include <zx/table/startup_splash.h>
 #include <zx/table/statistics_feature.h>
 #include <zx/table/tutorial_feature.h>
@@ -71,14 +72,16 @@ int main(int argc, char** argv)
         if (line.What == zx::app::TCommandLine::Help || line.What == zx::app::TCommandLine::Version)
             return Answer(line);
     }
+    zx::table::StartupMark("main");
     QApplication app(argc, argv);
+    zx::table::StartupMark("application");
     // The desktop entry's name ties the windows to the installed icon and
-    // entry; the theme's icon wins where one is installed.
+    // entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("zentorix"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("zentorix"), zx::res::programIcon()));
     const auto commandLine = zx::app::ParseCommandLine(QApplication::arguments());
     if (commandLine.What != zx::app::TCommandLine::Play) return Answer(commandLine);
     LoadTahoma();
+    zx::table::StartupMark("font");
 
     zx::table::TGameObjects objects;
     std::unique_ptr<zx::table::TFormMain> form;
@@ -86,15 +89,19 @@ int main(int argc, char** argv)
         objects.StartUp([&form] { return form && form->isVisible() ? form->Table()->size() : QSize(); });
     } catch (const zx::table::EStartUpError& e) {
         std::fprintf(stderr, "%s\n", e.what());
+        QApplication::setWindowIcon(zx::res::programIcon());
         zx::ui::ShowError(nullptr, QString::fromUtf8(e.what()));
         return 1;
     }
     // The sound table comes last, after the score manager. Its audio library
     // is loaded on the first sound, not before the first frame.
+    zx::table::StartupMark("global objects");
     auto sounds = std::make_unique<zx::TSoundList>(zx::CreateDeferredSoundOutput());
     sounds->LoadSounds();
     zx::SetSoundPlayer(sounds.get());
+    zx::table::StartupMark("sounds");
     form = std::make_unique<zx::table::TFormMain>(objects);
+    zx::table::StartupMark("main window");
     form->InstallFeature(std::make_unique<zx::table::TReviewFeature>());
     form->InstallFeature(std::make_unique<zx::table::TTutorialFeature>());
     form->InstallFeature(std::make_unique<zx::table::THintFeature>());
@@ -105,6 +112,7 @@ int main(int argc, char** argv)
     zx::table::TDealsFeature* deals = dealsFeature.get();
     form->InstallFeature(std::move(dealsFeature));
     form->InstallFeature(std::make_unique<zx::table::TStatisticsFeature>());
+    zx::table::StartupMark("features");
     // A signal or a logout ends the game as Exit would; the session manager's
     // save request writes what the run keeps at once.
     const auto persist = [&form, &sounds, &objects] {
@@ -119,6 +127,7 @@ int main(int argc, char** argv)
         return zx::table::SaveRunSettings(*form, objects, [&sounds] { return sounds->SaveSounds(); });
     });
     form->StartTable(commandLine.File);
+    zx::table::StartupMark("table started");
     int rc = 0;
     // An end asked for while a message box of the start ran its own loop
     // (a file that cannot be opened) came before exec: it must not be lost.
@@ -129,6 +138,15 @@ int main(int argc, char** argv)
                 deals, [deals, &commandLine] { deals->PlayNumbered(commandLine.Deal, commandLine.Packs); },
                 Qt::QueuedConnection);
         form->show();
+        zx::table::StartupMark("shown");
+        // The window icon is the window manager's, not the first frame's:
+        // looking it up in the icon theme and decoding its sizes waits. The
+        // theme's icon wins where one is installed.
+        zx::table::AfterFirstFrame(*form, [] {
+            QApplication::setWindowIcon(
+                QIcon::fromTheme(QStringLiteral("zentorix"), zx::res::programIcon()));
+            zx::table::StartupMark("window icon");
+        });
         zx::table::PostStartupSplash(*form);
         rc = QApplication::exec();
     }

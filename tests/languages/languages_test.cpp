@@ -173,6 +173,22 @@ TEST_F(Languages, StartUpTakesTheStoredCodeThenTheDesktopsLanguageThenItsOwn)
     }
 }
 
+// The start reads the module it uses and no other: the list of languages
+// is read when it is first asked for, so it shows the folder as it is then.
+TEST_F(Languages, StartUpReadsOnlyTheModuleInUseAndTheListWaitsForItsFirstUse)
+{
+    TModuleFolder dir;
+    dir.PutFixture("zentorix.DEU", QStringLiteral("zentorix.DEU"));
+    dir.PutFixture("zentorix.FRA", QStringLiteral("zentorix.FRA"));
+    TLanguageModules modules({dir.Path()});
+    EXPECT_EQ(modules.StartUp(QStringLiteral("DEU"), QLocale(QStringLiteral("en_US"))), QStringLiteral("DEU"));
+    ASSERT_TRUE(QFile::remove(QDir(dir.Path()).filePath(QStringLiteral("zentorix.FRA"))));
+    dir.PutFixture("zentorix.DEU", QStringLiteral("zentorix.CHS"));
+    EXPECT_EQ(modules.Codes(), (QStringList {"EXE", "CHS", "DEU"}));
+    EXPECT_EQ(modules.Names().size(), 3);
+    EXPECT_EQ(modules.Language(), QStringLiteral("DEU"));
+}
+
 TEST_F(Languages, LanguageCodesOfDesktopLocales)
 {
     const std::pair<const char*, const char*> cases[] = {{"de_DE", "DEU"}, {"fr_FR", "FRA"}, {"zh_CN", "CHS"},

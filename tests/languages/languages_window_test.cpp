@@ -54,10 +54,22 @@ protected:
         Objects.LanguageDirs = {Modules.Path()};
         Store(StoredLanguage());
     }
+    // Whether the fixture opens the Tools menu once, as a player does before
+    // reaching the languages (their list is read then).
+    virtual bool OpensTools() const { return true; }
     void SetUp() override
     {
         TWindowFixture::SetUp();
         Form->InstallFeature(std::make_unique<TLanguagesFeature>());
+        Settle();
+        if (OpensTools()) OpenTools();
+    }
+    void OpenTools()
+    {
+        QMenu* tools = Menu("MenuTools");
+        tools->popup(Form->mapToGlobal(QPoint(0, 0)));
+        Settle();
+        tools->hide();
         Settle();
     }
 
@@ -305,6 +317,29 @@ TEST_F(LanguageTutorial, SwitchingReloadsTheStepTextsAndKeepsTheStepHeld)
     Choose("EXE");
     EXPECT_EQ(title->text().toStdString(), "Cards sequence...");
     EXPECT_EQ(Step(), 6);
+}
+
+class LanguageWindowUnopened : public LanguageWindow {
+protected:
+    bool OpensTools() const override { return false; }
+};
+
+// The modules are read when Tools first opens, not at start: the item is
+// there, with every language, the first time the player looks.
+TEST_F(LanguageWindowUnopened, TheLanguagesItemIsThereTheFirstTimeToolsOpens)
+{
+    Modules.PutFixture("zentorix.FRA", QStringLiteral("zentorix.CHS"));
+    OpenTools();
+    EXPECT_TRUE(Acts().ActionTools_Languages->isVisible());
+    EXPECT_TRUE(Menu("MenuTools")->actions().contains(Acts().ActionTools_Languages));
+    ASSERT_NE(Feature().Menu(), nullptr);
+    EXPECT_EQ(Acts().ActionTools_Languages->menu(), Feature().Menu());
+    EXPECT_EQ(Items().size(), 4) << Items().join('|').toStdString();
+    EXPECT_EQ(Items().at(0), QStringLiteral("English *"));
+    // Opened again: the same items, not a second set.
+    OpenTools();
+    EXPECT_EQ(Items().size(), 4);
+    EXPECT_EQ(Menu("MenuTools")->actions().count(Acts().ActionTools_Languages), 1);
 }
 
 class LanguageWindowAlone : public LanguageWindow {

@@ -131,7 +131,7 @@ TEST_F(ThemesCompose, GradientBandsAndTheRectanglesOrigin)
 // the catalogue: eleven entries, every one of them drawn.
 TEST_F(ThemesCompose, RandomBackgroundsCoverTheCatalogueOnly)
 {
-    table::TPictureTable pictures;
+    table::TPictureTable pictures; // one of its own, not the theme's
     TCurrentSettings settings;
     settings.Change([](TSettings& s) { s.gRandomBackgrounds = true; });
     table::TBasicTheme theme(pictures, *Module, settings, [] { return QSize(64, 48); });
@@ -183,6 +183,53 @@ TEST_F(ThemesApply, EachApplyReportsWhetherItsPictureChanged)
     EXPECT_TRUE(Theme->ApplyDecks());
     EXPECT_NE(Picture(table::picDeckBack), stars);
     EXPECT_FALSE(Theme->ApplyDecks());
+}
+
+// The card faces are decoded when first drawn, not when chosen; a set the
+// module lacks still fails when it is chosen, and the sheets are those of
+// the set chosen last.
+TEST_F(ThemesApply, CardSheetsAreCheckedWhenChosenAndDecodedOnFirstUse)
+{
+    Settings.Change([](TSettings& s) { s.gCardsId = 9000; });
+    EXPECT_THROW(Theme->ApplyCards(), ui::EResourceError);
+    Settings.Change([](TSettings& s) { s.gCardsId = 109; });
+    ASSERT_TRUE(Theme->ApplyCards());
+    Settings.Change([](TSettings& s) { s.gCardsId = 101; });
+    ASSERT_TRUE(Theme->ApplyCards());
+    ui::TPicture expected;
+    ui::LoadInvertedPicture(expected, *Module, 101 + 2);
+    EXPECT_EQ(Picture(table::picClubs + 2), expected.Image);
+    EXPECT_EQ(Pictures.Width(table::picClubs), expected.Width());
+    EXPECT_FALSE(table::CardFaceImage(Pictures, 3, 12).isNull());
+}
+
+// A picture decoded on first use: once, never after a newer one replaced
+// it, and one that cannot be decoded is drawn as missing instead of taking
+// the paint down.
+TEST_F(ThemesApply, ADeferredPictureIsDecodedOnceAndAFailureLeavesItEmpty)
+{
+    table::TPictureTable pictures; // one of its own, not the theme's
+    int loads = 0;
+    ui::TPicture red;
+    red.Image = QImage(4, 3, QImage::Format_RGB32);
+    red.Image.fill(Qt::red);
+    pictures.SetDeferred(table::picWin, [&] { return ++loads, red; });
+    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(pictures.Width(table::picWin), 4);
+    EXPECT_EQ(pictures.Get(table::picWin).Image, red.Image);
+    EXPECT_FALSE(pictures.Pixmap(table::picWin).isNull());
+    EXPECT_EQ(loads, 1);
+
+    pictures.SetDeferred(table::picLose, [&]() -> ui::TPicture { return ++loads, red; });
+    pictures.Set(table::picLose, {});
+    EXPECT_TRUE(pictures.Get(table::picLose).IsEmpty());
+    EXPECT_EQ(loads, 1);
+
+    pictures.SetDeferred(table::picGlyphs,
+        []() -> ui::TPicture { throw ui::EResourceError(QStringLiteral("not a valid picture")); });
+    EXPECT_NO_THROW(pictures.Pixmap(table::picGlyphs));
+    EXPECT_TRUE(pictures.Get(table::picGlyphs).IsEmpty());
+    EXPECT_TRUE(pictures.Pixmap(table::picGlyphs).isNull());
 }
 
 TEST_F(ThemesApply, BackgroundFollowsItsSettingsAndTheWindowSize)

@@ -19,7 +19,26 @@ void TLanguagesFeature::Install(table::TFeatureContext& context)
 {
     FHost = &context.Host;
     FModules = FHost->Languages();
-    QAction* entry = context.Actions.at(0);
+    FEntry = context.Actions.at(0);
+    // Which languages there are is read from their modules: not at start,
+    // but when the Tools menu first opens.
+    FEntry->setVisible(false);
+    if (FModules) FModules->SetRepairs([this] { FHost->LanguageSwitched(); });
+    if (QMenu* tools = FHost->Menu(table::TTableMenu::Tools))
+        connect(tools, &QMenu::aboutToShow, this, &TLanguagesFeature::Populate);
+}
+
+QMenu* TLanguagesFeature::Menu()
+{
+    Populate();
+    return FMenu;
+}
+
+void TLanguagesFeature::Populate()
+{
+    if (FPopulated || !FHost) return;
+    FPopulated = true;
+    QAction* entry = FEntry;
     QMenu* tools = FHost->Menu(table::TTableMenu::Tools);
     const bool choice = FModules && FModules->Codes().size() > 1;
     entry->setVisible(choice);
@@ -45,7 +64,6 @@ void TLanguagesFeature::Install(table::TFeatureContext& context)
     }
     entry->setMenu(FMenu);
     Mark();
-    FModules->SetRepairs([this] { FHost->LanguageSwitched(); });
 }
 
 void TLanguagesFeature::Execute(QAction&, const table::TFeatureCommand&)
@@ -56,6 +74,7 @@ void TLanguagesFeature::Execute(QAction&, const table::TFeatureCommand&)
 void TLanguagesFeature::Choose(int index)
 {
     if (!FModules) return;
+    Populate();
     if (FModules->Choose(index) == ui::TLanguageModules::TChoice::Switched) {
         const std::string code = FModules->Language().toStdString();
         FHost->Settings().Change([&code](TSettings& s) { s.gLanguage = code; });

@@ -69,10 +69,16 @@ bool TBasicTheme::ApplyCards()
         Pick([this](TSettings& s) { PickRandomCards(Random, s.gCardsId); });
     const std::int32_t cardsId = FSettings.Get().gCardsId;
     if (cardsId == FLastCardsId) return false;
+    // A missing sheet fails here, as before; decoding waits for the first
+    // face drawn, since no frame before the first deal shows one.
+    for (int i = 0; i < 4; ++i) RequireResource(FModule, ui::RT_BINARY, cardsId + i);
     for (int i = 0; i < 4; ++i) {
-        ui::TPicture sheet;
-        ui::LoadInvertedPicture(sheet, FModule, cardsId + i);
-        FPictures.Set(picClubs + i, std::move(sheet));
+        const ui::TResourceModule& module = FModule;
+        FPictures.SetDeferred(picClubs + i, [&module, id = cardsId + i] {
+            ui::TPicture sheet;
+            ui::LoadInvertedPicture(sheet, module, id);
+            return sheet;
+        });
     }
     FLastCardsId = cardsId;
     return true;

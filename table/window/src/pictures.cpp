@@ -3,6 +3,9 @@
 #include <zx/ui/resmodule.h>
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcPictures, "zx.table.pictures")
 
 namespace zx::table {
 
@@ -16,21 +19,53 @@ QSize LogicalSize(const QPixmap& pixmap)
     return pixmap.deviceIndependentSize().toSize();
 }
 
+const ui::TPicture& TPictureTable::Get(int slot) const
+{
+    if (FDeferred[slot]) {
+        const auto load = std::move(FDeferred[slot]);
+        FDeferred[slot] = nullptr;
+        try {
+            FPictures[slot] = load();
+        } catch (const ui::EResourceError& e) {
+            qCWarning(lcPictures) << "picture" << slot << "cannot be loaded:" << e.Message();
+            FPictures[slot] = {};
+        }
+    }
+    return FPictures[slot];
+}
+
 void TPictureTable::Set(int slot, ui::TPicture picture)
 {
+    FDeferred[slot] = nullptr;
     FPictures[slot] = std::move(picture);
     FValid[slot] = false;
     FPixmaps[slot] = QPixmap();
+}
+
+void TPictureTable::SetDeferred(int slot, std::function<ui::TPicture()> load)
+{
+    Set(slot, {});
+    FDeferred[slot] = std::move(load);
 }
 
 const QPixmap& TPictureTable::Pixmap(int slot) const
 {
     if (!FValid[slot]) {
         // The screen's ratio picks a picture's 2x variant where it has one.
-        FPixmaps[slot] = FPictures[slot].IsEmpty() ? QPixmap() : FPictures[slot].ToPixmap(ScreenRatio());
+        const ui::TPicture& picture = Get(slot);
+        FPixmaps[slot] = picture.IsEmpty() ? QPixmap() : picture.ToPixmap(ScreenRatio());
         FValid[slot] = true;
     }
     return FPixmaps[slot];
+}
+
+void RequireResource(const ui::TResourceModule& module, const char* type, int id)
+{
+    if (!module.HasResource(type, id))
+        throw ui::EResourceError(QStringLiteral("Resource %1 %2 not found in %3")
+                                     .arg(QLatin1String(type))
+                                     .arg(id)
+                                     .arg(module.FileName()));
 }
 
 void LoadStartupPictures(const ui::TResourceModule& module, TPictureTable& pictures)
@@ -42,19 +77,22 @@ void LoadStartupPictures(const ui::TResourceModule& module, TPictureTable& pictu
         = {{picCardBack, 145, 0}, {picShoeRight, 146, 2}, {picShoeBottom, 147, 3}, {picShoeEmpty, 149, 0},
             {picWin, 152, 1}, {picLose, 153, 1}, {picPauseUpper, 158, 1}, {picPauseLower, 159, 1},
             {pic151, 151, 1}, {picGlyphs, 143, 1}, {picBoxes, 144, 0}};
-    for (const TEntry& e : Entries) {
-        ui::TPicture picture;
-        ui::LoadPicture(module, picture, e.id, e.corner);
-        pictures.Set(e.slot, std::move(picture));
-    } // The board's faint marks only help reading it: a module without them
+    // A module without one of them cannot start the game; each is decoded
+    // when first drawn or measured, which for most is after the first frame.
+    for (const TEntry& e : Entries) RequireResource(module, ui::RT_BITMAP, e.id);
+    for (const TEntry& e : Entries)
+        pictures.SetDeferred(e.slot, [&module, e] {
+            ui::TPicture picture;
+            ui::LoadPicture(module, picture, e.id, e.corner);
+            return picture;
+        });
+    // The board's faint marks only help reading it: a module without them
     // shows a plain board.
-    ui::TPicture marks;
-    try {
-        ui::LoadPicture(module, marks, 168, 1);
-    } catch (const ui::EResourceError&) {
-        marks = {};
-    }
-    pictures.Set(picBoardMarks, std::move(marks));
+    pictures.SetDeferred(picBoardMarks, [&module] {
+        ui::TPicture marks;
+        if (module.HasResource(ui::RT_BITMAP, 168)) ui::LoadPicture(module, marks, 168, 1);
+        return marks;
+    });
 }
 
 QImage CardFaceImage(const TPictureTable& pictures, int design, int point)

@@ -176,6 +176,24 @@ QStringList TLanguageModules::DefaultDirectories()
 
 void TLanguageModules::ScanLanguages()
 {
+    Scan();
+}
+
+const QStringList& TLanguageModules::Names() const
+{
+    if (!FScanned) Scan();
+    return FNames;
+}
+
+const QStringList& TLanguageModules::Codes() const
+{
+    if (!FScanned) Scan();
+    return FCodes;
+}
+
+void TLanguageModules::Scan() const
+{
+    FScanned = true;
     FNames = QStringList {QString::fromLatin1(SourceStr(sid::LanguageName))};
     FCodes = QStringList {QString::fromLatin1(OwnLanguageCode)};
     const QString prefix = FBaseName + QLatin1Char('.');
@@ -265,7 +283,6 @@ bool TLanguageModules::SwitchLanguage(const QString& code, bool& reloadFailed)
 
 QString TLanguageModules::StartUp(const QString& stored, const QLocale& desktop)
 {
-    ScanLanguages();
     QStringList codes {stored};
     if (stored.isEmpty()) {
         // The desktop's language; a regional variant (de_CH: DES) without a
@@ -285,10 +302,10 @@ QString TLanguageModules::StartUp(const QString& stored, const QLocale& desktop)
 
 TLanguageModules::TChoice TLanguageModules::Choose(int index)
 {
-    if (index < 0 || index >= FCodes.size() || FCodes.at(index) == FLanguage) return TChoice::Unchanged;
+    if (index < 0 || index >= Codes().size() || Codes().at(index) == FLanguage) return TChoice::Unchanged;
     const QString previous = FLanguage;
     bool reloadFailed = false;
-    if (SwitchLanguage(FCodes.at(index), reloadFailed)) return TChoice::Switched;
+    if (SwitchLanguage(Codes().at(index), reloadFailed)) return TChoice::Switched;
     if (!reloadFailed) return TChoice::Unchanged;
     return SwitchLanguage(previous, reloadFailed) ? TChoice::Restored : TChoice::Failed;
 }

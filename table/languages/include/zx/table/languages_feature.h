@@ -27,17 +27,21 @@ public:
     void Install(table::TFeatureContext& context) override;
     void Execute(QAction& action, const table::TFeatureCommand& command) override;
 
-    // MenuItemLanguages; null when there is nothing to choose.
-    QMenu* Menu() const { return FMenu; }
+    // MenuItemLanguages, made on first use (or when Tools first opens);
+    // null when there is nothing to choose.
+    QMenu* Menu();
     // The item of entry Index was chosen.
     void Choose(int index);
 
 private:
+    void Populate();
     void Mark();
 
     table::ITableHost* FHost = nullptr;
     ui::TLanguageModules* FModules = nullptr;
     QMenu* FMenu = nullptr;
+    QAction* FEntry = nullptr;
+    bool FPopulated = false;
 };
 
 } // namespace zx::table

@@ -9,6 +9,7 @@
 #include <QPixmap>
 
 #include <array>
+#include <functional>
 #include <span>
 
 namespace zx::ui {
@@ -40,21 +41,31 @@ class TPictureTable {
 public:
     static constexpr int Count = 19;
 
-    const ui::TPicture& Get(int slot) const { return FPictures[slot]; }
+    // The picture; one set by SetDeferred is decoded here on first use.
+    const ui::TPicture& Get(int slot) const;
     void Set(int slot, ui::TPicture picture);
+    // A picture decoded only when first asked for (the card faces, which no
+    // frame shows before the first deal). A load that throws leaves the slot
+    // empty: it is drawn as missing, never taken down a paint.
+    void SetDeferred(int slot, std::function<ui::TPicture()> load);
     // The picture with its transparent colour cut out, made on first use.
     const QPixmap& Pixmap(int slot) const;
-    int Width(int slot) const { return FPictures[slot].Width(); }
-    int Height(int slot) const { return FPictures[slot].Height(); }
+    int Width(int slot) const { return Get(slot).Width(); }
+    int Height(int slot) const { return Get(slot).Height(); }
 
 private:
-    std::array<ui::TPicture, Count> FPictures;
+    mutable std::array<ui::TPicture, Count> FPictures;
+    mutable std::array<std::function<ui::TPicture()>, Count> FDeferred;
     mutable std::array<QPixmap, Count> FPixmaps;
     mutable std::array<bool, Count> FValid {};
 };
 
-// Loads the eleven pictures of start-up; throws ui::EResourceError.
+// The pictures of start-up, each decoded on its first use; throws
+// ui::EResourceError when the module lacks one of them.
 void LoadStartupPictures(const ui::TResourceModule& module, TPictureTable& pictures);
+
+// Throws ui::EResourceError unless the module has resource Type/Id.
+void RequireResource(const ui::TResourceModule& module, const char* type, int id);
 
 // The device pixel ratio the pictures are made for (the application's).
 qreal ScreenRatio();

@@ -48,10 +48,10 @@ public:
     // Fills the lists: the program's own texts first ("English", "EXE"), then
     // every module that names itself by its string 65065, by file name.
     // Names with "~" (backups) and files that are no sound translation are
-    // left out.
+    // left out. The lists scan on first use; this scans anew.
     void ScanLanguages();
-    const QStringList& Names() const { return FNames; }
-    const QStringList& Codes() const { return FCodes; }
+    const QStringList& Names() const;
+    const QStringList& Codes() const;
     // The names as a menu shows them: control and direction-changing
     // characters left out, cut at MaxShownName characters, and the code
     // beside a name that two modules share (or that is empty).
@@ -80,7 +80,8 @@ public:
     bool SwitchLanguage(const QString& code, bool& reloadFailed);
 
     // The language at start-up: Stored, else the desktop's language, else
-    // the program's own texts. Answers the code in use.
+    // the program's own texts. Answers the code in use. Only the module in
+    // use is read; the others wait for the lists.
     QString StartUp(const QString& stored, const QLocale& desktop);
 
     enum class TChoice { Unchanged, Switched, Restored, Failed };
@@ -97,8 +98,12 @@ private:
     std::unique_ptr<TPlurals> FPlurals;
     QStringList FDirs;
     QString FBaseName;
-    QStringList FNames;
-    QStringList FCodes;
+    void Scan() const;
+    // Filled by the first scan (the lists are what a menu of languages
+    // shows, not what the start needs).
+    mutable QStringList FNames;
+    mutable QStringList FCodes;
+    mutable bool FScanned = false;
     QString FLanguage;
     std::unique_ptr<TSource> FSource;
     std::function<void()> FRepairs;
