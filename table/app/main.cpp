@@ -15,6 +15,7 @@
 #include <zx/table/startup_splash.h>
 #include <zx/table/statistics_feature.h>
 #include <zx/table/tutorial_feature.h>
+#include <zx/table/window_placement.h>
 #include <zx/ui/dialogseam.h>
 #include <zx/ui/languages_feature.h>
 #include <zx/ui/preferences_feature.h>
@@ -109,6 +110,7 @@ int main(int argc, char** argv)
     // save request writes what the run keeps at once.
     const auto persist = [&form, &sounds, &objects] {
         form->History().SaveHistory();
+        zx::table::KeepWindowPlacement(*form);
         sounds->SaveSounds();
         objects.SaveSettings();
     };
@@ -128,7 +130,10 @@ int main(int argc, char** argv)
             QMetaObject::invokeMethod(
                 deals, [deals, &commandLine] { deals->PlayNumbered(commandLine.Deal, commandLine.Packs); },
                 Qt::QueuedConnection);
-        form->show();
+        if (zx::table::RestoreWindowPlacement(*form))
+            form->showMaximized();
+        else
+            form->show();
         zx::table::PostStartupSplash(*form);
         rc = QApplication::exec();
     }

@@ -1,6 +1,7 @@
 // TFormMain: construction, menus, toolbar, texts and the parts of the table
 // view that are not drawing.
 #include "zx/table/form_main.h"
+#include "zx/table/window_placement.h"
 
 #include "table_widgets.h"
 
@@ -109,7 +110,6 @@ TFormMain::TFormMain(TGameObjects& objects, const TTableServices& services, QWid
     CreateMenus();
     CreateToolBar();
     CreateBoardControls();
-    LayoutBoard();
     setMinimumSize(640, 480);
     resize(800, 600);
 
@@ -117,7 +117,6 @@ TFormMain::TFormMain(TGameObjects& objects, const TTableServices& services, QWid
     FModel->ClearBoard();
     ApplyTexts();
     LoadToolbarImages();
-    MoveBoard(QPoint(5, 200));
     TableResized();
 
     FHistory = new control::THistMenu(this);
@@ -180,7 +179,7 @@ QString SaveRunSettings(TFormMain& form, TGameObjects& objects, const std::funct
     TKeptAtExit kept;
     kept.History = note(form.SaveRecentGames());
     kept.Sounds = note(!saveSounds || saveSounds());
-    kept.Settings = note(objects.SaveSettings());
+    kept.Settings = note(KeepWindowPlacement(form) && objects.SaveSettings());
     return NotKeptMessage(kept, reason);
 }
 
@@ -575,6 +574,7 @@ void TFormMain::ApplyOptions()
     const QFont font = ExpressionQFont(expressionFont);
     QPalette palette = FHintLabel->palette();
     palette.setColor(QPalette::WindowText, ColorFromRef(expressionFont.Color));
+    FExpressionFont = font;
     for (QLabel* label : {FHintLabel, FResultLabel}) {
         label->setFont(font);
         label->setPalette(palette);

@@ -42,8 +42,13 @@ public:
 
     const ui::TPicture& Get(int slot) const { return FPictures[slot]; }
     void Set(int slot, ui::TPicture picture);
-    // The picture with its transparent colour cut out, made on first use.
+    // The picture with its transparent colour cut out, made on first use;
+    // its 2x variant where the drawing ratio is above 1.
     const QPixmap& Pixmap(int slot) const;
+    // The ratio pictures are drawn at: the table's scale (the screen's ratio
+    // multiplies in). Above 1 the pictures come from their 2x variants.
+    void SetDrawRatio(qreal ratio);
+    qreal DrawRatio() const;
     int Width(int slot) const { return FPictures[slot].Width(); }
     int Height(int slot) const { return FPictures[slot].Height(); }
 
@@ -51,6 +56,7 @@ private:
     std::array<ui::TPicture, Count> FPictures;
     mutable std::array<QPixmap, Count> FPixmaps;
     mutable std::array<bool, Count> FValid {};
+    qreal FDrawRatio = 1;
 };
 
 // Loads the eleven pictures of start-up; throws ui::EResourceError.
@@ -63,8 +69,8 @@ qreal ScreenRatio();
 QSize LogicalSize(const QPixmap& pixmap);
 
 // Cuts the face of a card (design 0..3, point 1..13) out of its suit sheet;
-// the cell size is taken from the club sheet. On a HiDPI screen the face is
-// cut from the sheet's 2x variant and has ratio 2. Null when the sheets are
+// the cell size is taken from the club sheet. Drawn at a ratio above 1 the
+// face is cut from the sheet's 2x variant and has ratio 2. Null when the sheets are
 // not loaded or the card has no face.
 QImage CardFaceImage(const TPictureTable& pictures, int design, int point);
 
