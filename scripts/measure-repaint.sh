@@ -37,14 +37,18 @@ for _ in $(seq 1 100); do
 done
 [ -n "$win" ] || { echo "no game window" >&2; exit 1; }
 sleep 2
-xdotool key --window "$win" Escape 2>/dev/null || true   # the first-run prompt, if any
+# The first-run prompt (start the tutorial?), answered No.
+for dialog in $(xdotool search --onlyvisible --name 'Zentorix' 2>/dev/null); do
+  [ "$dialog" = "$win" ] && continue
+  xdotool windowfocus --sync "$dialog" 2>/dev/null && xdotool key --window "$dialog" Escape || true
+done
 sleep 0.5
 
 # A hand on the table, then the sizes of the resize steps, each shown once so
 # that its faces are made before it is measured.
 xdotool windowsize --sync "$win" 1920 1080; sleep 1
 xdotool windowfocus --sync "$win" 2>/dev/null || true
-xdotool key F4; sleep 2
+xdotool key --window "$win" F4; sleep 2
 xdotool windowsize --sync "$win" 1900 1060; sleep 1.5
 xdotool windowsize --sync "$win" 1920 1080; sleep 1.5
 echo "resize steps 1920x1080 <-> 1900x1060:"
