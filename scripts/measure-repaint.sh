@@ -24,10 +24,15 @@ build=$1 steps=$2
 timer=$build/tests-bin/damage_timer
 export QT_QPA_PLATFORM=xcb
 home=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
+pid=
+trap 'kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; rm -rf "$home"' EXIT
 export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache
 export XDG_RUNTIME_DIR=$home/runtime
 mkdir -p "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
+# A player who has run the game before: no splash, no offer of the tutorial.
+mkdir -p "$XDG_CONFIG_HOME/zentorix"
+printf '%s\n' 'REGEDIT4' '' '[HKEY_CURRENT_USER\Software\QK\Zentorix]' \
+  '"Show Splash"=DWORD:00000000' '"Tutorial"=DWORD:00000000' >"$XDG_CONFIG_HOME/zentorix/registry.reg"
 for lib in libqkcards.so libvorlatex.so; do "$build/stage/bin/regsvr" -s "$build/stage/lib/zentorix/$lib"; done
 "$build/stage/bin/zentorix" & pid=$!
 win=
@@ -37,13 +42,6 @@ for _ in $(seq 1 100); do
 done
 [ -n "$win" ] || { echo "no game window" >&2; exit 1; }
 sleep 2
-# The first-run prompt (start the tutorial?), answered No.
-for dialog in $(xdotool search --onlyvisible --name 'Zentorix' 2>/dev/null); do
-  [ "$dialog" = "$win" ] && continue
-  xdotool windowfocus --sync "$dialog" 2>/dev/null && xdotool key --window "$dialog" Escape || true
-done
-sleep 0.5
-
 # A hand on the table, then the sizes of the resize steps, each shown once so
 # that its faces are made before it is measured.
 xdotool windowsize --sync "$win" 1920 1080; sleep 1
@@ -60,7 +58,7 @@ for size in 800x600 1280x800 1920x1080 3200x1800; do
   # The table's centre is on the middle operator box's centre; the table
   # starts below the menu and tool bars (about 50 pixels).
   echo "click on an operator box at $size:"
-  "$timer" "$win" click $((w / 2)) $(((h + 50) / 2)) "$steps" | tail -1
+  "$timer" "$win" click $((w / 2)) $(((h + 50) / 2)) "$steps" | tail -1 || true
 done
 INNER
 xvfb-run -a -s "-screen 0 3840x2160x24 -noreset" bash "$inner" "$build" "$steps"
