@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite sqlite3
   libqt6svg6 qt6-qpa-plugins
-  googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool libxcb1-dev
+  googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev
   at-spi2-core python3-pyatspi dbus
   libmuparser-dev clang libclang-rt-14-dev
   fonts-dejavu-core fonts-wine fonts-wqy-microhei

@@ -18,6 +18,7 @@
 #include <zx/table/startup_splash.h>
 #include <zx/table/statistics_feature.h>
 #include <zx/table/tutorial_feature.h>
+#include <zx/table/window_placement.h>
 #include <zx/ui/dialogseam.h>
 
 #include <QApplication>
@@ -117,6 +118,7 @@ int main(int argc, char** argv)
     // save request writes what the run keeps at once.
     const auto persist = [&form, &sounds, &objects] {
         form->History().SaveHistory();
+        zx::table::KeepWindowPlacement(*form);
         sounds->SaveSounds();
         objects.SaveSettings();
     };
@@ -137,7 +139,10 @@ int main(int argc, char** argv)
             QMetaObject::invokeMethod(
                 deals, [deals, &commandLine] { deals->PlayNumbered(commandLine.Deal, commandLine.Packs); },
                 Qt::QueuedConnection);
-        form->show();
+        if (zx::table::RestoreWindowPlacement(*form))
+            form->showMaximized();
+        else
+            form->show();
         zx::table::StartupMark("shown");
         // The window icon is the window manager's, not the first frame's:
         // looking it up in the icon theme and decoding its sizes waits. The

@@ -17,11 +17,15 @@ new_home() {
 # Settings of a player who has run the game before: no start-up splash and
 # no offer of the tutorial, so that nothing stands over the main window. The
 # type is spelt in capitals: a "Tutorial"=dword:00000000 line in the file
-# afterwards was written by the program.
+# afterwards was written by the program. The window was left 640 wide and
+# 600 high: the table at scale 1, the board's parts where the scripts count
+# them (629 x 96, centred).
 quiet_start() {
   mkdir -p "$XDG_CONFIG_HOME/zentorix"
   printf '%s\n' 'REGEDIT4' '' '[HKEY_CURRENT_USER\Software\QK\Zentorix]' \
-    '"Show Splash"=DWORD:00000000' '"Tutorial"=DWORD:00000000' >"$XDG_CONFIG_HOME/zentorix/registry.reg"
+    '"Show Splash"=DWORD:00000000' '"Tutorial"=DWORD:00000000' \
+    '"Window Left"=DWORD:00000000' '"Window Top"=DWORD:00000000' \
+    '"Window Width"=DWORD:00000280' '"Window Height"=DWORD:00000258' >"$XDG_CONFIG_HOME/zentorix/registry.reg"
 }
 
 # The start of every script: STAGE_DIR GRAB_SCREEN SHOT_DIR [SIGNAL]; a fresh

@@ -30,6 +30,9 @@ wait_for '[ -n "$(window_named "^Zentorix$")" ]'
 focus "$(window_named "^Zentorix$")"
 xdotool key n
 wait_for '[ -z "$(window_named "^Zentorix$")" ]'
+# The first run opens at most of the screen; at 640 x 600 the table has
+# scale 1 and the parts are where this script counts them.
+xdotool windowsize --sync "$win" 640 600
 focus "$win"
 sleep 0.3
 alive "the first-run offer"

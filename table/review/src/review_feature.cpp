@@ -19,6 +19,8 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 namespace zx::table {
 
@@ -39,23 +41,32 @@ constexpr int SlotAOffset = 40;
 // as five dots, the filled ones counting.
 class TPlayedHandDelegate : public QStyledItemDelegate {
 public:
-    TPlayedHandDelegate(const std::array<QPixmap, 2>& marks, QObject* parent)
+    // Scale: the table's, which the rows follow.
+    TPlayedHandDelegate(const std::array<QPixmap, 2>& marks, std::function<double()> scale, QObject* parent)
         : QStyledItemDelegate(parent)
         , FMarks(marks)
+        , FScale(std::move(scale))
     {
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
     {
-        return {option.rect.width(), RowHeight};
+        return {option.rect.width(), static_cast<int>(std::lround(RowHeight * FScale()))};
     }
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    void paint(QPainter* painter, const QStyleOptionViewItem& shown, const QModelIndex& index) const override
     {
-        const bool selected = option.state & QStyle::State_Selected;
-        const QPalette& pal = option.palette;
+        const bool selected = shown.state & QStyle::State_Selected;
+        const QPalette& pal = shown.palette;
         painter->save();
-        painter->fillRect(option.rect, selected ? pal.highlight() : pal.base());
+        painter->fillRect(shown.rect, selected ? pal.highlight() : pal.base());
+        // The row is drawn in units and shown at the table's scale.
+        const double scale = FScale();
+        painter->translate(shown.rect.topLeft());
+        painter->scale(scale, scale);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        QStyleOptionViewItem option = shown;
+        option.rect = QRect(0, 0, static_cast<int>(shown.rect.width() / scale), RowHeight);
         const QColor textColor = selected ? pal.highlightedText().color() : pal.text().color();
         const int mark = index.data(TPlayedHandsModel::MarkRole).toInt();
         if (mark != TPlayedHandsModel::NoMark) {
@@ -82,6 +93,7 @@ public:
 
 private:
     std::array<QPixmap, 2> FMarks;
+    std::function<double()> FScale;
 };
 
 } // namespace
@@ -114,7 +126,8 @@ void TReviewFeature::Install(TFeatureContext& context)
     FList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FList->setSelectionMode(QAbstractItemView::SingleSelection);
     FList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FList->setItemDelegate(new TPlayedHandDelegate(FMarks, FList));
+    FList->setItemDelegate(
+        new TPlayedHandDelegate(FMarks, [host = FHost] { return host->Layout().Scale(); }, FList));
     FList->setModel(FRows);
     FList->hide();
     // A click or a key that moves the current row shows that hand.
@@ -158,7 +171,8 @@ void TReviewFeature::LoadPictures()
         ui::TPicture mark;
         try {
             ui::LoadPicture(*module, mark, i == 0 ? 161 : 160, 3);
-            FMarks[i] = mark.ToPixmap();
+            // The 2x picture where there is one: the rows grow with the table.
+            FMarks[i] = mark.ToPixmap(2.0);
         } catch (const ui::EResourceError&) {
             // A row without its mark still shows its cards.
         }
@@ -243,21 +257,25 @@ void TReviewFeature::Place()
     // Above the cards, ending at the second slot's left edge; as wide as its
     // rows and as many rows as there are, as far as they fit between the
     // table's top and the cards (then a scroll bar, never a hidden part).
+    // Counted in units at the table's scale.
+    const TTableLayout& layout = FHost->Layout();
     const int frame = 2 * FList->frameWidth();
-    const int room = slotA.top() - 10 - 2;
-    const int fit = std::max(1, (room - frame) / RowHeight);
+    const int rowHeight = layout.Px(RowHeight);
+    const int room = slotA.top() - layout.Px(10) - 2;
+    const int fit = std::max(1, (room - frame) / rowHeight);
     const int rows = std::clamp(FRows->rowCount(), 1, fit);
     const bool scrolls = FRows->rowCount() > fit;
-    const int rowWidth
-        = TextLeft + QFontMetrics(FList->font()).horizontalAdvance(QLatin1String(WidestHand)) + 4 + DotsWidth + 4;
+    const int rowWidth = layout.Px(
+        TextLeft + QFontMetrics(FList->font()).horizontalAdvance(QLatin1String(WidestHand)) + 4 + DotsWidth + 4);
     const int width
         = rowWidth + frame + (scrolls ? FList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, FList) : 0);
-    const int height = rows * RowHeight + frame;
-    FList->setGeometry(std::max(2, slotB.left() - width), slotA.top() - height - 10, width, height);
-    const int left = slotA.left() - SlotAOffset + 10;
-    const int resultBottom = FResult ? FResult->geometry().bottom() + 1 : slotA.bottom() + 40;
+    const int height = rows * rowHeight + frame;
+    FList->setGeometry(std::max(2, slotB.left() - width), slotA.top() - height - layout.Px(10), width, height);
+    const int left = slotA.left() - layout.Px(SlotAOffset) + layout.Px(10);
+    const int resultBottom = FResult ? FResult->geometry().bottom() + 1 : slotA.bottom() + layout.Px(40);
+    ScalePanelBar(*FBar, layout.Scale());
     FBar->adjustSize();
-    FBar->move(left, resultBottom + 10);
+    FBar->move(left, resultBottom + layout.Px(10));
     // The outcome picture of a reviewed hand: under the expression, right of
     // the result label and the bar so that it never covers them.
     QWidget* outcome = FHost->Place(TTablePlace::Outcome);

@@ -205,11 +205,14 @@ void TTutorialFeature::LanguageChanged()
 void TTutorialFeature::LayoutTutorialPanel()
 {
     if (!FPanel) return;
-    const int width = TTutorialPanel::Width;
+    // Counted in units, grown with the table.
+    const TTableLayout& layout = FHost->Layout();
+    const auto px = [&layout](int units) { return layout.Px(units); };
+    const int width = px(TTutorialPanel::Width);
     QFont font = FHost->DialogParent()->font();
-    font.setPointSize(10);
+    font.setPointSizeF(10 * layout.Scale());
     FText->setFont(font);
-    const int textWidth = width - 40;
+    const int textWidth = width - px(40);
     FText->setFixedWidth(textWidth);
     QFont titleFont = font;
     titleFont.setBold(true);
@@ -227,24 +230,26 @@ void TTutorialFeature::LayoutTutorialPanel()
     }
     const int step = FController->Step();
     FText->setText(step >= 0 ? ui::LoadStr(TutorialTextId(step)) : QString());
+    ScalePanelBar(*FCloseBar, layout.Scale());
+    ScalePanelBar(*FStepBar, layout.Scale());
     FCloseBar->adjustSize();
-    FCloseBar->move(width - FCloseBar->width() - 9, 1);
-    FTitle->move(TextMargin, 8);
+    FCloseBar->move(width - FCloseBar->width() - px(9), 1);
+    FTitle->move(px(TextMargin), px(8));
     FText->setFixedHeight(textHeight);
-    FText->move(TextMargin, FCloseBar->y() + FCloseBar->height() + 4);
+    FText->move(px(TextMargin), FCloseBar->y() + FCloseBar->height() + px(4));
     FStepBar->adjustSize();
-    FStepBar->move(TextMargin, FText->y() + textHeight + 8);
+    FStepBar->move(px(TextMargin), FText->y() + textHeight + px(8));
     // The note of what is still to do: two lines beside the step buttons.
     FNote->setFont(font);
-    const int noteLeft = FStepBar->x() + FStepBar->width() + 8;
-    FNote->setFixedWidth(std::max(80, TextMargin + textWidth - noteLeft));
+    const int noteLeft = FStepBar->x() + FStepBar->width() + px(8);
+    FNote->setFixedWidth(std::max(px(80), px(TextMargin) + textWidth - noteLeft));
     const int noteHeight = 2 * QFontMetrics(font).lineSpacing() + TTutorialPanel::AccentRoom(font);
     FNote->setFixedHeight(noteHeight);
     FNote->move(noteLeft, FStepBar->y());
-    const int height = std::max(FStepBar->y() + FStepBar->height(), FNote->y() + noteHeight) + 16;
+    const int height = std::max(FStepBar->y() + FStepBar->height(), FNote->y() + noteHeight) + px(16);
     const QWidget* table = FHost->Place(TTablePlace::Table);
     int left = (table->width() - width) / 2;
-    int top = FHost->BoardOrigin().y() - height - 15;
+    int top = FHost->BoardOrigin().y() - height - px(15);
     // On a small window the panel stays whole on the table.
     left = std::max(0, left);
     top = std::clamp(top, 0, std::max(0, table->height() - height));

@@ -2,6 +2,7 @@
 // the outcome and pause pictures.
 #include "zx/table/form_main.h"
 
+#include "face_renderer.h"
 #include "table_widgets.h"
 
 #include "zx/table/board_keys.h"
@@ -34,10 +35,18 @@ int Bottom(const QRect& r)
     return r.y() + r.height();
 }
 
-constexpr int BoardWidth = 629;
-constexpr int BoardHeight = 96;
-constexpr int CardWidth = 71;
-constexpr int CardHeight = 96;
+constexpr int CardWidth = TTableLayout::CardWidth;
+constexpr int CardHeight = TTableLayout::CardHeight;
+
+// The font at the table's scale, however its size is given.
+QFont Scaled(QFont font, double scale)
+{
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * scale);
+    else if (font.pixelSize() > 0)
+        font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * scale)));
+    return font;
+}
 
 } // namespace
 
@@ -117,6 +126,9 @@ void TFormMain::CreateBoardControls()
         button->hide();
         FAnswerButtons[i] = button;
     }
+
+    FFaceRenderer = new TFaceRenderer(TFaceRenderer::BuiltDecks(), this);
+    connect(FFaceRenderer, &TFaceRenderer::Ready, this, &TFormMain::RefreshFaces);
 }
 
 QWidget* TFormMain::Table() const
@@ -154,40 +166,12 @@ QWidget* TFormMain::Announcer() const
 
 // ---- Geometry -------------------------------------------------------------------
 
-void TFormMain::LayoutBoard()
+void TFormMain::PlaceBoard()
 {
-    int x = 0;
-    int slot = 0, op = 0, open = 0, close = 5;
-    for (int place = 0; place < TemplateLength; ++place) {
-        const char c = BaseTemplate[place];
-        int w = 20, h = 47;
-        if (c >= 'A' && c <= 'D') {
-            w = CardWidth;
-            h = CardHeight;
-        } else if (c == '+') {
-            w = 47;
-        }
-        const QRect r(x, (BoardHeight - h) >> 1, w, h);
-        if (c >= 'A' && c <= 'D')
-            FSlotRects[slot++] = r;
-        else if (c == '+')
-            FOperatorRects[op++] = r;
-        else if (c == '(')
-            FParenRects[open++] = r;
-        else
-            FParenRects[close++] = r;
-        x += w + ((c >= 'A' && c <= 'D') ? 1 : 0);
-    }
-    FBoardOrigin = QPoint(0, 0);
-}
-
-void TFormMain::MoveBoard(QPoint origin)
-{
-    const QPoint delta = origin - FBoardOrigin;
-    for (QRect& r : FSlotRects) r.translate(delta);
-    for (QRect& r : FParenRects) r.translate(delta);
-    for (QRect& r : FOperatorRects) r.translate(delta);
-    FBoardOrigin = origin;
+    if (!FCardBoxes[0]) return;
+    for (int s = 0; s < 4; ++s) FCardBoxes[s]->Place(FLayout.Slot(s), FLayout.SlotUnits(s).size());
+    for (int k = 0; k < 3; ++k) FOperatorBoxes[k]->Place(FLayout.Operator(k), FLayout.OperatorUnits(k).size());
+    for (int i = 0; i < 10; ++i) FParenBoxes[i]->Place(FLayout.Paren(i), FLayout.ParenUnits(i).size());
     PlaceControls();
     LayoutShoe();
 }
@@ -195,37 +179,46 @@ void TFormMain::MoveBoard(QPoint origin)
 void TFormMain::PlaceControls()
 {
     if (!FCardBoxes[0]) return;
-    const int ox = FBoardOrigin.x(), oy = FBoardOrigin.y();
-    for (int s = 0; s < 4; ++s)
-        FCardBoxes[s]->setGeometry(QRect(FSlotRects[s].topLeft(), QSize(CardWidth, CardHeight)));
-    for (int k = 0; k < 3; ++k)
-        FOperatorBoxes[k]->setGeometry(QRect(FOperatorRects[k].topLeft(), QSize(47, 47)));
-    for (int i = 0; i < 10; ++i) FParenBoxes[i]->setGeometry(QRect(FParenRects[i].topLeft(), QSize(20, 47)));
+    const double scale = FLayout.Scale();
+    const int ox = FLayout.Origin().x(), oy = FLayout.Origin().y();
     FMoveBox->raise();
+    // The buttons' and the expression's texts grow with the table.
+    const QFont buttonFont = Scaled(FTable->font(), scale);
     int buttonWidth = 0;
-    for (QPushButton* button : FAnswerButtons) buttonWidth = std::max(buttonWidth, button->sizeHint().width());
-    const int buttonsLeft = Right(FParenRects[9]) - buttonWidth - 10;
-    int top = oy + BoardHeight + 10;
+    for (QPushButton* button : FAnswerButtons) {
+        button->setFont(buttonFont);
+        buttonWidth = std::max(buttonWidth, button->sizeHint().width());
+    }
+    const int buttonsLeft = Right(FLayout.Paren(9)) - buttonWidth - FLayout.Px(10);
+    int top = oy + FLayout.Px(TTableLayout::BoardHeight + 10);
     for (QPushButton* button : FAnswerButtons) {
         button->resize(buttonWidth, button->sizeHint().height());
         button->move(buttonsLeft, top);
-        top += button->height() + 2;
+        top += button->height() + FLayout.Px(2);
     }
-    // The texts start at ox + 10; their plates reach a little further out,
-    // and end short of the buttons: a long line wraps instead.
-    const int left = ox + 10 - TPlateLabel::Padding;
-    const int room = std::max(120, buttonsLeft - 10 - left);
+    // The texts start 10 units in; their plates reach a little further
+    // out, and end short of the buttons: a long line wraps instead.
+    const QFont expressionFont = Scaled(FExpressionFont, scale);
+    const int left = ox + FLayout.Px(10) - TPlateLabel::Padding;
+    const int room = std::max(FLayout.Px(120), buttonsLeft - FLayout.Px(10) - left);
     for (TPlateLabel* label : {static_cast<TPlateLabel*>(FHintLabel), static_cast<TPlateLabel*>(FResultLabel)}) {
+        label->setFont(expressionFont);
         label->SetRoom(room);
         label->adjustSize();
     }
-    FHintLabel->move(left, oy + BoardHeight + 10);
-    FResultLabel->move(left, FHintLabel->y() + FHintLabel->height() + 5);
+    FHintLabel->move(left, oy + FLayout.Px(TTableLayout::BoardHeight + 10));
+    FResultLabel->move(left, FHintLabel->y() + FHintLabel->height() + FLayout.Px(5));
 }
 
 void TFormMain::PlaceSiteLabel()
 {
-    FSiteLabel->move(FTable->width() - FSiteLabel->width() - 2, FTable->height() - FSiteLabel->height() - 4);
+    QFont siteFont = FTable->font();
+    siteFont.setBold(true);
+    siteFont.setUnderline(true);
+    FSiteLabel->setFont(Scaled(siteFont, FLayout.Scale()));
+    FSiteLabel->adjustSize();
+    FSiteLabel->move(FTable->width() - FSiteLabel->width() - FLayout.Px(2),
+        FTable->height() - FSiteLabel->height() - FLayout.Px(4));
 }
 
 void TFormMain::LayoutShoe()
@@ -238,8 +231,8 @@ void TFormMain::LayoutShoe()
         w += pics.Width(picShoeRight) + 2;
         h += pics.Height(picShoeBottom);
     }
-    FShoeRect = QRect(Right(FParenRects[9]) - w - 80, FBoardOrigin.y() - h - 20, w, h);
-    FShoeMaxShrink = std::max(w - CardWidth, h - CardHeight);
+    FShoeRect = QRect(Right(FLayout.ParenUnits(9)) - w - 80, -h - 20, w, h);
+    FShoeMaxShrink = std::max(w - TTableLayout::CardWidth, h - TTableLayout::CardHeight);
     if (!FModel->Paused()) UpdateShoeGeometry();
 }
 
@@ -249,18 +242,26 @@ void TFormMain::UpdateShoeGeometry()
     const int q = static_cast<int>(std::nearbyint(FModel->ShoeCount() / 4.0));
     int s = std::max(FShoeMaxShrink - q, 0);
     if (s % 2 == 1 && s < 13) ++s;
-    FShoeBox->setGeometry(
-        FShoeRect.left() + s, FShoeRect.top() + s, FShoeRect.width() - s, FShoeRect.height() - s);
+    FShoeInset = s;
+    const QRect units = FShoeRect.adjusted(s, s, 0, 0);
+    FShoeBox->Place(FLayout.Map(units), units.size());
 }
 
 void TFormMain::TableResized()
 {
     if (!isVisible()) return;
+    FLayout.SetTableSize(FTable->size());
+    const double scale = FLayout.Scale();
+    FObjects.Pictures.SetDrawRatio(scale);
     FObjects.Theme->Recompose(FTable->size());
     FTable->update();
     FModel->UpdateReadout();
-    MoveBoard(QPoint((FTable->width() - BoardWidth) / 2, (FTable->height() - BoardHeight) / 2));
+    PlaceBoard();
     PlaceSiteLabel();
+    if (scale != FFacesScale) {
+        FFacesScale = scale;
+        RefreshFaces();
+    }
     if (FModel->Paused()) FModel->Send(gcPause);
 }
 
@@ -292,9 +293,17 @@ void TFormMain::PaintBox(TBoxWidget& box, QPainter& painter)
         const int index = board.CardOrder[slot];
         if (board.CardCodes[index] > 0) {
             if (box.Tag() == board.SelectedCard && !FFaceImages[index].isNull()) {
-                QImage inverted = FFaceImages[index].convertToFormat(QImage::Format_RGB32);
-                inverted.invertPixels();
-                painter.drawPixmap(0, 0, MaskedByCorner(inverted));
+                const QImage& face = FFaceImages[index];
+                if (face.hasAlphaChannel()) {
+                    // A face made at size is transparent outside the card.
+                    QImage inverted = face.convertToFormat(QImage::Format_ARGB32);
+                    inverted.invertPixels(QImage::InvertRgb);
+                    painter.drawImage(QPointF(0, 0), inverted);
+                } else {
+                    QImage inverted = face.convertToFormat(QImage::Format_RGB32);
+                    inverted.invertPixels();
+                    painter.drawPixmap(0, 0, MaskedByCorner(inverted));
+                }
             } else {
                 painter.drawPixmap(0, 0, FFaces[index]);
             }
@@ -330,8 +339,8 @@ void TFormMain::PaintBox(TBoxWidget& box, QPainter& painter)
         }
         const int n = std::min(2, FObjects.Settings.Get().gDeckCount);
         const int count = model.ShoeCount();
-        const int s = box.x() - FShoeRect.left();
-        const int W = box.width(), H = box.height();
+        const int s = FShoeInset;
+        const int W = box.Units().width(), H = box.Units().height();
         const int w6 = pics.Width(picShoeRight), h7 = pics.Height(picShoeBottom);
         if (count > 52) {
             painter.drawPixmap(w6, H - h7 + s, pics.Pixmap(picShoeBottom));
@@ -351,13 +360,14 @@ void TFormMain::PaintBox(TBoxWidget& box, QPainter& painter)
         } else {
             // The source is counted in the picture's own pixels.
             const qreal ratio = FMoveBitmap.devicePixelRatio();
-            painter.drawPixmap(QRectF(box.rect()), FMoveBitmap,
+            painter.drawPixmap(QRectF(QPointF(0, 0), QSizeF(box.Units())), FMoveBitmap,
                 QRectF(QPointF(FMoveSource.topLeft()) * ratio, QSizeF(FMoveSource.size()) * ratio));
         }
         break;
     }
     if (box.hasFocus()) {
         // The keyboard's ring: two contrasting lines, seen on a card and on a box.
+        painter.resetTransform();
         const QRectF ring = QRectF(box.rect()).adjusted(2, 2, -2, -2);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setBrush(Qt::NoBrush);
@@ -415,8 +425,30 @@ void TFormMain::RepaintBoard()
 void TFormMain::RenderFace(int dealtIndex, int code)
 {
     ICardService& cards = *FServices.Cards;
-    FFaceImages[dealtIndex] = CardFaceImage(FObjects.Pictures, cards.DesignOf(code), cards.PointOf(code));
+    const int design = cards.DesignOf(code), point = cards.PointOf(code);
+    FFaceCodes[dealtIndex] = code;
+    // Drawn from the vector deck at the size shown where that is made
+    // already; else the bitmap face now, and the sharp one when it is made.
+    const qreal ratio = devicePixelRatioF();
+    const QSize units(CardWidth, CardHeight);
+    const QSize pixels = (QSizeF(FLayout.Px(units)) * ratio).toSize();
+    QImage face = pixels == units ? QImage()
+                                  : FFaceRenderer->Face(FObjects.Settings.Get().gCardsId, design, point, pixels);
+    if (!face.isNull()) {
+        face.setDevicePixelRatio(double(pixels.width()) / CardWidth);
+        FFaceImages[dealtIndex] = face;
+        FFaces[dealtIndex] = QPixmap::fromImage(face);
+        return;
+    }
+    FFaceImages[dealtIndex] = CardFaceImage(FObjects.Pictures, design, point);
     FFaces[dealtIndex] = MaskedByCorner(FFaceImages[dealtIndex]);
+}
+
+void TFormMain::RefreshFaces()
+{
+    for (int i = 0; i < 4; ++i)
+        if (FFaceCodes[i] > 0) RenderFace(i, FFaceCodes[i]);
+    RepaintBoard();
 }
 
 void TFormMain::SetHintText(const QString& text)
@@ -424,7 +456,7 @@ void TFormMain::SetHintText(const QString& text)
     FHintLabel->setText(text);
     FHintLabel->adjustSize();
     // The result label follows a hint that grew or shrank a line.
-    FResultLabel->move(FHintLabel->x(), FHintLabel->y() + FHintLabel->height() + 5);
+    FResultLabel->move(FHintLabel->x(), FHintLabel->y() + FHintLabel->height() + FLayout.Px(5));
 }
 
 void TFormMain::RepaintShoe()
@@ -449,8 +481,7 @@ void TFormMain::FlyPicture(QPoint from, QPoint to, const QPixmap& picture, const
         FMoveBox->hide();
         FMoveBitmap = QPixmap();
     });
-    FMoveBox->move(from);
-    FMoveBox->resize(source.size());
+    FMoveBox->Place(QRect(from, FLayout.Px(source.size())), source.size());
     FMoveBox->show();
     FMoveBox->raise();
     for (QPoint at : FlightPath(from, to)) {
@@ -464,14 +495,13 @@ void TFormMain::FlyPicture(QPoint from, QPoint to, const QPixmap& picture, const
 
 void TFormMain::FlyFromShoe(int dealtIndex, int slot)
 {
-    FlyPicture(
-        FShoeBox->pos(), FSlotRects[slot].topLeft(), FFaces[dealtIndex], QRect(0, 0, CardWidth, CardHeight));
+    FlyPicture(FShoeBox->pos(), FLayout.Slot(slot).topLeft(), FFaces[dealtIndex], QRect(0, 0, CardWidth, CardHeight));
 }
 
 void TFormMain::FlyBetweenSlots(int dealtIndex, int fromSlot, int toSlot)
 {
     const QPixmap& face = FFaces[dealtIndex];
-    FlyPicture(FSlotRects[fromSlot].topLeft(), FSlotRects[toSlot].topLeft(), face,
+    FlyPicture(FLayout.Slot(fromSlot).topLeft(), FLayout.Slot(toSlot).topLeft(), face,
         QRect(QPoint(0, 0), LogicalSize(face)));
 }
 
@@ -480,12 +510,13 @@ void TFormMain::ShowOutcomePicture(bool won)
     FMoveBox->hide();
     FMoveBitmap = FObjects.Pictures.Pixmap(won ? picWin : picLose);
     FMoveSource = QRect();
-    FMoveBox->resize(LogicalSize(FMoveBitmap));
+    const QSize units = LogicalSize(FMoveBitmap);
+    const QSize size = FLayout.Px(units);
     // Under the cards, and under the expression however large its font.
-    int top = Bottom(FSlotRects[0]) + 40;
+    int top = Bottom(FLayout.Slot(0)) + FLayout.Px(40);
     for (QLabel* label : {FHintLabel, FResultLabel})
-        if (label->isVisible()) top = std::max(top, label->y() + label->height() + 8);
-    FMoveBox->move((FTable->width() - FMoveBox->width()) >> 1, top);
+        if (label->isVisible()) top = std::max(top, label->y() + label->height() + FLayout.Px(8));
+    FMoveBox->Place(QRect(QPoint((FTable->width() - size.width()) >> 1, top), size), units);
     FMoveBox->show();
     FMoveBox->raise();
 }
@@ -499,12 +530,13 @@ void TFormMain::HideMove()
 void TFormMain::PlacePausePictures()
 {
     const TPictureTable& pics = FObjects.Pictures;
-    FShoeBox->resize(pics.Width(picPauseUpper), pics.Height(picPauseUpper));
-    FMoveBox->resize(pics.Width(picPauseLower), pics.Height(picPauseLower));
-    const int left = (FTable->width() - FMoveBox->width()) / 2;
-    const int top = (FTable->height() - FShoeBox->height() - FMoveBox->height()) / 2;
-    FShoeBox->move(left + FPause.Offset(), top);
-    FMoveBox->move(left, top + FShoeBox->height());
+    const QSize upper(pics.Width(picPauseUpper), pics.Height(picPauseUpper));
+    const QSize lower(pics.Width(picPauseLower), pics.Height(picPauseLower));
+    const QSize upperSize = FLayout.Px(upper), lowerSize = FLayout.Px(lower);
+    const int left = (FTable->width() - lowerSize.width()) / 2;
+    const int top = (FTable->height() - upperSize.height() - lowerSize.height()) / 2;
+    FShoeBox->Place(QRect(QPoint(left + FLayout.Px(FPause.Offset()), top), upperSize), upper);
+    FMoveBox->Place(QRect(QPoint(left, top + upperSize.height()), lowerSize), lower);
 }
 
 void TFormMain::ShowPausePicture()
@@ -529,7 +561,7 @@ void TFormMain::HidePausePicture()
 void TFormMain::PauseStep()
 {
     FPause.Step();
-    FShoeBox->move(FMoveBox->x() + FPause.Offset(), FShoeBox->y());
+    FShoeBox->move(FMoveBox->x() + FLayout.Px(FPause.Offset()), FShoeBox->y());
     // The lower picture blinks every 0.8 s.
     if (FPause.BlinkDue()) FMoveBox->setVisible(!FMoveBox->isVisible());
 }

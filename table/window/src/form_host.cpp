@@ -65,6 +65,11 @@ QMenu* TFormHost::Menu(TTableMenu menu) const
     return nullptr;
 }
 
+const TTableLayout& TFormHost::Layout() const
+{
+    return FForm.Layout();
+}
+
 QPoint TFormHost::BoardOrigin() const
 {
     return FForm.BoardOrigin();

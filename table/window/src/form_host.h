@@ -22,6 +22,7 @@ public:
     QWidget* Place(TTablePlace place, int index) const override;
     QMenu* Menu(TTableMenu menu) const override;
     QPoint BoardOrigin() const override;
+    const TTableLayout& Layout() const override;
     void PaintTable(QPainter& painter, const QRect& area) override;
     void SetGameInfoNote(std::function<QString()> note) override;
     bool Finished() const override;

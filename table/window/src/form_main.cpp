@@ -1,6 +1,7 @@
 // TFormMain: construction, menus, toolbar, texts and the parts of the table
 // view that are not drawing.
 #include "zx/table/form_main.h"
+#include "zx/table/window_placement.h"
 
 #include "form_host.h"
 #include "main_commands.h"
@@ -98,7 +99,6 @@ TFormMain::TFormMain(TGameObjects& objects, const TTableServices& services, QWid
     CreateToolBar();
     CreateBoardControls();
     FSpeech = std::make_unique<TTableSpeech>(*FModel, FServices, FReadout, FAnnouncer);
-    LayoutBoard();
     setMinimumSize(640, 480);
     resize(800, 600);
 
@@ -106,7 +106,6 @@ TFormMain::TFormMain(TGameObjects& objects, const TTableServices& services, QWid
     FModel->ClearBoard();
     ApplyTexts();
     LoadToolbarImages();
-    MoveBoard(QPoint(5, 200));
     TableResized();
 
     FRecent = std::make_unique<TRecentGames>(this, FFileMenu, FHistoryAfter, [this](const QString& file) {
@@ -393,6 +392,7 @@ void TFormMain::ApplyOptions()
     const QFont font = ExpressionQFont(expressionFont);
     QPalette palette = FHintLabel->palette();
     palette.setColor(QPalette::WindowText, ColorFromRef(expressionFont.Color));
+    FExpressionFont = font;
     for (QLabel* label : {FHintLabel, FResultLabel}) {
         label->setFont(font);
         label->setPalette(palette);

@@ -48,12 +48,24 @@ void TPictureTable::SetDeferred(int slot, std::function<ui::TPicture()> load)
     FDeferred[slot] = std::move(load);
 }
 
+void TPictureTable::SetDrawRatio(qreal ratio)
+{
+    const bool was = DrawRatio() > 1;
+    FDrawRatio = ratio;
+    if (was != (DrawRatio() > 1)) FValid.fill(false);
+}
+
+qreal TPictureTable::DrawRatio() const
+{
+    return FDrawRatio * ScreenRatio();
+}
+
 const QPixmap& TPictureTable::Pixmap(int slot) const
 {
     if (!FValid[slot]) {
-        // The screen's ratio picks a picture's 2x variant where it has one.
+        // The ratio picks a picture's 2x variant where it has one.
         const ui::TPicture& picture = Get(slot);
-        FPixmaps[slot] = picture.IsEmpty() ? QPixmap() : picture.ToPixmap(ScreenRatio());
+        FPixmaps[slot] = picture.IsEmpty() ? QPixmap() : picture.ToPixmap(DrawRatio());
         FValid[slot] = true;
     }
     return FPixmaps[slot];
@@ -104,8 +116,9 @@ QImage CardFaceImage(const TPictureTable& pictures, int design, int point)
     const int w = clubs.Width() / 5;
     const int h = clubs.Height() / 3;
     const QRect cell(((point - 1) % 5) * w, ((point - 1) / 5) * h, w, h);
-    // A HiDPI screen takes the face from the sheet drawn at twice the size.
-    if (ScreenRatio() > 1 && sheet.HiRes.size() == sheet.Image.size() * 2) {
+    // A HiDPI screen or a grown table takes the face from the sheet drawn at
+    // twice the size.
+    if (pictures.DrawRatio() > 1 && sheet.HiRes.size() == sheet.Image.size() * 2) {
         QImage face = sheet.HiRes.copy(QRect(cell.topLeft() * 2, cell.size() * 2));
         face.setDevicePixelRatio(2);
         return face;

@@ -1,4 +1,5 @@
 #include "zx/table/session_guard.h"
+#include "zx/table/window_placement.h"
 
 #include "zx/table/form_main.h"
 #include "zx/table/game_objects.h"
@@ -123,7 +124,7 @@ QString SaveRunSettings(TFormMain& form, TGameObjects& objects, const std::funct
     TKeptAtExit kept;
     kept.History = note(form.SaveRecentGames());
     kept.Sounds = note(!saveSounds || saveSounds());
-    kept.Settings = note(objects.SaveSettings());
+    kept.Settings = note(KeepWindowPlacement(form) && objects.SaveSettings());
     return NotKeptMessage(kept, reason);
 }
 

@@ -98,9 +98,22 @@ TBoxWidget::TBoxWidget(TFormMain& form, QWidget* parent, TBoxKind kind, int tag)
     hide();
 }
 
+void TBoxWidget::Place(const QRect& geometry, QSize units)
+{
+    FUnits = units;
+    setGeometry(geometry);
+    update();
+}
+
 void TBoxWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (!FUnits.isEmpty() && FUnits != size()) {
+        // Drawn in units, shown at the table's scale; the pictures' 2x
+        // variants keep it sharp.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.scale(double(width()) / FUnits.width(), double(height()) / FUnits.height());
+    }
     FForm.PaintBox(*this, painter);
 }
 

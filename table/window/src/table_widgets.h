@@ -62,6 +62,10 @@ public:
     bool Checked() const;
     // What a click does (a screen reader's press).
     void Press();
+    // Puts the box at Geometry (table pixels) showing a drawing of Units
+    // (its size at scale 1): the painter is scaled from one to the other.
+    void Place(const QRect& geometry, QSize units);
+    QSize Units() const { return FUnits; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -72,6 +76,7 @@ private:
     TFormMain& FForm;
     TBoxKind FKind;
     int FTag;
+    QSize FUnits;
     bool FPressed = false;
 };
 

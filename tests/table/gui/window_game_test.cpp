@@ -222,7 +222,7 @@ TEST_F(WindowGame, PauseHidesTheBoardAndAClickResumes)
     EXPECT_FALSE(Form->CardBox(0)->isVisible());
     EXPECT_TRUE(Form->Shoe()->isVisible());
     EXPECT_EQ(Form->Shoe()->size(),
-        QSize(Objects.Pictures.Width(picPauseUpper), Objects.Pictures.Height(picPauseUpper)));
+        Form->Layout().Px(QSize(Objects.Pictures.Width(picPauseUpper), Objects.Pictures.Height(picPauseUpper))));
     const QString time = ReadoutTime();
     for (int i = 0; i < 40; ++i) {
         if (clock.Enabled()) Model().OnClockTimer();

@@ -40,8 +40,10 @@ protected:
         });
     }
     // What the widget shows, in device pixels; checks it has the 1x size.
-    static QImage Shown(QWidget* widget, QSize size)
+    QImage Shown(QWidget* widget, QSize size)
     {
+        // The table's scale applies as on any screen.
+        size = Form->Layout().Px(size);
         EXPECT_EQ(widget->size(), size) << "the 1x size, as on any screen";
         const QImage image = widget->grab().toImage();
         EXPECT_EQ(image.size(), size * 2);

@@ -230,7 +230,8 @@ TEST_F(WindowPreferences, OkAppliesEveryPageAndTheTableShowsIt)
     const TSettings& s = Objects.Settings.Get();
     // The expression under the board is drawn in the new font.
     EXPECT_EQ(Form->HintLabel()->font().family(), QStringLiteral("DejaVu Serif"));
-    EXPECT_EQ(Form->HintLabel()->font().pointSize(), 14);
+    // At the table's scale.
+    EXPECT_DOUBLE_EQ(Form->HintLabel()->font().pointSizeF(), 14 * Form->Layout().Scale());
     EXPECT_EQ(s.gBackgroundId, 137);
     EXPECT_EQ(s.gCardsId, 109);
     EXPECT_EQ(s.gDecksId, 123);

@@ -147,7 +147,7 @@ TEST_F(WindowReview, RowsShowEveryHandWithItsMarkAndTheListsHint)
     EXPECT_EQ(Rows(),
         (R {{"A, 2, 3, 4", 1}, {"5, 5, 5, A", 0}, {"3, 3, 8, 8", 0}, {"A, A, A, A", 1}, {"K, Q, J, 10", 0}}));
     EXPECT_EQ(List()->toolTip(), QStringLiteral("5 puzzle(s)"));
-    EXPECT_EQ(List()->sizeHintForRow(0), 18);
+    EXPECT_EQ(List()->sizeHintForRow(0), Form->Layout().Px(18)); // 18 at the table's scale
     // Hand 0 is shown at once, its row selected; the answer buttons gave way.
     EXPECT_EQ(List()->currentIndex().row(), 0);
     EXPECT_FALSE(Button("Btn_Calculate")->isVisible());

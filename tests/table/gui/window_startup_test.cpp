@@ -157,18 +157,21 @@ TEST_F(WindowLayout, BoardPlacesAndCentringOnResize)
         Settle();
         const QPoint o = Form->BoardOrigin();
         const QWidget* table = Form->Table();
-        EXPECT_EQ(o.x(), (table->width() - 629) / 2);
-        EXPECT_EQ(o.y(), (table->height() - 96) / 2);
-        for (int s = 0; s < 4; ++s) EXPECT_EQ(Form->CardBox(s)->x() - o.x(), lefts[cards[s]]);
+        // Counted at the table's scale (1 for a 640x480 window).
+        const TTableLayout& layout = Form->Layout();
+        EXPECT_EQ(o.x(), (table->width() - layout.Px(629)) / 2);
+        EXPECT_EQ(o.y(), (table->height() - layout.Px(96)) / 2);
+        for (int s = 0; s < 4; ++s) EXPECT_EQ(Form->CardBox(s)->x() - o.x(), layout.Px(lefts[cards[s]]));
         for (int k = 0; k < 3; ++k) {
-            EXPECT_EQ(Form->OperatorBox(k)->x() - o.x(), lefts[ops[k]]);
-            EXPECT_EQ(Form->OperatorBox(k)->y() - o.y(), 24);
+            EXPECT_EQ(Form->OperatorBox(k)->x() - o.x(), layout.Px(lefts[ops[k]]));
+            EXPECT_EQ(Form->OperatorBox(k)->y() - o.y(), layout.Px(24));
         }
         for (int p = 0; p < 5; ++p) {
-            EXPECT_EQ(Form->ParenBox(p)->x() - o.x(), lefts[opens[p]]);
-            EXPECT_EQ(Form->ParenBox(5 + p)->x() - o.x(), lefts[closes[p]]);
+            EXPECT_EQ(Form->ParenBox(p)->x() - o.x(), layout.Px(lefts[opens[p]]));
+            EXPECT_EQ(Form->ParenBox(5 + p)->x() - o.x(), layout.Px(lefts[closes[p]]));
         }
-        EXPECT_EQ(Form->ParenBox(9)->geometry().right() + 1 - o.x(), 629);
+        EXPECT_EQ(Form->ParenBox(9)->geometry().right() + 1 - o.x(), layout.Px(629));
+        if (size == QSize(640, 480)) EXPECT_EQ(layout.Scale(), 1.0);
     }
     EXPECT_EQ(Form->minimumSize(), QSize(640, 480));
 }

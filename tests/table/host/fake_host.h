@@ -6,6 +6,7 @@
 
 #include <zx/table/pictures.h>
 #include <zx/table/table_host.h>
+#include <zx/table/table_layout.h>
 #include <zx/table/table_model.h>
 
 #include <QLabel>
@@ -67,6 +68,7 @@ public:
     }
     QMenu* Menu(TTableMenu) const override { return Tools; }
     QPoint BoardOrigin() const override { return {5, 200}; }
+    const TTableLayout& Layout() const override { return TableLayout; }
     void PaintTable(QPainter&, const QRect&) override { ++TablePaints; }
     void SetGameInfoNote(std::function<QString()> note) override { Note = std::move(note); }
     bool Finished() const override { return IsFinished; }
@@ -90,6 +92,7 @@ public:
     bool IsFinished = false;
     int LanguageSwitches = 0;
     int TablePaints = 0;
+    TTableLayout TableLayout; // scale 1
 
 private:
     QWidget* Box(int x, int y, int w, int h)

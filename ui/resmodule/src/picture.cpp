@@ -39,10 +39,11 @@ QImage MaskedBy(const QImage& image, QRgb key)
 
 // The 2x variant of a picture just loaded, when the module has one of
 // exactly twice the size (anything else is ignored: the 1x picture serves).
-// Only a HiDPI screen draws it; elsewhere it is not even read.
+// A HiDPI screen draws it, and so does a table grown past its base size on
+// any screen; a program without a GUI never reads it.
 void LoadHiRes(TPicture& picture, const TResourceModule& module, const char* type, int id)
 {
-    if (!qGuiApp || qGuiApp->devicePixelRatio() <= 1) return;
+    if (!qGuiApp) return;
     const std::optional<QByteArray> data = module.TryLoadResource2x(type, id);
     if (!data) return;
     const bool inverted = QByteArrayView(type) == QByteArrayView(RT_BINARY);

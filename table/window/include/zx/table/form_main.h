@@ -8,8 +8,10 @@
 #include "zx/table/main_actions.h"
 #include "zx/table/pause_animation.h"
 #include "zx/table/table_feature.h"
+#include "zx/table/table_layout.h"
 #include "zx/table/table_model.h"
 
+#include <QFont>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPointer>
@@ -43,6 +45,7 @@ class TStartSequence;
 class TTableSpeech;
 class TAnnouncer;
 class TBoxWidget;
+class TFaceRenderer;
 class TReadoutWidget;
 class TTableWidget;
 class TWindowDialogs;
@@ -120,7 +123,9 @@ public:
     // What a screen reader was last told without asking (an outcome, the time).
     QWidget* Announcer() const;
     QWidget* Readout() const;
-    QPoint BoardOrigin() const { return FBoardOrigin; }
+    QPoint BoardOrigin() const { return FLayout.Origin(); }
+    // The table's geometry at its present size and scale.
+    const TTableLayout& Layout() const { return FLayout; }
     // The board's keyboard: focus, tab order and the boxes' names.
     TBoardKeys* BoardKeys() const { return FKeys; }
 
@@ -179,12 +184,13 @@ private:
     void ApplyTexts();
     void Finish();
 
-    void LayoutBoard();
-    void MoveBoard(QPoint origin);
+    void PlaceBoard();
     void PlaceControls();
     void PlaceSiteLabel();
     void PlaceReadout();
     void UpdateShoeGeometry();
+    // The dealt cards' faces again, at the table's present size.
+    void RefreshFaces();
     void FlyPicture(QPoint from, QPoint to, const QPixmap& picture, const QRect& source);
     void PlacePausePictures();
 
@@ -224,15 +230,19 @@ private:
     QAction* FHistoryAfter = nullptr; // MenuItemHistoryAfter
     QActionGroup* FTypeGroup = nullptr;
 
-    // Board geometry in table coordinates.
-    std::array<QRect, 4> FSlotRects;
-    std::array<QRect, 10> FParenRects;
-    std::array<QRect, 3> FOperatorRects;
-    QPoint FBoardOrigin {0, 0};
+    TTableLayout FLayout;
+    // The shoe in board units, and its present inset (a thinner shoe sits
+    // further in).
     QRect FShoeRect;
     int FShoeMaxShrink = 0;
-    std::array<QPixmap, 4> FFaces; // dealt order
+    int FShoeInset = 0;
+    // The expression's font as the options give it, before the table's scale.
+    QFont FExpressionFont;
+    std::array<QPixmap, 4> FFaces; // dealt order, drawn at 71 x 96 units
     std::array<QImage, 4> FFaceImages;
+    std::array<int, 4> FFaceCodes {}; // the card each face shows, 0: none
+    TFaceRenderer* FFaceRenderer = nullptr;
+    double FFacesScale = 1; // the scale the faces were made for
     QPixmap FMoveBitmap;
     QRect FMoveSource;
     TPauseAnimation FPause;

@@ -11,5 +11,7 @@ namespace zx::table {
 
 // Background: a style-sheet colour ("#FFF8DC", "palette(tooltip-base)").
 QToolBar* MakePanelBar(QWidget* parent, const char* name, const QString& background);
+// Its pictures and buttons at the table's scale (1 when made).
+void ScalePanelBar(QToolBar& bar, double scale);
 
 } // namespace zx::table

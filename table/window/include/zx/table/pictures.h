@@ -48,8 +48,13 @@ public:
     // frame shows before the first deal). A load that throws leaves the slot
     // empty: it is drawn as missing, never taken down a paint.
     void SetDeferred(int slot, std::function<ui::TPicture()> load);
-    // The picture with its transparent colour cut out, made on first use.
+    // The picture with its transparent colour cut out, made on first use;
+    // its 2x variant where the drawing ratio is above 1.
     const QPixmap& Pixmap(int slot) const;
+    // The ratio pictures are drawn at: the table's scale (the screen's ratio
+    // multiplies in). Above 1 the pictures come from their 2x variants.
+    void SetDrawRatio(qreal ratio);
+    qreal DrawRatio() const;
     int Width(int slot) const { return Get(slot).Width(); }
     int Height(int slot) const { return Get(slot).Height(); }
 
@@ -58,6 +63,7 @@ private:
     mutable std::array<std::function<ui::TPicture()>, Count> FDeferred;
     mutable std::array<QPixmap, Count> FPixmaps;
     mutable std::array<bool, Count> FValid {};
+    qreal FDrawRatio = 1;
 };
 
 // The pictures of start-up, each decoded on its first use; throws
@@ -74,8 +80,8 @@ qreal ScreenRatio();
 QSize LogicalSize(const QPixmap& pixmap);
 
 // Cuts the face of a card (design 0..3, point 1..13) out of its suit sheet;
-// the cell size is taken from the club sheet. On a HiDPI screen the face is
-// cut from the sheet's 2x variant and has ratio 2. Null when the sheets are
+// the cell size is taken from the club sheet. Drawn at a ratio above 1 the
+// face is cut from the sheet's 2x variant and has ratio 2. Null when the sheets are
 // not loaded or the card has no face.
 QImage CardFaceImage(const TPictureTable& pictures, int design, int point);
 

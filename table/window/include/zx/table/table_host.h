@@ -28,6 +28,7 @@ class TResourceModule;
 namespace zx::table {
 
 class TPictureTable;
+class TTableLayout;
 class TTableModel;
 
 // The places on the table a feature may show itself in or follow.
@@ -61,6 +62,9 @@ public:
     virtual QMenu* Menu(TTableMenu menu) const = 0;
     // The board's top left corner in table coordinates.
     virtual QPoint BoardOrigin() const = 0;
+    // The table's geometry at its present scale: features size and place
+    // what they lay on the table by it.
+    virtual const TTableLayout& Layout() const = 0;
     // Paints the table's background (as under the board) into area.
     virtual void PaintTable(QPainter& painter, const QRect& area) = 0;
     // A line added to Game Information, read each time the dialog writes its

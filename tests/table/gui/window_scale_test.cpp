@@ -1,0 +1,277 @@
+// The table grows with the window: every part follows one scale, stays on
+// the table and apart from the others, and is drawn sharp at its size.
+#include "window_fixture.h"
+
+#include <zx/registry.h>
+#include <zx/table/table_layout.h>
+#include <zx/table/window_placement.h>
+
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+
+namespace zx::table::test {
+namespace {
+
+// The energy of the steps between neighbouring pixels. Enlarging a picture
+// spreads each edge over more pixels in smaller steps: the sum of the steps
+// stays, the sum of their squares falls with the enlargement.
+double Sharpness(const QImage& image)
+{
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    double sum = 0;
+    qint64 n = 0;
+    for (int y = 0; y + 1 < grey.height(); ++y) {
+        const uchar* line = grey.constScanLine(y);
+        const uchar* next = grey.constScanLine(y + 1);
+        for (int x = 0; x + 1 < grey.width(); ++x, ++n) {
+            const double dx = line[x + 1] - line[x], dy = next[x] - line[x];
+            sum += dx * dx + dy * dy;
+        }
+    }
+    return n ? sum / double(n) : 0;
+}
+
+class WindowScale : public TWindowFixture {
+protected:
+    void ConfigureSettings() override
+    {
+        Objects.Settings.Change([](TSettings& s) {
+            s.gRandomBackgrounds = s.gRandomDecks = s.gRandomCards = false;
+            s.gCardsId = 105;
+        });
+    }
+    // The window at this size, settled.
+    void Resize(QSize window)
+    {
+        Form->resize(window);
+        Settle();
+        ASSERT_EQ(Form->size(), window);
+    }
+    // The window whose table is this size.
+    void ResizeTable(QSize table)
+    {
+        Resize(table + (Form->size() - Form->Table()->size()));
+        ASSERT_EQ(Form->Table()->size(), table);
+    }
+    void Deal()
+    {
+        Settle();
+        Trigger(Acts().ActionGameGo);
+        ASSERT_TRUE(WaitHand());
+        Settle();
+    }
+    // The board, shoe and controls on the table now.
+    std::vector<QWidget*> Parts()
+    {
+        std::vector<QWidget*> parts;
+        for (int s = 0; s < 4; ++s) parts.push_back(Form->CardBox(s));
+        for (int k = 0; k < 3; ++k) parts.push_back(Form->OperatorBox(k));
+        for (int p = 0; p < 10; ++p) parts.push_back(Form->ParenBox(p));
+        parts.push_back(Form->Shoe());
+        for (QPushButton* b : Form->Table()->findChildren<QPushButton*>()) parts.push_back(b);
+        for (QLabel* label : Form->Table()->findChildren<QLabel*>())
+            if (!label->text().isEmpty()) parts.push_back(label);
+        std::erase_if(parts, [](QWidget* w) { return !w->isVisible(); });
+        return parts;
+    }
+    int CardPixels() const
+    {
+        int n = 0;
+        for (int s = 0; s < 4; ++s) n += Form->CardBox(s)->width() * Form->CardBox(s)->height();
+        return n;
+    }
+};
+
+TEST_F(WindowScale, EveryPartOnTheTableAndApartAtEachSize)
+{
+    Deal();
+    Form->HintLabel()->setText(QStringLiteral("((3+5)*(6-3))"));
+    for (QSize size : {QSize(640, 480), QSize(1024, 768), QSize(1600, 1000), QSize(1920, 1080), QSize(3840, 2160)}) {
+        Resize(size);
+        const double s = Form->Layout().Scale();
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " scale " << s);
+        const QRect table = Form->Table()->rect();
+        const std::vector<QWidget*> parts = Parts();
+        ASSERT_GE(parts.size(), 23u) << "board, shoe, buttons, expression, address";
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_TRUE(table.contains(parts[i]->geometry())) << parts[i]->objectName().toStdString();
+            for (std::size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(parts[i]->geometry().intersects(parts[j]->geometry()))
+                    << parts[i]->objectName().toStdString() << " and " << parts[j]->objectName().toStdString();
+        }
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_NEAR(Form->CardBox(c)->width(), 71 * s, 1.0);
+            EXPECT_NEAR(Form->CardBox(c)->height(), 96 * s, 1.0);
+        }
+        // The table uses the room: the grown base table reaches one side.
+        const QSize used = (QSizeF(TTableLayout::BaseTable) * s).toSize();
+        EXPECT_LE(used.width(), table.width() + 1);
+        EXPECT_LE(used.height(), table.height() + 1);
+        if (s > 1) EXPECT_TRUE(used.width() >= table.width() - 1 || used.height() >= table.height() - 1);
+        Shot(qPrintable(QStringLiteral("scale-%1x%2").arg(size.width()).arg(size.height())));
+    }
+}
+
+TEST_F(WindowScale, CardsCoverFarMoreOfALargerWindow)
+{
+    Deal();
+    Resize(QSize(800, 600));
+    const int small = CardPixels();
+    Resize(QSize(1600, 1000));
+    const int large = CardPixels();
+    EXPECT_GE(large, 2.5 * small) << small << " -> " << large;
+}
+
+TEST_F(WindowScale, PartsDrawnSharpAtTheirSize)
+{
+    Deal();
+    Form->HintLabel()->setText(QStringLiteral("((3+5)*(6-3))"));
+    Resize(QSize(640, 480));
+    ASSERT_DOUBLE_EQ(Form->Layout().Scale(), 1.0);
+    const std::vector<QWidget*> parts
+        = {Form->CardBox(0), Form->CardBox(1), Form->CardBox(2), Form->CardBox(3), Form->OperatorBox(0),
+            Form->ParenBox(0), Form->Shoe()};
+    std::vector<QImage> base;
+    for (QWidget* w : parts) base.push_back(w->grab().toImage());
+    for (double scale : {1.5, 2.0}) {
+        ResizeTable((QSizeF(TTableLayout::BaseTable) * scale).toSize());
+        ASSERT_DOUBLE_EQ(Form->Layout().Scale(), scale);
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            QWidget* w = parts[i];
+            SCOPED_TRACE(testing::Message() << w->objectName().toStdString() << " at scale " << scale);
+            // What the 1x picture enlarged would show: sharper than that.
+            const double blurred = Sharpness(base[i].scaled(w->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            // Faces drawn from the decks arrive from a worker.
+            double shown = 0;
+            WaitFor([&] {
+                shown = Sharpness(w->grab().toImage());
+                return shown > 1.25 * blurred;
+            }, 5000);
+            EXPECT_GT(shown, 1.25 * blurred);
+        }
+        Shot(qPrintable(QStringLiteral("scale-sharp-%1").arg(scale)));
+    }
+}
+
+TEST_F(WindowScale, ClickTargetsAndExpressionAtTheDefaultSize)
+{
+    Deal();
+    Form->HintLabel()->setText(QStringLiteral("((3+5)*(6-3))"));
+    // The default window on a common screen.
+    Resize(DefaultWindowRect(QRect(0, 0, 1920, 1080)).size());
+    std::vector<QWidget*> targets;
+    for (int k = 0; k < 3; ++k) targets.push_back(Form->OperatorBox(k));
+    for (int p = 0; p < 10; ++p) targets.push_back(Form->ParenBox(p));
+    for (int c = 0; c < 4; ++c) targets.push_back(Form->CardBox(c));
+    for (QPushButton* b : Form->Table()->findChildren<QPushButton*>())
+        if (b->isVisible()) targets.push_back(b);
+    for (QWidget* w : targets)
+        EXPECT_GE(std::min(w->width(), w->height()), 32) << w->objectName().toStdString();
+    const int menu = QFontInfo(Form->menuBar()->font()).pixelSize();
+    const int line = QFontInfo(Form->HintLabel()->font()).pixelSize();
+    EXPECT_GE(line, menu);
+    Resize(QSize(3840, 2160));
+    EXPECT_GT(QFontInfo(Form->HintLabel()->font()).pixelSize(), line) << "larger with the table";
+    EXPECT_GT(Form->HintLabel()->height(), 2 * menu);
+}
+
+TEST_F(WindowScale, FlightsAndOutcomeFollowTheScale)
+{
+    Resize(QSize(1600, 1000));
+    Deal();
+    const double s = Form->Layout().Scale();
+    // Moving a card between slots flies it at its shown size.
+    QSize flown;
+    auto* timer = new QTimer(Form.get());
+    QObject::connect(timer, &QTimer::timeout, timer, [&] {
+        if (Form->MoveBox()->isVisible()) flown = Form->MoveBox()->size();
+    });
+    timer->start(0);
+    Form->SetFlightStepDelay(5);
+    Click(Form->CardBox(0));
+    Click(Form->CardBox(3));
+    Settle();
+    timer->stop();
+    EXPECT_EQ(flown, Form->CardBox(0)->size());
+    Click(Button("Btn_Calculate")); // OK on a blank board: lost
+    Settle();
+    ASSERT_TRUE(Form->MoveBox()->isVisible());
+    EXPECT_NEAR(Form->MoveBox()->width(), Objects.Pictures.Width(picLose) * s, 1.0);
+    EXPECT_GT(Form->MoveBox()->y(), Form->CardBox(0)->geometry().bottom());
+    EXPECT_TRUE(Form->Table()->rect().contains(Form->MoveBox()->geometry()));
+    Shot("scale-outcome");
+    Click(Button("Btn_Deal"));
+    ASSERT_TRUE(WaitHand());
+    Trigger(Acts().ActionGamePause);
+    Settle();
+    EXPECT_NEAR(Form->MoveBox()->width(), Objects.Pictures.Width(picPauseLower) * s, 1.0);
+    EXPECT_NEAR(Form->Shoe()->height(), Objects.Pictures.Height(picPauseUpper) * s, 1.0);
+    EXPECT_TRUE(Form->Table()->rect().contains(Form->MoveBox()->geometry()));
+    Shot("scale-pause");
+}
+
+// ---- Where the window opens --------------------------------------------------
+
+TEST(WindowPlacementChoice, KeptPlaceOnAScreenElseTheDefault)
+{
+    const QRect primary(0, 0, 1920, 1040); // available: without a panel
+    const QRect second(1920, 0, 1280, 1024);
+    const QRect byDefault = DefaultWindowRect(primary);
+    EXPECT_EQ(byDefault, QRect(192, 104, 1536, 832));
+    struct TCase {
+        const char* what;
+        std::optional<QRect> kept;
+        QRect expected;
+    };
+    const TCase cases[] = {
+        {"never kept", std::nullopt, byDefault},
+        {"on the primary screen", QRect(100, 80, 1000, 700), QRect(100, 80, 1000, 700)},
+        {"on the second screen", QRect(2000, 100, 900, 700), QRect(2000, 100, 900, 700)},
+        {"partly off a screen", QRect(-300, 500, 1000, 700), QRect(-300, 500, 1000, 700)},
+        {"a sliver on a screen", QRect(-990, 100, 1000, 700), byDefault},
+        {"on a screen no longer there", QRect(3400, 100, 900, 700), byDefault},
+        {"far off", QRect(-20000, -20000, 800, 600), byDefault},
+        {"empty", QRect(100, 100, 0, 0), byDefault},
+    };
+    for (const TCase& c : cases) EXPECT_EQ(ChooseWindowRect(c.kept, {primary, second}, primary), c.expected) << c.what;
+}
+
+TEST_F(WindowScale, ReopensAsItWasLeft)
+{
+    auto store = reg::RegistryStore::user();
+    Form->setGeometry(QRect(40, 30, 1100, 700));
+    Settle();
+    ASSERT_TRUE(KeepWindowPlacement(*Form, store));
+    {
+        QWidget next;
+        next.setMinimumSize(640, 480);
+        EXPECT_FALSE(RestoreWindowPlacement(next, store)) << "not maximised";
+        EXPECT_EQ(next.geometry(), QRect(40, 30, 1100, 700));
+    }
+    Form->showMaximized();
+    Settle();
+    ASSERT_TRUE(Form->isMaximized());
+    ASSERT_TRUE(KeepWindowPlacement(*Form, store));
+    {
+        QWidget next;
+        EXPECT_TRUE(RestoreWindowPlacement(next, store)) << "maximised";
+        EXPECT_EQ(next.size(), QSize(1100, 700)) << "and the size it goes back to";
+    }
+    // Kept on a screen that is gone, or damaged: the default.
+    const QRect byDefault = DefaultWindowRect(QGuiApplication::primaryScreen()->availableGeometry());
+    for (const TWindowPlacement& lost : {TWindowPlacement {QRect(-9000, 5000, 800, 600), false},
+             TWindowPlacement {QRect(0, 0, 0, 600), true}}) {
+        ASSERT_TRUE(SaveWindowPlacement(lost, store));
+        QWidget next;
+        EXPECT_FALSE(RestoreWindowPlacement(next, store));
+        EXPECT_EQ(next.geometry(), byDefault);
+    }
+    store->setString(std::string(SettingsKey), "Window Width", "wide");
+    QWidget next;
+    EXPECT_FALSE(RestoreWindowPlacement(next, store));
+    EXPECT_EQ(next.geometry(), byDefault);
+}
+
+} // namespace
+} // namespace zx::table::test
