@@ -5,6 +5,8 @@
 // never sees the window's class, so tests install it into a fake host.
 #pragma once
 
+#include "zx/table/table_layout.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -28,7 +30,6 @@ class TResourceModule;
 namespace zx::table {
 
 class TPictureTable;
-class TTableLayout;
 class TTableModel;
 
 // The places on the table a feature may show itself in or follow.
