@@ -50,6 +50,9 @@ QString Plain(QString text)
 
 void WalkMenu(QMenu& menu, std::vector<TShownGroup>& groups)
 {
+    // As opening it does: a menu may fill itself then (Tools lists the
+    // languages on its first opening).
+    emit menu.aboutToShow();
     TShownGroup group {Plain(menu.title()) + QStringLiteral(" menu"), {}};
     std::vector<QMenu*> submenus;
     for (QAction* action : menu.actions()) {
