@@ -51,6 +51,8 @@ QString Plain(QString text)
 void WalkMenu(QMenu& menu, std::vector<TShownGroup>& groups)
 {
     TShownGroup group {Plain(menu.title()) + QStringLiteral(" menu"), {}};
+    // As the player opens it: a menu may fill itself only then.
+    emit menu.aboutToShow();
     std::vector<QMenu*> submenus;
     for (QAction* action : menu.actions()) {
         if (action->isSeparator() || !action->isVisible()) continue;
