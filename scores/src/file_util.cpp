@@ -14,7 +14,9 @@
 #include <random>
 #include <string>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace zx::scores::detail {
@@ -203,6 +205,32 @@ void EnsureDirectory(const fs::path& dir)
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec) ThrowFileError("Cannot create directory", dir, ec.value());
+}
+
+void CheckCanCreate(const fs::path& path, std::size_t bytes)
+{
+    // The folders still to be made need a writable parent as the file does.
+    fs::path folder = path.parent_path();
+    std::error_code ec;
+    while (!folder.empty() && !fs::exists(folder, ec) && folder != folder.parent_path())
+        folder = folder.parent_path();
+    if (folder.empty()) folder = ".";
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) ThrowFileError("Cannot create file", path, errno);
+    if (!S_ISDIR(info.st_mode)) ThrowFileError("Cannot create file", path, ENOTDIR);
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) ThrowFileError("Cannot create file", path, errno);
+    struct statvfs disk {};
+    if (::statvfs(folder.c_str(), &disk) == 0) {
+        // The file, a folder or two and the lock file's block.
+        const unsigned long long need = bytes + 4ull * disk.f_frsize;
+        const bool noBlocks = disk.f_blocks != 0
+            && static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize < need;
+        const bool noInodes = disk.f_files != 0 && disk.f_favail < 4;
+        if (noBlocks || noInodes) ThrowFileError("Cannot create file", path, ENOSPC);
+    }
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < bytes)
+        ThrowFileError("Cannot create file", path, EFBIG);
 }
 
 TFileLock::TFileLock(const fs::path& path)

@@ -36,6 +36,12 @@ void WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
 // Creates dir and its parents when missing; raises EFileError on failure.
 void EnsureDirectory(const std::filesystem::path& dir);
 
+// Raises EFileError, as creating it would, when a file of bytes could not be
+// made at path now: the nearest existing folder on its way is no folder or
+// may not be written, its disk has no room (blocks or inodes), or the
+// file-size limit (ulimit -f) is below bytes. Writes nothing.
+void CheckCanCreate(const std::filesystem::path& path, std::size_t bytes);
+
 // Exclusive advisory lock (flock) on a companion file "<path>.lock", held
 // for the object's lifetime. Another program's lock is waited for about two
 // seconds (zx::io::lockExclusive), then EFileError is raised. The data file itself cannot carry the lock

@@ -101,12 +101,19 @@ std::vector<std::uint8_t> WriteScoreBlock(
     return image;
 }
 
-void TScoreList::SetFileName(const fs::path& name)
+void TScoreList::SetFileName(const fs::path& name, bool create)
 {
     if (name == FFileName) return;
     FFileName = name;
     std::error_code ec;
-    if (!fs::exists(FFileName, ec)) CreateFile();
+    if (create && !fs::exists(FFileName, ec)) CreateFile();
+}
+
+void TScoreList::CheckCanCreate() const
+{
+    std::error_code ec;
+    if (!FFileName.empty() && !fs::exists(fs::symlink_status(FFileName, ec)))
+        detail::CheckCanCreate(FFileName, HiScoreFileSize);
 }
 
 void TScoreList::SetGameType(std::uint8_t gameType)
@@ -130,6 +137,7 @@ void TScoreList::Load()
 void TScoreList::Save()
 {
     if (FItems.empty() || !IsStorableType(FGameType)) return;
+    detail::EnsureDirectory(FFileName.parent_path());
     detail::TFileLock lock(FFileName);
     const auto image
         = detail::ReadFileBytes(FFileName, HiScoreFileSize).value_or(std::vector<std::uint8_t> {});
@@ -149,6 +157,7 @@ void TScoreList::Save()
 void TScoreList::ClearGameType(std::uint8_t gameType)
 {
     if (IsStorableType(gameType)) {
+        detail::EnsureDirectory(FFileName.parent_path());
         detail::TFileLock lock(FFileName);
         const auto image
             = detail::ReadFileBytes(FFileName, HiScoreFileSize).value_or(std::vector<std::uint8_t> {});

@@ -170,7 +170,9 @@ TSettings TSettingsStore::Load()
 {
     TSettings s;
     FBaseline = s;
-    const std::optional<reg::RegKey> key = reg::RegKey::open(SettingsKey, true, FStore);
+    // Reading must not write: a missing key reads as the defaults, and Save
+    // creates it.
+    const std::optional<reg::RegKey> key = reg::RegKey::open(SettingsKey, false, FStore);
     if (!key) return s;
     table::ForEachSetting(TLoader(*key), s);
     SettleLoadedSettings(s);

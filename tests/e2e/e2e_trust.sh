@@ -173,7 +173,8 @@ file-size)
   wait_for '[ -n "$(main_window)" ]'
   win=$(main_window)
   kill -0 "$pid" || fail "the program ended beyond the file-size limit"
-  left=$(find "$data" -name '.score.dat.*' | wc -l)
+  # The data folder is made by the first hi-score, not at start.
+  left=$({ [ ! -d "$data" ] || find "$data" -name '.score.dat.*'; } | wc -l)
   [ "$left" -eq 0 ] || fail "temporaries left in $data: $(ls -a "$data")"
   [ ! -e "$data/score.dat" ] || [ "$(stat -c %s "$data/score.dat")" -eq 23880 ] || fail "a cut score.dat"
   play_one_hand

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -184,6 +186,80 @@ TEST_F(ScoresHiScoreFile, SetFileNameCreatesTheFileAndItsDirectory)
     second.CreateFile();
     EXPECT_EQ(ReadAll(ScoreFile()), image);
     EXPECT_EQ(second.Count(), 1);
+}
+
+// Taken without creating: nothing is written until the first entry is
+// saved (or a table cleared), which then makes the folders and the file.
+TEST_F(ScoresHiScoreFile, AFileNameTakenWithoutCreatingIsMadeByTheFirstWrite)
+{
+    for (const bool clear : {false, true}) {
+        std::filesystem::remove_all(Dir() / "data");
+        TScoreList list;
+        list.SetFileName(ScoreFile(), false);
+        list.Load();
+        EXPECT_NO_THROW(list.CheckCanCreate());
+        EXPECT_EQ(list.Count(), 0);
+        EXPECT_FALSE(std::filesystem::exists(Dir() / "data"));
+        if (clear) {
+            list.ClearGameType(gtOverall);
+        } else {
+            list.Add(Entry(5));
+            list.Save();
+        }
+        const Bytes file = ReadAll(ScoreFile());
+        EXPECT_EQ(file.size(), HiScoreFileSize) << clear;
+        EXPECT_EQ(ReadScoreBlock(file, gtOverall).size(), clear ? 0u : 1u);
+    }
+}
+
+// The check that a missing file could be made refuses, naming the file and
+// the reason, what creating it would fail on; it writes nothing.
+TEST_F(ScoresHiScoreFile, CheckCanCreateTellsWhyTheFileCouldNotBeMade)
+{
+    const auto data = Dir() / "data";
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        int error; // 0: the file can be made
+    };
+    const std::vector<Case> cases {
+        {"folders still to be made", [] {}, 0},
+        {"a file where a folder belongs", [&] { WriteAll(data, Bytes(1, 0)); }, ENOTDIR},
+        {"a read-only folder", [&] { std::filesystem::create_directories(data);
+             std::filesystem::permissions(data, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec); }, EACCES},
+        {"a file-size limit below the file's size", [] {
+             const rlimit small {3000, RLIM_INFINITY};
+             ::setrlimit(RLIMIT_FSIZE, &small); }, EFBIG},
+    };
+    rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(data);
+        c.prepare();
+        if (c.error == EACCES && ::geteuid() == 0) continue; // root may write anywhere
+        TScoreList list;
+        list.SetFileName(ScoreFile(), false);
+        int error = 0;
+        try {
+            list.CheckCanCreate();
+        } catch (const EFileError& e) {
+            error = e.ErrorCode();
+            EXPECT_NE(std::string(e.what()).find(ScoreFile().string()), std::string::npos) << e.what();
+        }
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        EXPECT_EQ(error, c.error) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(ScoreFile())) << c.what;
+        std::error_code ignored;
+        std::filesystem::permissions(data, std::filesystem::perms::owner_all, ignored);
+    }
+    // An existing file needs no room: only reading it is checked.
+    std::filesystem::remove_all(data);
+    TScoreList list;
+    list.SetFileName(ScoreFile());
+    const rlimit small {3000, RLIM_INFINITY};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    EXPECT_NO_THROW(list.CheckCanCreate());
+    ::setrlimit(RLIMIT_FSIZE, &saved);
 }
 
 TEST_F(ScoresHiScoreFile, LoadReadsEachTypesBlockUpToTheFirstUnusedSlot)

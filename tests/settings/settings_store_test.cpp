@@ -60,9 +60,16 @@ TEST_F(SettingsStore, DefaultsAreAFreshInstallation)
 
 TEST_F(SettingsStore, NoKeyGivesAFreshInstallation)
 {
-    const TSettings loaded = TSettingsStore(Store).Load();
+    TSettingsStore file(Store);
+    TSettings loaded = file.Load();
     ExpectFreshInstallation(loaded);
-    EXPECT_TRUE(Store->keyExists(Key)); // the key is created
+    // Reading writes nothing: neither the key nor the file (nor its lock)
+    // comes into being until the settings are first saved.
+    EXPECT_FALSE(Store->keyExists(Key));
+    EXPECT_TRUE(std::filesystem::is_empty(Dir()));
+    loaded.gAutoDeal = true;
+    ASSERT_TRUE(file.Save(loaded));
+    EXPECT_EQ(Reopen()->getDword(Key, "Auto Deal"), 1u);
 }
 
 TEST_F(SettingsStore, ValidationsAtLoad)

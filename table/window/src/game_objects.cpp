@@ -145,15 +145,16 @@ void TGameObjects::StartUp(std::function<QSize()> clientSize)
 
 void TGameObjects::StartScores(const std::filesystem::path& scoreFile)
 {
-    std::error_code ec;
-    std::filesystem::create_directories(scoreFile.parent_path(), ec);
     // A hi-score file that cannot be made or read (a full disk, a read-only
-    // folder, a FIFO in its place) costs the hi-scores, not the game.
+    // folder, a FIFO in its place) costs the hi-scores, not the game. The
+    // start only reads: a missing file is made by the first hi-score
+    // written, the check that it can be made writes nothing.
     Scores = std::make_unique<scores::TGameScoreMng>(std::filesystem::path());
     HiScoreProblem.clear();
     try {
-        Scores->HiScores().SetFileName(scoreFile);
+        Scores->HiScores().SetFileName(scoreFile, false);
         Scores->HiScores().Load();
+        Scores->HiScores().CheckCanCreate();
     } catch (const scores::EFileError& e) {
         qCWarning(lcStartUp) << e.what();
         const int code = e.ErrorCode();

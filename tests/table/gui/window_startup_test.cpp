@@ -6,9 +6,13 @@
 #include <zx/control/hist_menu.h>
 #include <zx/control/web_links.h>
 #include <zx/registry.h>
+#include <zx/scores/data_paths.h>
 #include <zx/table/session_guard.h>
 
+#include <QDirIterator>
+
 #include <filesystem>
+#include <map>
 
 namespace zx::table::test {
 namespace {
@@ -67,6 +71,63 @@ TEST_F(WindowStartUp, SettingsAreWrittenAtShutdown)
     ASSERT_TRUE(key);
     EXPECT_EQ(key->readDword("Auto Deal"), 1u);
     EXPECT_EQ(key->readDword("Tutorial"), 0u);
+}
+
+// Every file under dir with its content: what a start may have written.
+std::map<std::string, std::string> FilesUnder(const QString& dir)
+{
+    std::map<std::string, std::string> files;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        files[path.toStdString()] = file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<unreadable>";
+    }
+    return files;
+}
+
+// A first start (the libraries registered, nothing of the player's yet)
+// writes nothing before its window is shown: no settings key, no hi-score
+// file, no folder. Both come when first needed: the settings when saved,
+// the hi-score file with its first entry.
+TEST_F(WindowStartUp, AFirstStartWritesNothingBeforeTheWindowIsShown)
+{
+    Form.reset();
+    Objects.ShutDown();
+    // A home as a first start finds it: the registrations (regsvr) only.
+    const std::string settings = "Software\\QK\\Zentorix";
+    reg::RegistryStore::user()->reload();
+    reg::RegistryStore::user()->deleteKey(settings);
+    reg::RegistryStore::user()->flush();
+    // A data folder apart from the registry's, not made yet.
+    qputenv("XDG_DATA_HOME", TempFile("data").toLocal8Bit());
+    const std::filesystem::path scoreFile = scores::ScoreFilePath();
+    ASSERT_FALSE(std::filesystem::exists(scoreFile.parent_path()));
+    const auto before = FilesUnder(Home.path());
+
+    TGameObjects objects;
+    objects.LibraryDir = Objects.LibraryDir;
+    objects.StartUp({});
+    {
+        TFormMain window(objects);
+        window.InstallFeature(std::make_unique<TReviewFeature>());
+        window.StartTable();
+        EXPECT_TRUE(objects.HiScoreProblem.isEmpty()) << objects.HiScoreProblem.toStdString();
+        EXPECT_EQ(FilesUnder(Home.path()), before);
+        EXPECT_FALSE(std::filesystem::exists(scoreFile.parent_path()));
+        EXPECT_FALSE(reg::RegistryStore(reg::RegistryStore::user()->path()).keyExists(settings));
+    }
+    // The first hi-score makes the folder and the file.
+    scores::TGameHeader entry;
+    entry.InUse = 1;
+    entry.GameType = scores::gtOverall;
+    entry.Score = 7;
+    objects.Scores->HiScores().SetGameType(scores::gtOverall);
+    objects.Scores->HiScores().Add(entry);
+    objects.Scores->HiScores().Save();
+    EXPECT_EQ(std::filesystem::file_size(scoreFile), scores::HiScoreFileSize);
+    objects.ShutDown();
+    EXPECT_TRUE(reg::RegistryStore(reg::RegistryStore::user()->path()).keyExists(settings));
 }
 
 // A hi-score file that cannot be used (here a folder in its place) costs

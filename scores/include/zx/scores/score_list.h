@@ -38,8 +38,14 @@ public:
     TScoreList() = default;
 
     const std::filesystem::path& FileName() const { return FFileName; }
-    // Takes a new file; creates it (and its directory) when it does not exist.
-    void SetFileName(const std::filesystem::path& name);
+    // Takes a new file; creates it (and its directory) when it does not
+    // exist, unless create is false: the file is then made by the first
+    // write (Save, ClearGameType).
+    void SetFileName(const std::filesystem::path& name, bool create = true);
+    // Raises EFileError when the file is missing and could not be created
+    // now (a folder that may not be written, no room, the file-size limit);
+    // writes nothing.
+    void CheckCanCreate() const;
 
     std::uint8_t GameType() const { return FGameType; }
     // Switches to another type's table, reloading it from the file.
