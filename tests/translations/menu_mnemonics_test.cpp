@@ -54,8 +54,6 @@ void WalkMenu(QMenu& menu, std::vector<TShownGroup>& groups)
     // languages on its first opening).
     emit menu.aboutToShow();
     TShownGroup group {Plain(menu.title()) + QStringLiteral(" menu"), {}};
-    // As the player opens it: a menu may fill itself only then.
-    emit menu.aboutToShow();
     std::vector<QMenu*> submenus;
     for (QAction* action : menu.actions()) {
         if (action->isSeparator() || !action->isVisible()) continue;
