@@ -1,14 +1,16 @@
-// TFormMain: the board's controls, their layout, painting, the card flights,
+// TBoardView: the board's controls, their layout, painting, the card flights,
 // the outcome and pause pictures.
-#include "zx/table/form_main.h"
+#include "board_view.h"
 
 #include "face_renderer.h"
 #include "table_widgets.h"
 
 #include "zx/table/board_keys.h"
 #include "zx/table/flight.h"
+#include "zx/table/form_main.h"
 
 #include <zx/control/web_links.h>
+#include <zx/settings/expression_font.h>
 #include <zx/settings/settings.h>
 
 #include <QAction>
@@ -50,20 +52,41 @@ QFont Scaled(QFont font, double scale)
 
 } // namespace
 
-void TFormMain::CreateBoardControls()
+TBoardView::TBoardView(TFormMain& form, TGameObjects& objects, const TTableServices& services)
+    : FForm(form)
+    , FObjects(objects)
+    , FServices(services)
+{
+    FPause.SetBounce(objects.PauseBounce);
+}
+
+TBoardView::~TBoardView() = default;
+
+TTableModel& TBoardView::Model() const
+{
+    return FForm.Model();
+}
+
+TTableWidget* TBoardView::CreateTable()
+{
+    FTable = new TTableWidget(FForm);
+    return FTable;
+}
+
+void TBoardView::CreateControls()
 {
     for (int s = 0; s < 4; ++s) {
-        FCardBoxes[s] = new TBoxWidget(*this, FTable, TBoxKind::Card, FirstCardTag + s);
+        FCardBoxes[s] = new TBoxWidget(FForm, FTable, TBoxKind::Card, FirstCardTag + s);
         FCardBoxes[s]->setObjectName(QStringLiteral("CardBox%1").arg(s));
     }
     for (int k = 0; k < 3; ++k) {
-        FOperatorBoxes[k] = new TBoxWidget(*this, FTable, TBoxKind::Operator, k);
+        FOperatorBoxes[k] = new TBoxWidget(FForm, FTable, TBoxKind::Operator, k);
         FOperatorBoxes[k]->setObjectName(QStringLiteral("OperatorBox%1").arg(k));
     }
     for (int i = 0; i < 5; ++i) {
-        FParenBoxes[i] = new TBoxWidget(*this, FTable, TBoxKind::OpenParen, i);
+        FParenBoxes[i] = new TBoxWidget(FForm, FTable, TBoxKind::OpenParen, i);
         FParenBoxes[i]->setObjectName(QStringLiteral("ParenBox%1").arg(i));
-        FParenBoxes[5 + i] = new TBoxWidget(*this, FTable, TBoxKind::CloseParen, ClosingBoxPair[i]);
+        FParenBoxes[5 + i] = new TBoxWidget(FForm, FTable, TBoxKind::CloseParen, ClosingBoxPair[i]);
         FParenBoxes[5 + i]->setObjectName(QStringLiteral("ParenBox%1").arg(5 + i));
     }
     // The boxes in the template's order: the keyboard walks them so.
@@ -75,14 +98,14 @@ void TFormMain::CreateBoardControls()
             : c == '('                       ? FParenBoxes[open++]
                                              : FParenBoxes[close++];
     }
-    FKeys = new TBoardKeys(*this, places);
-    connect(FModel.get(), &TTableModel::BoardChanged, FKeys, &TBoardKeys::UpdateNames);
-    connect(FModel.get(), &TTableModel::ActionsChanged, FKeys, &TBoardKeys::TakeFocusForHand);
+    FKeys = new TBoardKeys(FForm, places);
+    connect(&Model(), &TTableModel::BoardChanged, FKeys, &TBoardKeys::UpdateNames);
+    connect(&Model(), &TTableModel::ActionsChanged, FKeys, &TBoardKeys::TakeFocusForHand);
     FKeys->UpdateNames();
 
-    FShoeBox = new TBoxWidget(*this, FTable, TBoxKind::Shoe, 0);
+    FShoeBox = new TBoxWidget(FForm, FTable, TBoxKind::Shoe, 0);
     FShoeBox->setObjectName(QStringLiteral("PB_Cards"));
-    FMoveBox = new TBoxWidget(*this, FTable, TBoxKind::Move, 0);
+    FMoveBox = new TBoxWidget(FForm, FTable, TBoxKind::Move, 0);
     FMoveBox->setObjectName(QStringLiteral("PB_Move"));
     FMoveBox->setAttribute(Qt::WA_TransparentForMouseEvents, false);
 
@@ -98,7 +121,7 @@ void TFormMain::CreateBoardControls()
     FSiteLabel->setObjectName(QStringLiteral("LabelMySite"));
     FSiteLabel->setTextFormat(Qt::PlainText);
     FSiteLabel->setText(control::WebSiteAddress());
-    QFont siteFont = font();
+    QFont siteFont = FForm.font();
     siteFont.setBold(true);
     siteFont.setUnderline(true);
     FSiteLabel->setFont(siteFont);
@@ -108,7 +131,7 @@ void TFormMain::CreateBoardControls()
     FSiteLabel->setCursor(Qt::PointingHandCursor);
     FSiteLabel->adjustSize();
     // A click on the address opens the web site, as the Web action does.
-    FSiteLabel->installEventFilter(this);
+    FSiteLabel->installEventFilter(&FForm);
 
     static constexpr const char* Names[4] = {"Btn_Deal", "Btn_Calculate", "Btn_NoAnswer", "Btn_GiveUp"};
     for (int i = 0; i < 4; ++i) {
@@ -116,7 +139,7 @@ void TFormMain::CreateBoardControls()
         button->setObjectName(QString::fromLatin1(Names[i]));
         // Tab reaches it after the board; a click leaves the ring on the board.
         button->setFocusPolicy(Qt::TabFocus);
-        QAction* action = FActions.Answer(i);
+        QAction* action = FForm.Actions().Answer(i);
         connect(button, &QPushButton::clicked, action, &QAction::trigger);
         // Its key, for the tooltip and a screen reader.
         button->setAccessibleDescription(action->shortcut().toString(QKeySequence::NativeText));
@@ -128,45 +151,37 @@ void TFormMain::CreateBoardControls()
     }
 
     FFaceRenderer = new TFaceRenderer(TFaceRenderer::BuiltDecks(), this);
-    connect(FFaceRenderer, &TFaceRenderer::Ready, this, &TFormMain::RefreshFaces);
+    connect(FFaceRenderer, &TFaceRenderer::Ready, this, &TBoardView::RefreshFaces);
 }
 
-QWidget* TFormMain::Table() const
+QWidget* TBoardView::Table() const
 {
     return FTable;
 }
-QWidget* TFormMain::CardBox(int slot) const
+QWidget* TBoardView::CardBox(int slot) const
 {
     return FCardBoxes[slot];
 }
-QWidget* TFormMain::OperatorBox(int index) const
+QWidget* TBoardView::OperatorBox(int index) const
 {
     return FOperatorBoxes[index];
 }
-QWidget* TFormMain::ParenBox(int index) const
+QWidget* TBoardView::ParenBox(int index) const
 {
     return FParenBoxes[index];
 }
-QWidget* TFormMain::Shoe() const
+QWidget* TBoardView::Shoe() const
 {
     return FShoeBox;
 }
-QWidget* TFormMain::MoveBox() const
+QWidget* TBoardView::MoveBox() const
 {
     return FMoveBox;
-}
-QWidget* TFormMain::Readout() const
-{
-    return FReadout;
-}
-QWidget* TFormMain::Announcer() const
-{
-    return FAnnouncer;
 }
 
 // ---- Geometry -------------------------------------------------------------------
 
-void TFormMain::PlaceBoard()
+void TBoardView::PlaceBoard()
 {
     if (!FCardBoxes[0]) return;
     for (int s = 0; s < 4; ++s) FCardBoxes[s]->Place(FLayout.Slot(s), FLayout.SlotUnits(s).size());
@@ -176,7 +191,7 @@ void TFormMain::PlaceBoard()
     LayoutShoe();
 }
 
-void TFormMain::PlaceControls()
+void TBoardView::PlaceControls()
 {
     if (!FCardBoxes[0]) return;
     const double scale = FLayout.Scale();
@@ -210,7 +225,7 @@ void TFormMain::PlaceControls()
     FResultLabel->move(left, FHintLabel->y() + FHintLabel->height() + FLayout.Px(5));
 }
 
-void TFormMain::PlaceSiteLabel()
+void TBoardView::PlaceSiteLabel()
 {
     QFont siteFont = FTable->font();
     siteFont.setBold(true);
@@ -221,7 +236,7 @@ void TFormMain::PlaceSiteLabel()
         FTable->height() - FSiteLabel->height() - FLayout.Px(4));
 }
 
-void TFormMain::LayoutShoe()
+void TBoardView::LayoutShoe()
 {
     const TPictureTable& pics = FObjects.Pictures;
     const int n = std::min(2, FObjects.Settings.Get().gDeckCount);
@@ -233,13 +248,13 @@ void TFormMain::LayoutShoe()
     }
     FShoeRect = QRect(Right(FLayout.ParenUnits(9)) - w - 80, -h - 20, w, h);
     FShoeMaxShrink = std::max(w - TTableLayout::CardWidth, h - TTableLayout::CardHeight);
-    if (!FModel->Paused()) UpdateShoeGeometry();
+    if (!Model().Paused()) UpdateShoeGeometry();
 }
 
-void TFormMain::UpdateShoeGeometry()
+void TBoardView::UpdateShoeGeometry()
 {
     // The thicker the remaining shoe, the smaller the inset.
-    const int q = static_cast<int>(std::nearbyint(FModel->ShoeCount() / 4.0));
+    const int q = static_cast<int>(std::nearbyint(Model().ShoeCount() / 4.0));
     int s = std::max(FShoeMaxShrink - q, 0);
     if (s % 2 == 1 && s < 13) ++s;
     FShoeInset = s;
@@ -247,27 +262,27 @@ void TFormMain::UpdateShoeGeometry()
     FShoeBox->Place(FLayout.Map(units), units.size());
 }
 
-void TFormMain::TableResized()
+void TBoardView::TableResized()
 {
-    if (!isVisible()) return;
+    if (!FForm.isVisible()) return;
     FLayout.SetTableSize(FTable->size());
     const double scale = FLayout.Scale();
     FObjects.Pictures.SetDrawRatio(scale);
     FObjects.Theme->Recompose(FTable->size());
     FTable->update();
-    FModel->UpdateReadout();
+    Model().UpdateReadout();
     PlaceBoard();
     PlaceSiteLabel();
     if (scale != FFacesScale) {
         FFacesScale = scale;
         RefreshFaces();
     }
-    if (FModel->Paused()) FModel->Send(gcPause);
+    if (Model().Paused()) Model().Send(gcPause);
 }
 
 // ---- Painting ---------------------------------------------------------------------
 
-void TFormMain::PaintTable(QPainter& painter, const QRect& area)
+void TBoardView::PaintTable(QPainter& painter, const QRect& area)
 {
     // Drawn from the picture itself: a pixmap copy of the window-sized
     // background would cost the first frame a full copy and keep it in memory.
@@ -281,10 +296,10 @@ void TFormMain::PaintTable(QPainter& painter, const QRect& area)
             QRectF(area), background, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 }
 
-void TFormMain::PaintBox(TBoxWidget& box, QPainter& painter)
+void TBoardView::PaintBox(TBoxWidget& box, QPainter& painter)
 {
     // Painting reads the table and never changes it.
-    const TTableModel& model = *FModel;
+    const TTableModel& model = Model();
     const TPictureTable& pics = FObjects.Pictures;
     const TExpressionBoard& board = model.Board();
     switch (box.Kind()) {
@@ -378,43 +393,43 @@ void TFormMain::PaintBox(TBoxWidget& box, QPainter& painter)
     }
 }
 
-void TFormMain::ClickBox(TBoxWidget& box)
+void TBoardView::ClickBox(TBoxWidget& box)
 {
     switch (box.Kind()) {
     case TBoxKind::Card:
-        FModel->ClickCard(box.Tag());
+        Model().ClickCard(box.Tag());
         break;
     case TBoxKind::Operator:
-        FModel->ClickOperator(box.Tag());
+        Model().ClickOperator(box.Tag());
         break;
     case TBoxKind::OpenParen:
-        FModel->ClickOpenParen(box.Tag());
+        Model().ClickOpenParen(box.Tag());
         break;
     case TBoxKind::CloseParen:
-        FModel->ClickCloseParen(box.Tag());
+        Model().ClickCloseParen(box.Tag());
         break;
     case TBoxKind::Shoe:
     case TBoxKind::Move:
-        FModel->ResumeIfPaused();
+        Model().ResumeIfPaused();
         break;
     }
 }
 
 // ---- The view: the board ------------------------------------------------------------
 
-void TFormMain::ShowBoard(bool visible)
+void TBoardView::ShowBoard(bool visible)
 {
     for (TBoxWidget* box : FCardBoxes) box->setVisible(visible);
     for (TBoxWidget* box : FOperatorBoxes) box->setVisible(visible);
     for (TBoxWidget* box : FParenBoxes) box->setVisible(visible);
-    FShoeBox->setVisible(visible && !FModel->TutorialRunning());
+    FShoeBox->setVisible(visible && !Model().TutorialRunning());
     if (!visible) FMoveBox->hide();
     // In review mode the played-hands list, its bar and label stand instead.
-    for (QPushButton* button : FAnswerButtons) button->setVisible(visible && !FModel->ReviewMode());
-    FHintLabel->setVisible((visible && FObjects.Settings.Get().gExpressionHint) || FModel->ReviewMode());
+    for (QPushButton* button : FAnswerButtons) button->setVisible(visible && !Model().ReviewMode());
+    FHintLabel->setVisible((visible && FObjects.Settings.Get().gExpressionHint) || Model().ReviewMode());
 }
 
-void TFormMain::RepaintBoard()
+void TBoardView::RepaintBoard()
 {
     // Each box paints once however many of them changed.
     for (TBoxWidget* box : FCardBoxes) box->update();
@@ -422,14 +437,14 @@ void TFormMain::RepaintBoard()
     for (TBoxWidget* box : FParenBoxes) box->update();
 }
 
-void TFormMain::RenderFace(int dealtIndex, int code)
+void TBoardView::RenderFace(int dealtIndex, int code)
 {
     ICardService& cards = *FServices.Cards;
     const int design = cards.DesignOf(code), point = cards.PointOf(code);
     FFaceCodes[dealtIndex] = code;
     // Drawn from the vector deck at the size shown where that is made
     // already; else the bitmap face now, and the sharp one when it is made.
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = FForm.devicePixelRatioF();
     const QSize units(CardWidth, CardHeight);
     const QSize pixels = (QSizeF(FLayout.Px(units)) * ratio).toSize();
     QImage face = pixels == units ? QImage()
@@ -444,14 +459,14 @@ void TFormMain::RenderFace(int dealtIndex, int code)
     FFaces[dealtIndex] = MaskedByCorner(FFaceImages[dealtIndex]);
 }
 
-void TFormMain::RefreshFaces()
+void TBoardView::RefreshFaces()
 {
     for (int i = 0; i < 4; ++i)
         if (FFaceCodes[i] > 0) RenderFace(i, FFaceCodes[i]);
     RepaintBoard();
 }
 
-void TFormMain::SetHintText(const QString& text)
+void TBoardView::SetHintText(const QString& text)
 {
     FHintLabel->setText(text);
     FHintLabel->adjustSize();
@@ -459,21 +474,21 @@ void TFormMain::SetHintText(const QString& text)
     FResultLabel->move(FHintLabel->x(), FHintLabel->y() + FHintLabel->height() + FLayout.Px(5));
 }
 
-void TFormMain::RepaintShoe()
+void TBoardView::RepaintShoe()
 {
-    if (FModel->Paused()) return;
+    if (Model().Paused()) return;
     UpdateShoeGeometry();
     FShoeBox->update();
 }
 
-void TFormMain::RepaintAll()
+void TBoardView::RepaintAll()
 {
     FTable->update();
 }
 
 // ---- Flights and pictures ----------------------------------------------------------
 
-void TFormMain::FlyPicture(QPoint from, QPoint to, const QPixmap& picture, const QRect& source)
+void TBoardView::FlyPicture(QPoint from, QPoint to, const QPixmap& picture, const QRect& source)
 {
     FMoveBitmap = picture;
     FMoveSource = source == QRect(QPoint(0, 0), LogicalSize(picture)) ? QRect() : source;
@@ -486,26 +501,26 @@ void TFormMain::FlyPicture(QPoint from, QPoint to, const QPixmap& picture, const
     FMoveBox->raise();
     for (QPoint at : FlightPath(from, to)) {
         // The session is ending: the card need not arrive.
-        if (FSessionEnding) break;
+        if (FForm.FSessionEnding) break;
         FMoveBox->move(at);
         FMoveBox->update();
         WaitPumping(FFlightDelay);
     }
 }
 
-void TFormMain::FlyFromShoe(int dealtIndex, int slot)
+void TBoardView::FlyFromShoe(int dealtIndex, int slot)
 {
     FlyPicture(FShoeBox->pos(), FLayout.Slot(slot).topLeft(), FFaces[dealtIndex], QRect(0, 0, CardWidth, CardHeight));
 }
 
-void TFormMain::FlyBetweenSlots(int dealtIndex, int fromSlot, int toSlot)
+void TBoardView::FlyBetweenSlots(int dealtIndex, int fromSlot, int toSlot)
 {
     const QPixmap& face = FFaces[dealtIndex];
     FlyPicture(FLayout.Slot(fromSlot).topLeft(), FLayout.Slot(toSlot).topLeft(), face,
         QRect(QPoint(0, 0), LogicalSize(face)));
 }
 
-void TFormMain::ShowOutcomePicture(bool won)
+void TBoardView::ShowOutcomePicture(bool won)
 {
     FMoveBox->hide();
     FMoveBitmap = FObjects.Pictures.Pixmap(won ? picWin : picLose);
@@ -521,13 +536,13 @@ void TFormMain::ShowOutcomePicture(bool won)
     FMoveBox->raise();
 }
 
-void TFormMain::HideMove()
+void TBoardView::HideMove()
 {
     FMoveBox->hide();
     FMoveBitmap = QPixmap();
 }
 
-void TFormMain::PlacePausePictures()
+void TBoardView::PlacePausePictures()
 {
     const TPictureTable& pics = FObjects.Pictures;
     const QSize upper(pics.Width(picPauseUpper), pics.Height(picPauseUpper));
@@ -539,7 +554,7 @@ void TFormMain::PlacePausePictures()
     FMoveBox->Place(QRect(QPoint(left, top + upperSize.height()), lowerSize), lower);
 }
 
-void TFormMain::ShowPausePicture()
+void TBoardView::ShowPausePicture()
 {
     PlacePausePictures();
     FShoeBox->show();
@@ -548,7 +563,7 @@ void TFormMain::ShowPausePicture()
     FMoveBox->update();
 }
 
-void TFormMain::HidePausePicture()
+void TBoardView::HidePausePicture()
 {
     // The shoe goes back to its place; whether it shows is the board's
     // business (a resumed game shows it, a game ended while paused does not).
@@ -558,12 +573,57 @@ void TFormMain::HidePausePicture()
     FShoeBox->update();
 }
 
-void TFormMain::PauseStep()
+void TBoardView::PauseStep()
 {
     FPause.Step();
     FShoeBox->move(FMoveBox->x() + FLayout.Px(FPause.Offset()), FShoeBox->y());
     // The lower picture blinks every 0.8 s.
     if (FPause.BlinkDue()) FMoveBox->setVisible(!FMoveBox->isVisible());
+}
+
+// ---- Options, texts and the window's part --------------------------------------
+
+void TBoardView::ApplyOptions()
+{
+    FForm.ApplyToolbarOptions();
+    const TExpressionFont& expressionFont = FObjects.Settings.Get().gExpressionFont;
+    const QFont font = ExpressionQFont(expressionFont);
+    QPalette palette = FHintLabel->palette();
+    palette.setColor(QPalette::WindowText, ColorFromRef(expressionFont.Color));
+    FExpressionFont = font;
+    for (QLabel* label : {FHintLabel, FResultLabel}) {
+        label->setFont(font);
+        label->setPalette(palette);
+        label->adjustSize();
+    }
+    FHintLabel->setVisible(
+        (FHintLabel->isVisible() && FObjects.Settings.Get().gExpressionHint) || Model().ReviewMode());
+    PlaceControls();
+}
+
+void TBoardView::LanguageChanged()
+{
+    for (QPushButton* button : FAnswerButtons)
+        if (button) button->adjustSize();
+    // The boxes' names and keys in the new language.
+    FKeys->UpdateNames();
+    FSiteLabel->setText(control::WebSiteAddress());
+    FSiteLabel->adjustSize();
+}
+
+void TBoardView::GameFileOpened(const QString& fileName)
+{
+    FForm.GameFileOpened(fileName);
+}
+
+void TBoardView::NewGameHintChanged(const QString& hint)
+{
+    FForm.NewGameHintChanged(hint);
+}
+
+void TBoardView::CloseSplash()
+{
+    FForm.CloseSplash();
 }
 
 } // namespace zx::table
