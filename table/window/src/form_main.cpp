@@ -392,6 +392,7 @@ void TFormMain::ApplyToolbarOptions()
 
 // ---- The board, as tests and the tutorial see it ------------------------------
 
+// clang-format off
 QWidget* TFormMain::Table() const { return FBoard->Table(); }
 QWidget* TFormMain::CardBox(int slot) const { return FBoard->CardBox(slot); }
 QWidget* TFormMain::OperatorBox(int index) const { return FBoard->OperatorBox(index); }
@@ -409,5 +410,6 @@ void TFormMain::PaintBox(TBoxWidget& box, QPainter& painter) { FBoard->PaintBox(
 void TFormMain::ClickBox(TBoxWidget& box) { FBoard->ClickBox(box); }
 void TFormMain::TableResized() { FBoard->TableResized(); }
 void TFormMain::PaintTable(QPainter& painter, const QRect& area) { FBoard->PaintTable(painter, area); }
+// clang-format on
 
 } // namespace zx::table
