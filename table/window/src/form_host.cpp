@@ -1,5 +1,6 @@
 #include "form_host.h"
 
+#include "board_view.h"
 #include "zx/table/form_main.h"
 
 #include <QLabel>
@@ -51,7 +52,7 @@ QWidget* TFormHost::Place(TTablePlace place, int index) const
     case TTablePlace::HintLine:
         return FForm.HintLabel();
     case TTablePlace::ResultLine:
-        return FForm.FResultLabel;
+        return FForm.FBoard->ResultLabel();
     }
     return nullptr;
 }

@@ -4,14 +4,8 @@
 // composed in the previous language.
 #include "zx/table/form_main.h"
 
-#include "zx/table/board_keys.h"
+#include "board_view.h"
 
-#include "table_widgets.h"
-
-#include <zx/control/web_links.h>
-
-#include <QLabel>
-#include <QPushButton>
 #include <QToolBar>
 
 namespace zx::table {
@@ -21,16 +15,12 @@ void TFormMain::RepairAfterLanguageSwitch()
     // The action texts, game types, sign texts and the expression came with
     // the window's LanguageChange (changeEvent), which every switch sends
     // before this runs.
-    for (QPushButton* button : FAnswerButtons)
-        if (button) button->adjustSize();
     ApplyActionStates();
-    // The boxes' names and keys in the new language.
-    FKeys->UpdateNames();
+    // The buttons' sizes, the boxes' names and keys, the site's address.
+    FBoard->LanguageChanged();
     // The tutorial's panel and step, review's list and shown hand.
     for (auto& feature : FFeatures)
         if (feature) feature->LanguageChanged();
-    FSiteLabel->setText(control::WebSiteAddress());
-    FSiteLabel->adjustSize();
     PlaceReadout();
     FToolBar->update();
     QString player = QString::fromStdString(FServices.Scores->PlayerName());
@@ -38,8 +28,8 @@ void TFormMain::RepairAfterLanguageSwitch()
     FModel->UpdateTitle(player);
     // As after a resize (the background stays): the answer buttons, the
     // labels and the site label.
-    PlaceControls();
-    PlaceSiteLabel();
+    FBoard->PlaceControls();
+    FBoard->PlaceSiteLabel();
 }
 
 } // namespace zx::table

@@ -3,6 +3,7 @@
 #include "zx/table/form_main.h"
 #include "zx/table/window_placement.h"
 
+#include "board_view.h"
 #include "form_host.h"
 #include "main_commands.h"
 #include "main_menus.h"
@@ -87,18 +88,17 @@ TFormMain::TFormMain(TGameObjects& objects, const TTableServices& services, QWid
         FTexts = CreateStringTableTexts();
         FServices.Texts = FTexts.get();
     }
-    FModel = std::make_unique<TTableModel>(FServices, *this);
+    FBoard = std::make_unique<TBoardView>(*this, objects, FServices);
+    FModel = std::make_unique<TTableModel>(FServices, *FBoard);
     FHost = std::make_unique<TFormHost>(*this);
-    FPause.SetBounce(objects.PauseBounce);
     ConnectModel();
 
-    FTable = new TTableWidget(*this);
-    setCentralWidget(FTable);
+    setCentralWidget(FBoard->CreateTable());
     CreateActions();
     CreateMenus();
     CreateToolBar();
-    CreateBoardControls();
-    FSpeech = std::make_unique<TTableSpeech>(*FModel, FServices, FReadout, FAnnouncer);
+    FBoard->CreateControls();
+    FSpeech = std::make_unique<TTableSpeech>(*FModel, FServices, FReadout, FBoard->Announcer());
     setMinimumSize(640, 480);
     resize(800, 600);
 
@@ -133,7 +133,7 @@ TFormMain::~TFormMain()
 void TFormMain::ConnectModel()
 {
     TTableModel* model = FModel.get();
-    connect(model, &TTableModel::BoardChanged, this, &TFormMain::RepaintBoard);
+    connect(model, &TTableModel::BoardChanged, FBoard.get(), &TBoardView::RepaintBoard);
     connect(model, &TTableModel::ReadoutChanged, this, [this] {
         if (FSpeech) FSpeech->ShowReadout();
     });
@@ -147,7 +147,7 @@ void TFormMain::ConnectModel()
 void TFormMain::StartTable(const QString& commandLineFile)
 {
     if (!commandLineFile.isEmpty()) {
-        ShowBoard(false);
+        FBoard->ShowBoard(false);
         FModel->Send(gcOpenGame, 0, commandLineFile);
     } else {
         FModel->ActionNewGame();
@@ -251,7 +251,7 @@ void TFormMain::ApplyTexts()
     }
     FActions.FileNew1->setToolTip(FActions.GameType(FModel->CheckedGameType())->toolTip());
     for (int i = 0; i < 4; ++i)
-        if (QPushButton* button = FAnswerButtons[i]) {
+        if (QPushButton* button = FBoard->AnswerButtons()[i]) {
             button->setText(FActions.Answer(i)->text());
             button->setAccessibleName(SpokenText(button->text()));
             QString tip = FActions.Answer(i)->text();
@@ -301,7 +301,7 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == FToolBar && event->type() == QEvent::ToolTip && !FObjects.Settings.Get().gToolbarHints)
         return true;
-    if (watched == FSiteLabel && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == FBoard->SiteLabel() && event->type() == QEvent::MouseButtonRelease) {
         if (!FModel->ResumeIfPaused()) TCommands::Web(*this);
         return true;
     }
@@ -311,7 +311,7 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
 bool TFormMain::focusNextPrevChild(bool next)
 {
     // The table's own order: the board first, then its other controls.
-    if (FKeys && FKeys->FocusNextPrev(next)) return true;
+    if (TBoardKeys* keys = FBoard->BoardKeys(); keys && keys->FocusNextPrev(next)) return true;
     return QMainWindow::focusNextPrevChild(next);
 }
 
@@ -384,23 +384,32 @@ void TFormMain::NewGameHintChanged(const QString& hint)
     FActions.FileNew1->setToolTip(hint);
 }
 
-void TFormMain::ApplyOptions()
+void TFormMain::ApplyToolbarOptions()
 {
     for (QToolButton* button : FToolBar->findChildren<QToolButton*>())
         button->setAutoRaise(FObjects.Settings.Get().gFlatButtons);
-    const TExpressionFont& expressionFont = FObjects.Settings.Get().gExpressionFont;
-    const QFont font = ExpressionQFont(expressionFont);
-    QPalette palette = FHintLabel->palette();
-    palette.setColor(QPalette::WindowText, ColorFromRef(expressionFont.Color));
-    FExpressionFont = font;
-    for (QLabel* label : {FHintLabel, FResultLabel}) {
-        label->setFont(font);
-        label->setPalette(palette);
-        label->adjustSize();
-    }
-    FHintLabel->setVisible(
-        (FHintLabel->isVisible() && FObjects.Settings.Get().gExpressionHint) || FModel->ReviewMode());
-    PlaceControls();
 }
+
+// ---- The board, as tests and the tutorial see it ------------------------------
+
+// clang-format off
+QWidget* TFormMain::Table() const { return FBoard->Table(); }
+QWidget* TFormMain::CardBox(int slot) const { return FBoard->CardBox(slot); }
+QWidget* TFormMain::OperatorBox(int index) const { return FBoard->OperatorBox(index); }
+QWidget* TFormMain::ParenBox(int index) const { return FBoard->ParenBox(index); }
+QWidget* TFormMain::Shoe() const { return FBoard->Shoe(); }
+QWidget* TFormMain::MoveBox() const { return FBoard->MoveBox(); }
+QLabel* TFormMain::HintLabel() const { return FBoard->HintLabel(); }
+QWidget* TFormMain::Announcer() const { return FBoard->Announcer(); }
+QWidget* TFormMain::Readout() const { return FReadout; }
+QPoint TFormMain::BoardOrigin() const { return FBoard->Layout().Origin(); }
+const TTableLayout& TFormMain::Layout() const { return FBoard->Layout(); }
+TBoardKeys* TFormMain::BoardKeys() const { return FBoard->BoardKeys(); }
+void TFormMain::SetFlightStepDelay(int milliseconds) { FBoard->SetFlightStepDelay(milliseconds); }
+void TFormMain::PaintBox(TBoxWidget& box, QPainter& painter) { FBoard->PaintBox(box, painter); }
+void TFormMain::ClickBox(TBoxWidget& box) { FBoard->ClickBox(box); }
+void TFormMain::TableResized() { FBoard->TableResized(); }
+void TFormMain::PaintTable(QPainter& painter, const QRect& area) { FBoard->PaintTable(painter, area); }
+// clang-format on
 
 } // namespace zx::table

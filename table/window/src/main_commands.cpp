@@ -2,6 +2,8 @@
 // answer actions run.
 #include "main_commands.h"
 
+#include "board_view.h"
+
 #include <zx/control/help_window.h>
 #include <zx/control/web_links.h>
 #include <zx/settings/settings.h>
@@ -121,12 +123,12 @@ void TFormMain::TCommands::SendMail(TFormMain&)
 
 void TFormMain::TCommands::Answer(TFormMain& window, int index)
 {
-    const QPointer<QPushButton> pressed = window.FAnswerButtons[index];
+    const QPointer<QPushButton> pressed = window.FBoard->AnswerButtons()[index];
     const bool fromButton = pressed && pressed->hasFocus();
     window.FModel->ActionAnswer(index);
     // Answered from its button by the keyboard: the ring goes on to Deal,
     // the next thing to press (a new hand takes it to the board).
-    QPushButton* deal = window.FAnswerButtons[0];
+    QPushButton* deal = window.FBoard->AnswerButtons()[0];
     if (fromButton && index != 0 && !window.FModel->HandOpen() && deal->isVisible() && deal->isEnabled())
         deal->setFocus();
 }

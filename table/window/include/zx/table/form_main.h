@@ -1,21 +1,17 @@
-// TFormMain: the game table's window. It shows the table model's state
-// (cards, boxes, shoe, flights, outcome and pause pictures, the readout),
-// carries the menus, toolbar and shortcuts, and forwards every input to the
-// model, which runs the game through its command message.
+// TFormMain: the game table's window. It carries the menus, toolbar and
+// shortcuts, the features and the session, and forwards every input to the
+// model, which runs the game through its command message; the board view
+// (board_view.h) shows the model's state on the table.
 #pragma once
 
 #include "zx/table/game_objects.h"
 #include "zx/table/main_actions.h"
-#include "zx/table/pause_animation.h"
 #include "zx/table/table_feature.h"
 #include "zx/table/table_layout.h"
 #include "zx/table/table_model.h"
 
-#include <QFont>
 #include <QMainWindow>
-#include <QPixmap>
 #include <QPointer>
-#include <QRect>
 
 #include <array>
 #include <functional>
@@ -26,8 +22,6 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
-class QPushButton;
-class QTimer;
 class QToolBar;
 
 namespace zx::control {
@@ -38,19 +32,17 @@ class THistMenu;
 namespace zx::table {
 
 class TBoardKeys;
+class TBoardView;
+class TBoxWidget;
 class TFormHost;
 class TPresence;
 class TRecentGames;
 class TStartSequence;
 class TTableSpeech;
-class TAnnouncer;
-class TBoxWidget;
-class TFaceRenderer;
 class TReadoutWidget;
-class TTableWidget;
 class TWindowDialogs;
 
-class TFormMain : public QMainWindow, public ITableView {
+class TFormMain : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -98,7 +90,7 @@ public:
     // (title, site label, features) read again.
     void RepairAfterLanguageSwitch();
     // The wait between two steps of a card flight (10 ms; tests speed it up).
-    void SetFlightStepDelay(int milliseconds) { FFlightDelay = milliseconds; }
+    void SetFlightStepDelay(int milliseconds);
     // The start-up splash, closed by the first-run prompt. Once a splash is
     // coming (SplashComing), the offer of a kept game waits for it to close:
     // the splash never covers a question.
@@ -119,40 +111,21 @@ public:
     QWidget* ParenBox(int index) const;
     QWidget* Shoe() const;
     QWidget* MoveBox() const;
-    QLabel* HintLabel() const { return FHintLabel; }
+    QLabel* HintLabel() const;
     // What a screen reader was last told without asking (an outcome, the time).
     QWidget* Announcer() const;
     QWidget* Readout() const;
-    QPoint BoardOrigin() const { return FLayout.Origin(); }
+    QPoint BoardOrigin() const;
     // The table's geometry at its present size and scale.
-    const TTableLayout& Layout() const { return FLayout; }
+    const TTableLayout& Layout() const;
     // The board's keyboard: focus, tab order and the boxes' names.
-    TBoardKeys* BoardKeys() const { return FKeys; }
+    TBoardKeys* BoardKeys() const;
 
     // Painting, called by the box widgets.
     void PaintBox(TBoxWidget& box, QPainter& painter);
     void ClickBox(TBoxWidget& box);
     void TableResized();
     void PaintTable(QPainter& painter, const QRect& area);
-
-    // ---- ITableView --------------------------------------------------------
-    void ShowBoard(bool visible) override;
-    void RenderFace(int dealtIndex, int code) override;
-    void SetHintText(const QString& text) override;
-    void RepaintShoe() override;
-    void LayoutShoe() override;
-    void RepaintAll() override;
-    void FlyFromShoe(int dealtIndex, int slot) override;
-    void FlyBetweenSlots(int dealtIndex, int fromSlot, int toSlot) override;
-    void ShowOutcomePicture(bool won) override;
-    void HideMove() override;
-    void ShowPausePicture() override;
-    void HidePausePicture() override;
-    void PauseStep() override;
-    void ApplyOptions() override;
-    void GameFileOpened(const QString& fileName) override;
-    void NewGameHintChanged(const QString& hint) override;
-    void CloseSplash() override;
 
 signals:
     // Emitted once, when the window is done.
@@ -167,38 +140,36 @@ protected:
 
 private:
     friend class TFormHost;
+    friend class TBoardView;
 
     static std::span<const TActionRow> ActionTable();
     void CreateActions();
     void RunAction(const TActionRow& row);
     bool SwallowsMainAction(const TActionRow& row);
     void ConnectModel();
-    void RepaintBoard();
     void ApplyActionStates();
     // The commands of the window's own action rows (main_commands.h).
     struct TCommands;
     void CreateMenus();
     void CreateToolBar();
     void LoadToolbarImages();
-    void CreateBoardControls();
     void ApplyTexts();
     void Finish();
-
-    void PlaceBoard();
-    void PlaceControls();
-    void PlaceSiteLabel();
     void PlaceReadout();
-    void UpdateShoeGeometry();
-    // The dealt cards' faces again, at the table's present size.
-    void RefreshFaces();
-    void FlyPicture(QPoint from, QPoint to, const QPixmap& picture, const QRect& source);
-    void PlacePausePictures();
+    // What the model asks of the window itself, through the board view.
+    void ApplyToolbarOptions();
+    void GameFileOpened(const QString& fileName);
+    void NewGameHintChanged(const QString& hint);
+    void CloseSplash();
 
     TGameObjects& FObjects;
     std::unique_ptr<TWindowDialogs> FDialogs;
     std::unique_ptr<ITimerSource> FTimerSource;
     std::unique_ptr<ITableTexts> FTexts;
     TTableServices FServices;
+    // Before the model, which draws through it, and after the window's own
+    // parts (destroyed before them).
+    std::unique_ptr<TBoardView> FBoard;
     std::unique_ptr<TTableModel> FModel;
     TMainActions FActions;
     std::unique_ptr<TFormHost> FHost;
@@ -210,19 +181,7 @@ private:
     QPointer<control::THelpWindow> FHelp;
     std::function<QString()> FGameInfoNote;
 
-    TTableWidget* FTable = nullptr;
-    std::array<TBoxWidget*, 4> FCardBoxes {};
-    std::array<TBoxWidget*, 3> FOperatorBoxes {};
-    std::array<TBoxWidget*, 10> FParenBoxes {};
-    TBoxWidget* FShoeBox = nullptr; // PB_Cards
-    TBoxWidget* FMoveBox = nullptr; // PB_Move
-    QLabel* FHintLabel = nullptr; // LabelExp_Local_Client
-    QLabel* FResultLabel = nullptr; // LabelResult
-    QLabel* FSiteLabel = nullptr; // LabelMySite
-    std::array<QPushButton*, 4> FAnswerButtons {}; // Btn_Deal, Btn_Calculate, Btn_NoAnswer, Btn_GiveUp
     TReadoutWidget* FReadout = nullptr;
-    TAnnouncer* FAnnouncer = nullptr;
-    TBoardKeys* FKeys = nullptr; // the keyboard and the accessible names of the board
     QToolBar* FToolBar = nullptr;
     QMenu* FFileMenu = nullptr;
     QMenu* FToolsMenu = nullptr;
@@ -230,23 +189,6 @@ private:
     QAction* FHistoryAfter = nullptr; // MenuItemHistoryAfter
     QActionGroup* FTypeGroup = nullptr;
 
-    TTableLayout FLayout;
-    // The shoe in board units, and its present inset (a thinner shoe sits
-    // further in).
-    QRect FShoeRect;
-    int FShoeMaxShrink = 0;
-    int FShoeInset = 0;
-    // The expression's font as the options give it, before the table's scale.
-    QFont FExpressionFont;
-    std::array<QPixmap, 4> FFaces; // dealt order, drawn at 71 x 96 units
-    std::array<QImage, 4> FFaceImages;
-    std::array<int, 4> FFaceCodes {}; // the card each face shows, 0: none
-    TFaceRenderer* FFaceRenderer = nullptr;
-    double FFacesScale = 1; // the scale the faces were made for
-    QPixmap FMoveBitmap;
-    QRect FMoveSource;
-    TPauseAnimation FPause;
-    int FFlightDelay = 10;
     std::function<QString()> FClosingSave;
     bool FSessionEnding = false;
     bool FFinished = false;

@@ -1,35 +1,27 @@
-// TFormMain: the board's controls, their layout, painting, the card flights,
-// the outcome and pause pictures.
-#include "zx/table/form_main.h"
+// TBoardView: painting the table and its boxes, the dealt cards' faces, the
+// card flights, the outcome and pause pictures.
+#include "board_view.h"
 
 #include "face_renderer.h"
 #include "table_widgets.h"
 
 #include "zx/table/board_keys.h"
 #include "zx/table/flight.h"
+#include "zx/table/form_main.h"
 
-#include <zx/control/web_links.h>
 #include <zx/settings/settings.h>
 
-#include <QAction>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
 
 #include <algorithm>
-#include <cmath>
 
 namespace zx::table {
 
 namespace {
 
-// The right and bottom edges the way the board's geometry counts them
-// (one past the last pixel).
-int Right(const QRect& r)
-{
-    return r.x() + r.width();
-}
 int Bottom(const QRect& r)
 {
     return r.y() + r.height();
@@ -38,236 +30,11 @@ int Bottom(const QRect& r)
 constexpr int CardWidth = TTableLayout::CardWidth;
 constexpr int CardHeight = TTableLayout::CardHeight;
 
-// The font at the table's scale, however its size is given.
-QFont Scaled(QFont font, double scale)
-{
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * scale);
-    else if (font.pixelSize() > 0)
-        font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * scale)));
-    return font;
-}
-
 } // namespace
-
-void TFormMain::CreateBoardControls()
-{
-    for (int s = 0; s < 4; ++s) {
-        FCardBoxes[s] = new TBoxWidget(*this, FTable, TBoxKind::Card, FirstCardTag + s);
-        FCardBoxes[s]->setObjectName(QStringLiteral("CardBox%1").arg(s));
-    }
-    for (int k = 0; k < 3; ++k) {
-        FOperatorBoxes[k] = new TBoxWidget(*this, FTable, TBoxKind::Operator, k);
-        FOperatorBoxes[k]->setObjectName(QStringLiteral("OperatorBox%1").arg(k));
-    }
-    for (int i = 0; i < 5; ++i) {
-        FParenBoxes[i] = new TBoxWidget(*this, FTable, TBoxKind::OpenParen, i);
-        FParenBoxes[i]->setObjectName(QStringLiteral("ParenBox%1").arg(i));
-        FParenBoxes[5 + i] = new TBoxWidget(*this, FTable, TBoxKind::CloseParen, ClosingBoxPair[i]);
-        FParenBoxes[5 + i]->setObjectName(QStringLiteral("ParenBox%1").arg(5 + i));
-    }
-    // The boxes in the template's order: the keyboard walks them so.
-    std::array<TBoxWidget*, TemplateLength> places {};
-    for (int place = 0, slot = 0, op = 0, open = 0, close = 5; place < TemplateLength; ++place) {
-        const char c = BaseTemplate[place];
-        places[place] = c >= 'A' && c <= 'D' ? FCardBoxes[slot++]
-            : c == '+'                       ? FOperatorBoxes[op++]
-            : c == '('                       ? FParenBoxes[open++]
-                                             : FParenBoxes[close++];
-    }
-    FKeys = new TBoardKeys(*this, places);
-    connect(FModel.get(), &TTableModel::BoardChanged, FKeys, &TBoardKeys::UpdateNames);
-    connect(FModel.get(), &TTableModel::ActionsChanged, FKeys, &TBoardKeys::TakeFocusForHand);
-    FKeys->UpdateNames();
-
-    FShoeBox = new TBoxWidget(*this, FTable, TBoxKind::Shoe, 0);
-    FShoeBox->setObjectName(QStringLiteral("PB_Cards"));
-    FMoveBox = new TBoxWidget(*this, FTable, TBoxKind::Move, 0);
-    FMoveBox->setObjectName(QStringLiteral("PB_Move"));
-    FMoveBox->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-
-    FHintLabel = new TPlateLabel(FTable);
-    FHintLabel->setObjectName(QStringLiteral("LabelExp_Local_Client"));
-    FHintLabel->hide();
-    FResultLabel = new TPlateLabel(FTable);
-    FResultLabel->setObjectName(QStringLiteral("LabelResult"));
-    FResultLabel->hide();
-    FAnnouncer = new TAnnouncer(FTable);
-
-    FSiteLabel = new QLabel(FTable);
-    FSiteLabel->setObjectName(QStringLiteral("LabelMySite"));
-    FSiteLabel->setTextFormat(Qt::PlainText);
-    FSiteLabel->setText(control::WebSiteAddress());
-    QFont siteFont = font();
-    siteFont.setBold(true);
-    siteFont.setUnderline(true);
-    FSiteLabel->setFont(siteFont);
-    QPalette sitePalette = FSiteLabel->palette();
-    sitePalette.setColor(QPalette::WindowText, Qt::white);
-    FSiteLabel->setPalette(sitePalette);
-    FSiteLabel->setCursor(Qt::PointingHandCursor);
-    FSiteLabel->adjustSize();
-    // A click on the address opens the web site, as the Web action does.
-    FSiteLabel->installEventFilter(this);
-
-    static constexpr const char* Names[4] = {"Btn_Deal", "Btn_Calculate", "Btn_NoAnswer", "Btn_GiveUp"};
-    for (int i = 0; i < 4; ++i) {
-        auto* button = new QPushButton(FTable);
-        button->setObjectName(QString::fromLatin1(Names[i]));
-        // Tab reaches it after the board; a click leaves the ring on the board.
-        button->setFocusPolicy(Qt::TabFocus);
-        QAction* action = FActions.Answer(i);
-        connect(button, &QPushButton::clicked, action, &QAction::trigger);
-        // Its key, for the tooltip and a screen reader.
-        button->setAccessibleDescription(action->shortcut().toString(QKeySequence::NativeText));
-        connect(
-            action, &QAction::changed, button, [button, action] { button->setEnabled(action->isEnabled()); });
-        button->setEnabled(action->isEnabled());
-        button->hide();
-        FAnswerButtons[i] = button;
-    }
-
-    FFaceRenderer = new TFaceRenderer(TFaceRenderer::BuiltDecks(), this);
-    connect(FFaceRenderer, &TFaceRenderer::Ready, this, &TFormMain::RefreshFaces);
-}
-
-QWidget* TFormMain::Table() const
-{
-    return FTable;
-}
-QWidget* TFormMain::CardBox(int slot) const
-{
-    return FCardBoxes[slot];
-}
-QWidget* TFormMain::OperatorBox(int index) const
-{
-    return FOperatorBoxes[index];
-}
-QWidget* TFormMain::ParenBox(int index) const
-{
-    return FParenBoxes[index];
-}
-QWidget* TFormMain::Shoe() const
-{
-    return FShoeBox;
-}
-QWidget* TFormMain::MoveBox() const
-{
-    return FMoveBox;
-}
-QWidget* TFormMain::Readout() const
-{
-    return FReadout;
-}
-QWidget* TFormMain::Announcer() const
-{
-    return FAnnouncer;
-}
-
-// ---- Geometry -------------------------------------------------------------------
-
-void TFormMain::PlaceBoard()
-{
-    if (!FCardBoxes[0]) return;
-    for (int s = 0; s < 4; ++s) FCardBoxes[s]->Place(FLayout.Slot(s), FLayout.SlotUnits(s).size());
-    for (int k = 0; k < 3; ++k) FOperatorBoxes[k]->Place(FLayout.Operator(k), FLayout.OperatorUnits(k).size());
-    for (int i = 0; i < 10; ++i) FParenBoxes[i]->Place(FLayout.Paren(i), FLayout.ParenUnits(i).size());
-    PlaceControls();
-    LayoutShoe();
-}
-
-void TFormMain::PlaceControls()
-{
-    if (!FCardBoxes[0]) return;
-    const double scale = FLayout.Scale();
-    const int ox = FLayout.Origin().x(), oy = FLayout.Origin().y();
-    FMoveBox->raise();
-    // The buttons' and the expression's texts grow with the table.
-    const QFont buttonFont = Scaled(FTable->font(), scale);
-    int buttonWidth = 0;
-    for (QPushButton* button : FAnswerButtons) {
-        button->setFont(buttonFont);
-        buttonWidth = std::max(buttonWidth, button->sizeHint().width());
-    }
-    const int buttonsLeft = Right(FLayout.Paren(9)) - buttonWidth - FLayout.Px(10);
-    int top = oy + FLayout.Px(TTableLayout::BoardHeight + 10);
-    for (QPushButton* button : FAnswerButtons) {
-        button->resize(buttonWidth, button->sizeHint().height());
-        button->move(buttonsLeft, top);
-        top += button->height() + FLayout.Px(2);
-    }
-    // The texts start 10 units in; their plates reach a little further
-    // out, and end short of the buttons: a long line wraps instead.
-    const QFont expressionFont = Scaled(FExpressionFont, scale);
-    const int left = ox + FLayout.Px(10) - TPlateLabel::Padding;
-    const int room = std::max(FLayout.Px(120), buttonsLeft - FLayout.Px(10) - left);
-    for (TPlateLabel* label : {static_cast<TPlateLabel*>(FHintLabel), static_cast<TPlateLabel*>(FResultLabel)}) {
-        label->setFont(expressionFont);
-        label->SetRoom(room);
-        label->adjustSize();
-    }
-    FHintLabel->move(left, oy + FLayout.Px(TTableLayout::BoardHeight + 10));
-    FResultLabel->move(left, FHintLabel->y() + FHintLabel->height() + FLayout.Px(5));
-}
-
-void TFormMain::PlaceSiteLabel()
-{
-    QFont siteFont = FTable->font();
-    siteFont.setBold(true);
-    siteFont.setUnderline(true);
-    FSiteLabel->setFont(Scaled(siteFont, FLayout.Scale()));
-    FSiteLabel->adjustSize();
-    FSiteLabel->move(FTable->width() - FSiteLabel->width() - FLayout.Px(2),
-        FTable->height() - FSiteLabel->height() - FLayout.Px(4));
-}
-
-void TFormMain::LayoutShoe()
-{
-    const TPictureTable& pics = FObjects.Pictures;
-    const int n = std::min(2, FObjects.Settings.Get().gDeckCount);
-    int w = pics.Width(picShoeBottom) + 2;
-    int h = pics.Height(picShoeRight);
-    if (n == 2) {
-        w += pics.Width(picShoeRight) + 2;
-        h += pics.Height(picShoeBottom);
-    }
-    FShoeRect = QRect(Right(FLayout.ParenUnits(9)) - w - 80, -h - 20, w, h);
-    FShoeMaxShrink = std::max(w - TTableLayout::CardWidth, h - TTableLayout::CardHeight);
-    if (!FModel->Paused()) UpdateShoeGeometry();
-}
-
-void TFormMain::UpdateShoeGeometry()
-{
-    // The thicker the remaining shoe, the smaller the inset.
-    const int q = static_cast<int>(std::nearbyint(FModel->ShoeCount() / 4.0));
-    int s = std::max(FShoeMaxShrink - q, 0);
-    if (s % 2 == 1 && s < 13) ++s;
-    FShoeInset = s;
-    const QRect units = FShoeRect.adjusted(s, s, 0, 0);
-    FShoeBox->Place(FLayout.Map(units), units.size());
-}
-
-void TFormMain::TableResized()
-{
-    if (!isVisible()) return;
-    FLayout.SetTableSize(FTable->size());
-    const double scale = FLayout.Scale();
-    FObjects.Pictures.SetDrawRatio(scale);
-    FObjects.Theme->Recompose(FTable->size());
-    FTable->update();
-    FModel->UpdateReadout();
-    PlaceBoard();
-    PlaceSiteLabel();
-    if (scale != FFacesScale) {
-        FFacesScale = scale;
-        RefreshFaces();
-    }
-    if (FModel->Paused()) FModel->Send(gcPause);
-}
 
 // ---- Painting ---------------------------------------------------------------------
 
-void TFormMain::PaintTable(QPainter& painter, const QRect& area)
+void TBoardView::PaintTable(QPainter& painter, const QRect& area)
 {
     // Drawn from the picture itself: a pixmap copy of the window-sized
     // background would cost the first frame a full copy and keep it in memory.
@@ -281,10 +48,10 @@ void TFormMain::PaintTable(QPainter& painter, const QRect& area)
             QRectF(area), background, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 }
 
-void TFormMain::PaintBox(TBoxWidget& box, QPainter& painter)
+void TBoardView::PaintBox(TBoxWidget& box, QPainter& painter)
 {
     // Painting reads the table and never changes it.
-    const TTableModel& model = *FModel;
+    const TTableModel& model = Model();
     const TPictureTable& pics = FObjects.Pictures;
     const TExpressionBoard& board = model.Board();
     switch (box.Kind()) {
@@ -378,43 +145,43 @@ void TFormMain::PaintBox(TBoxWidget& box, QPainter& painter)
     }
 }
 
-void TFormMain::ClickBox(TBoxWidget& box)
+void TBoardView::ClickBox(TBoxWidget& box)
 {
     switch (box.Kind()) {
     case TBoxKind::Card:
-        FModel->ClickCard(box.Tag());
+        Model().ClickCard(box.Tag());
         break;
     case TBoxKind::Operator:
-        FModel->ClickOperator(box.Tag());
+        Model().ClickOperator(box.Tag());
         break;
     case TBoxKind::OpenParen:
-        FModel->ClickOpenParen(box.Tag());
+        Model().ClickOpenParen(box.Tag());
         break;
     case TBoxKind::CloseParen:
-        FModel->ClickCloseParen(box.Tag());
+        Model().ClickCloseParen(box.Tag());
         break;
     case TBoxKind::Shoe:
     case TBoxKind::Move:
-        FModel->ResumeIfPaused();
+        Model().ResumeIfPaused();
         break;
     }
 }
 
 // ---- The view: the board ------------------------------------------------------------
 
-void TFormMain::ShowBoard(bool visible)
+void TBoardView::ShowBoard(bool visible)
 {
     for (TBoxWidget* box : FCardBoxes) box->setVisible(visible);
     for (TBoxWidget* box : FOperatorBoxes) box->setVisible(visible);
     for (TBoxWidget* box : FParenBoxes) box->setVisible(visible);
-    FShoeBox->setVisible(visible && !FModel->TutorialRunning());
+    FShoeBox->setVisible(visible && !Model().TutorialRunning());
     if (!visible) FMoveBox->hide();
     // In review mode the played-hands list, its bar and label stand instead.
-    for (QPushButton* button : FAnswerButtons) button->setVisible(visible && !FModel->ReviewMode());
-    FHintLabel->setVisible((visible && FObjects.Settings.Get().gExpressionHint) || FModel->ReviewMode());
+    for (QPushButton* button : FAnswerButtons) button->setVisible(visible && !Model().ReviewMode());
+    FHintLabel->setVisible((visible && FObjects.Settings.Get().gExpressionHint) || Model().ReviewMode());
 }
 
-void TFormMain::RepaintBoard()
+void TBoardView::RepaintBoard()
 {
     // Each box paints once however many of them changed.
     for (TBoxWidget* box : FCardBoxes) box->update();
@@ -422,14 +189,14 @@ void TFormMain::RepaintBoard()
     for (TBoxWidget* box : FParenBoxes) box->update();
 }
 
-void TFormMain::RenderFace(int dealtIndex, int code)
+void TBoardView::RenderFace(int dealtIndex, int code)
 {
     ICardService& cards = *FServices.Cards;
     const int design = cards.DesignOf(code), point = cards.PointOf(code);
     FFaceCodes[dealtIndex] = code;
     // Drawn from the vector deck at the size shown where that is made
     // already; else the bitmap face now, and the sharp one when it is made.
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = FForm.devicePixelRatioF();
     const QSize units(CardWidth, CardHeight);
     const QSize pixels = (QSizeF(FLayout.Px(units)) * ratio).toSize();
     QImage face = pixels == units ? QImage()
@@ -444,14 +211,14 @@ void TFormMain::RenderFace(int dealtIndex, int code)
     FFaces[dealtIndex] = MaskedByCorner(FFaceImages[dealtIndex]);
 }
 
-void TFormMain::RefreshFaces()
+void TBoardView::RefreshFaces()
 {
     for (int i = 0; i < 4; ++i)
         if (FFaceCodes[i] > 0) RenderFace(i, FFaceCodes[i]);
     RepaintBoard();
 }
 
-void TFormMain::SetHintText(const QString& text)
+void TBoardView::SetHintText(const QString& text)
 {
     FHintLabel->setText(text);
     FHintLabel->adjustSize();
@@ -459,21 +226,21 @@ void TFormMain::SetHintText(const QString& text)
     FResultLabel->move(FHintLabel->x(), FHintLabel->y() + FHintLabel->height() + FLayout.Px(5));
 }
 
-void TFormMain::RepaintShoe()
+void TBoardView::RepaintShoe()
 {
-    if (FModel->Paused()) return;
+    if (Model().Paused()) return;
     UpdateShoeGeometry();
     FShoeBox->update();
 }
 
-void TFormMain::RepaintAll()
+void TBoardView::RepaintAll()
 {
     FTable->update();
 }
 
 // ---- Flights and pictures ----------------------------------------------------------
 
-void TFormMain::FlyPicture(QPoint from, QPoint to, const QPixmap& picture, const QRect& source)
+void TBoardView::FlyPicture(QPoint from, QPoint to, const QPixmap& picture, const QRect& source)
 {
     FMoveBitmap = picture;
     FMoveSource = source == QRect(QPoint(0, 0), LogicalSize(picture)) ? QRect() : source;
@@ -486,26 +253,26 @@ void TFormMain::FlyPicture(QPoint from, QPoint to, const QPixmap& picture, const
     FMoveBox->raise();
     for (QPoint at : FlightPath(from, to)) {
         // The session is ending: the card need not arrive.
-        if (FSessionEnding) break;
+        if (FForm.FSessionEnding) break;
         FMoveBox->move(at);
         FMoveBox->update();
         WaitPumping(FFlightDelay);
     }
 }
 
-void TFormMain::FlyFromShoe(int dealtIndex, int slot)
+void TBoardView::FlyFromShoe(int dealtIndex, int slot)
 {
     FlyPicture(FShoeBox->pos(), FLayout.Slot(slot).topLeft(), FFaces[dealtIndex], QRect(0, 0, CardWidth, CardHeight));
 }
 
-void TFormMain::FlyBetweenSlots(int dealtIndex, int fromSlot, int toSlot)
+void TBoardView::FlyBetweenSlots(int dealtIndex, int fromSlot, int toSlot)
 {
     const QPixmap& face = FFaces[dealtIndex];
     FlyPicture(FLayout.Slot(fromSlot).topLeft(), FLayout.Slot(toSlot).topLeft(), face,
         QRect(QPoint(0, 0), LogicalSize(face)));
 }
 
-void TFormMain::ShowOutcomePicture(bool won)
+void TBoardView::ShowOutcomePicture(bool won)
 {
     FMoveBox->hide();
     FMoveBitmap = FObjects.Pictures.Pixmap(won ? picWin : picLose);
@@ -521,13 +288,13 @@ void TFormMain::ShowOutcomePicture(bool won)
     FMoveBox->raise();
 }
 
-void TFormMain::HideMove()
+void TBoardView::HideMove()
 {
     FMoveBox->hide();
     FMoveBitmap = QPixmap();
 }
 
-void TFormMain::PlacePausePictures()
+void TBoardView::PlacePausePictures()
 {
     const TPictureTable& pics = FObjects.Pictures;
     const QSize upper(pics.Width(picPauseUpper), pics.Height(picPauseUpper));
@@ -539,7 +306,7 @@ void TFormMain::PlacePausePictures()
     FMoveBox->Place(QRect(QPoint(left, top + upperSize.height()), lowerSize), lower);
 }
 
-void TFormMain::ShowPausePicture()
+void TBoardView::ShowPausePicture()
 {
     PlacePausePictures();
     FShoeBox->show();
@@ -548,7 +315,7 @@ void TFormMain::ShowPausePicture()
     FMoveBox->update();
 }
 
-void TFormMain::HidePausePicture()
+void TBoardView::HidePausePicture()
 {
     // The shoe goes back to its place; whether it shows is the board's
     // business (a resumed game shows it, a game ended while paused does not).
@@ -558,7 +325,7 @@ void TFormMain::HidePausePicture()
     FShoeBox->update();
 }
 
-void TFormMain::PauseStep()
+void TBoardView::PauseStep()
 {
     FPause.Step();
     FShoeBox->move(FMoveBox->x() + FLayout.Px(FPause.Offset()), FShoeBox->y());
