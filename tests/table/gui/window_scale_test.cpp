@@ -16,6 +16,22 @@ namespace {
 // The energy of the steps between neighbouring pixels. Enlarging a picture
 // spreads each edge over more pixels in smaller steps: the sum of the steps
 // stays, the sum of their squares falls with the enlargement.
+// Mean absolute difference of two same-sized pictures, per channel (0..255).
+double MeanDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    if (x.size() != y.size() || x.isNull()) return 255;
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col)
+            sum += std::abs(qRed(p[col]) - qRed(q[col])) + std::abs(qGreen(p[col]) - qGreen(q[col]))
+                + std::abs(qBlue(p[col]) - qBlue(q[col]));
+    }
+    return sum / (3.0 * x.width() * x.height());
+}
+
 double Sharpness(const QImage& image)
 {
     const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
@@ -140,15 +156,26 @@ TEST_F(WindowScale, PartsDrawnSharpAtTheirSize)
         for (std::size_t i = 0; i < parts.size(); ++i) {
             QWidget* w = parts[i];
             SCOPED_TRACE(testing::Message() << w->objectName().toStdString() << " at scale " << scale);
-            // What the 1x picture enlarged would show: sharper than that.
-            const double blurred = Sharpness(base[i].scaled(w->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-            // Faces drawn from the decks arrive from a worker.
-            double shown = 0;
+            const QImage enlarged = base[i].scaled(w->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            if (i >= 4) {
+                // A box or the shoe: its own picture, sharper than the base
+                // picture enlarged.
+                EXPECT_GT(Sharpness(w->grab().toImage()), 1.25 * Sharpness(enlarged));
+                continue;
+            }
+            // A card: the deck's drawing at this size (it arrives from a
+            // worker) in place of the bitmap face of the base size, which
+            // is other art, so sharpness is measured against the shown
+            // picture itself brought down to the base size and up again.
+            QImage shown;
             WaitFor([&] {
-                shown = Sharpness(w->grab().toImage());
-                return shown > 1.25 * blurred;
+                shown = w->grab().toImage();
+                return MeanDifference(shown, enlarged) > 3;
             }, 5000);
-            EXPECT_GT(shown, 1.25 * blurred);
+            EXPECT_GT(MeanDifference(shown, enlarged), 3) << "the enlarged bitmap face is shown";
+            const QImage roundTrip = shown.scaled(base[i].size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                         .scaled(w->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            EXPECT_GT(Sharpness(shown), 1.5 * Sharpness(roundTrip));
         }
         Shot(qPrintable(QStringLiteral("scale-sharp-%1").arg(scale)));
     }
