@@ -1,6 +1,13 @@
 # Shared by the end-to-end scripts (sourced): a private home, polling waits
 # and xdotool helpers for the real program on a real X server.
 
+# Under the sanitizer, allocations are unwound in full: a leak inside a
+# library built without frame pointers then shows whose it is, which the
+# suppressions (tests/lsan.supp) go by.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+fi
+
 # A fresh home with its XDG folders and a fixed locale; sets and exports
 # HOME, XDG_*, LC_ALL and LANGUAGE.
 new_home() {
