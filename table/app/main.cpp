@@ -6,6 +6,7 @@
 #include <zx/settings/settings.h>
 #include <zx/settings/sound_list.h>
 #include <zx/settings/sound_output.h>
+#include <zx/table/board_view.h>
 #include <zx/table/deals_feature.h>
 #include <zx/table/form_main.h>
 #include <zx/table/game_objects.h>
@@ -87,7 +88,8 @@ int main(int argc, char** argv)
     zx::table::TGameObjects objects;
     std::unique_ptr<zx::table::TFormMain> form;
     try {
-        objects.StartUp([&form] { return form && form->isVisible() ? form->Table()->size() : QSize(); });
+        objects.StartUp(
+            [&form] { return form && form->isVisible() ? form->Board().Table()->size() : QSize(); });
     } catch (const zx::table::EStartUpError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         QApplication::setWindowIcon(zx::res::programIcon());

@@ -153,19 +153,19 @@ TEST_F(LanguageWindow, TheSubmenuListsEveryLanguageWithTheOneInUseMarked)
 TEST_F(LanguageWindow, TheBoxesNamesAndTheButtonsSpokenNamesFollowTheSwitch)
 {
     StartWithManualClock();
-    EXPECT_EQ(Form->OperatorBox(0)->accessibleName(), QStringLiteral("Operator 1: not set"));
+    EXPECT_EQ(Board().OperatorBox(0)->accessibleName(), QStringLiteral("Operator 1: not set"));
     Choose("DEU");
     Settle();
     // Rebuilt at once, not at the next change of the board.
-    EXPECT_EQ(Form->OperatorBox(0)->accessibleName(), QStringLiteral("Rechenzeichen 1: nicht gesetzt"));
-    EXPECT_EQ(Form->ParenBox(0)->accessibleName(), QString::fromUtf8("Öffnende Klammer, Karten 1 bis 3"));
+    EXPECT_EQ(Board().OperatorBox(0)->accessibleName(), QStringLiteral("Rechenzeichen 1: nicht gesetzt"));
+    EXPECT_EQ(Board().ParenBox(0)->accessibleName(), QString::fromUtf8("Öffnende Klammer, Karten 1 bis 3"));
     // The access key written after the text is not read out.
     EXPECT_EQ(Button("Btn_Deal")->text(), QStringLiteral("Austeilen(&A)"));
     EXPECT_EQ(Button("Btn_Deal")->accessibleName(), QStringLiteral("Austeilen"));
     EXPECT_EQ(Button("Btn_Calculate")->accessibleName(), QStringLiteral("Fertig"));
     Choose("EXE");
     Settle();
-    EXPECT_EQ(Form->OperatorBox(0)->accessibleName(), QStringLiteral("Operator 1: not set"));
+    EXPECT_EQ(Board().OperatorBox(0)->accessibleName(), QStringLiteral("Operator 1: not set"));
     EXPECT_EQ(Button("Btn_Deal")->accessibleName(), QStringLiteral("Deal"));
 }
 
@@ -173,9 +173,9 @@ TEST_F(LanguageWindow, SwitchingKeepsARunningGameItsClockAndBoard)
 {
     StartWithManualClock();
     for (int i = 0; i < 25; ++i) Tick();
-    Click(Form->OperatorBox(1));
-    Click(Form->OperatorBox(1));
-    Click(Form->ParenBox(1));
+    Click(Board().OperatorBox(1));
+    Click(Board().OperatorBox(1));
+    Click(Board().ParenBox(1));
     const TGameState before = State();
     ASSERT_TRUE(before.Running);
     ASSERT_GT(before.Time, 0);
@@ -185,7 +185,7 @@ TEST_F(LanguageWindow, SwitchingKeepsARunningGameItsClockAndBoard)
     EXPECT_EQ(ReadoutTime(), readout);
     EXPECT_TRUE(Acts().ActionGamePause->isEnabled());
     EXPECT_FALSE(Acts().ActionGameGo->isEnabled());
-    for (int i = 0; i < 4; ++i) EXPECT_TRUE(Form->CardBox(i)->isVisible());
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(Board().CardBox(i)->isVisible());
     // The clock goes on counting.
     for (int i = 0; i < 10; ++i) Tick();
     EXPECT_GT(Model().GameTime(), before.Time);
@@ -202,7 +202,7 @@ TEST_F(LanguageWindow, SwitchingKeepsAPausedGamePaused)
     // The submenu is reached without the menu's resume: choose directly.
     Choose("FRA");
     EXPECT_EQ(State(), before);
-    EXPECT_TRUE(Form->MoveBox()->isVisible()) << "the pause picture";
+    EXPECT_TRUE(Board().MoveBox()->isVisible()) << "the pause picture";
     EXPECT_EQ(Menu("MenuFile")->title(), QStringLiteral("&Fichier"));
 }
 
@@ -234,7 +234,7 @@ TEST_F(LanguageWindow, SwitchingInReviewShowsTheSameHandAgain)
     Settle();
     auto* result = Form->findChild<QLabel*>(QStringLiteral("LabelResult"));
     const TGameState before = State();
-    const QString shownHint = Form->HintLabel()->text();
+    const QString shownHint = Board().HintLabel()->text();
     ASSERT_EQ(list->currentIndex().row(), 1);
     ASSERT_TRUE(result->text().contains(QStringLiteral("for these 4 cards"))) << result->text().toStdString();
 
@@ -243,7 +243,7 @@ TEST_F(LanguageWindow, SwitchingInReviewShowsTheSameHandAgain)
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(list->model()->rowCount(), 3);
     EXPECT_EQ(list->currentIndex().row(), 1);
-    EXPECT_EQ(Form->HintLabel()->text(), shownHint);
+    EXPECT_EQ(Board().HintLabel()->text(), shownHint);
     EXPECT_TRUE(result->isVisible());
     EXPECT_TRUE(result->text().contains(QStringLiteral("Karten"))) << result->text().toStdString();
     Shot("language-review-german");

@@ -92,7 +92,7 @@ protected:
             window.Texts << action->text();
             menus.push_back(action->menu());
         }
-        for (QPushButton* button : Form->Table()->findChildren<QPushButton*>())
+        for (QPushButton* button : Board().Table()->findChildren<QPushButton*>())
             if (button->isVisible()) window.Texts << button->text();
         groups.push_back(window);
         for (QMenu* menu : menus) WalkMenu(*menu, groups);

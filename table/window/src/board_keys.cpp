@@ -2,6 +2,9 @@
 
 #include "table_widgets.h"
 
+#include "zx/table/board_view.h"
+#include "zx/table/form_main.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
@@ -197,7 +200,7 @@ std::vector<QWidget*> TBoardKeys::TabChain() const
     std::vector<QWidget*> chain;
     for (TBoxWidget* box : FBoxes)
         if (box->isVisible() && box->isEnabled()) chain.push_back(box);
-    QWidget* table = FForm.Table();
+    QWidget* table = FForm.Board().Table();
     // Tool bars give their buttons no focus of their own: on the table they
     // take the keyboard like every other button.
     for (QToolBar* bar : table->findChildren<QToolBar*>())
@@ -208,7 +211,7 @@ std::vector<QWidget*> TBoardKeys::TabChain() const
         int Band, Y, X;
     };
     std::vector<TPlaced> others;
-    const int boardTop = FForm.BoardOrigin().y();
+    const int boardTop = FForm.Board().Layout().Origin().y();
     for (QWidget* w : table->findChildren<QWidget*>()) {
         if (qobject_cast<TBoxWidget*>(w) || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()) continue;
         if (!w->isVisible() || !w->isEnabled()) continue;
@@ -291,7 +294,7 @@ void TBoardKeys::Press(const QKeyEvent& key, TBoxWidget& box)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // Exactly what a click does; Return is never the OK answer.
-        FForm.ClickBox(box);
+        FForm.Board().ClickBox(box);
         return;
     case Qt::Key_Backspace:
         if (key.modifiers() & Qt::ControlModifier)
@@ -314,7 +317,8 @@ void TBoardKeys::Press(const QKeyEvent& key, TBoxWidget& box)
         return;
     }
     if (text == QLatin1String("(") || text == QLatin1String(")")) {
-        if (box.Kind() == TBoxKind::OpenParen || box.Kind() == TBoxKind::CloseParen) FForm.ClickBox(box);
+        if (box.Kind() == TBoxKind::OpenParen || box.Kind() == TBoxKind::CloseParen)
+            FForm.Board().ClickBox(box);
         return;
     }
     if (const char sign = SignOfText(text); sign && box.Kind() == TBoxKind::Operator)

@@ -1,6 +1,6 @@
 // TBoardView: painting the table and its boxes, the dealt cards' faces, the
 // card flights, the outcome and pause pictures.
-#include "board_view.h"
+#include "zx/table/board_view.h"
 
 #include "face_renderer.h"
 #include "table_widgets.h"

@@ -1,8 +1,9 @@
 // TBoardView: the board's controls, their layout at the table's size, the
 // options and texts they show.
-#include "board_view.h"
+#include "zx/table/board_view.h"
 
 #include "face_renderer.h"
+#include "form_parts.h"
 #include "table_widgets.h"
 
 #include "zx/table/board_keys.h"
@@ -60,24 +61,24 @@ TTableModel& TBoardView::Model() const
 
 TTableWidget* TBoardView::CreateTable()
 {
-    FTable = new TTableWidget(FForm);
+    FTable = new TTableWidget(*this, &FForm);
     return FTable;
 }
 
 void TBoardView::CreateControls()
 {
     for (int s = 0; s < 4; ++s) {
-        FCardBoxes[s] = new TBoxWidget(FForm, FTable, TBoxKind::Card, FirstCardTag + s);
+        FCardBoxes[s] = new TBoxWidget(*this, FTable, TBoxKind::Card, FirstCardTag + s);
         FCardBoxes[s]->setObjectName(QStringLiteral("CardBox%1").arg(s));
     }
     for (int k = 0; k < 3; ++k) {
-        FOperatorBoxes[k] = new TBoxWidget(FForm, FTable, TBoxKind::Operator, k);
+        FOperatorBoxes[k] = new TBoxWidget(*this, FTable, TBoxKind::Operator, k);
         FOperatorBoxes[k]->setObjectName(QStringLiteral("OperatorBox%1").arg(k));
     }
     for (int i = 0; i < 5; ++i) {
-        FParenBoxes[i] = new TBoxWidget(FForm, FTable, TBoxKind::OpenParen, i);
+        FParenBoxes[i] = new TBoxWidget(*this, FTable, TBoxKind::OpenParen, i);
         FParenBoxes[i]->setObjectName(QStringLiteral("ParenBox%1").arg(i));
-        FParenBoxes[5 + i] = new TBoxWidget(FForm, FTable, TBoxKind::CloseParen, ClosingBoxPair[i]);
+        FParenBoxes[5 + i] = new TBoxWidget(*this, FTable, TBoxKind::CloseParen, ClosingBoxPair[i]);
         FParenBoxes[5 + i]->setObjectName(QStringLiteral("ParenBox%1").arg(5 + i));
     }
     // The boxes in the template's order: the keyboard walks them so.
@@ -94,9 +95,9 @@ void TBoardView::CreateControls()
     connect(&Model(), &TTableModel::ActionsChanged, FKeys, &TBoardKeys::TakeFocusForHand);
     FKeys->UpdateNames();
 
-    FShoeBox = new TBoxWidget(FForm, FTable, TBoxKind::Shoe, 0);
+    FShoeBox = new TBoxWidget(*this, FTable, TBoxKind::Shoe, 0);
     FShoeBox->setObjectName(QStringLiteral("PB_Cards"));
-    FMoveBox = new TBoxWidget(FForm, FTable, TBoxKind::Move, 0);
+    FMoveBox = new TBoxWidget(*this, FTable, TBoxKind::Move, 0);
     FMoveBox->setObjectName(QStringLiteral("PB_Move"));
     FMoveBox->setAttribute(Qt::WA_TransparentForMouseEvents, false);
 
@@ -168,6 +169,10 @@ QWidget* TBoardView::Shoe() const
 QWidget* TBoardView::MoveBox() const
 {
     return FMoveBox;
+}
+QWidget* TBoardView::Announcer() const
+{
+    return FAnnouncer;
 }
 
 // ---- Geometry -------------------------------------------------------------------
@@ -275,7 +280,7 @@ void TBoardView::TableResized()
 
 void TBoardView::ApplyOptions()
 {
-    FForm.ApplyToolbarOptions();
+    FForm.FParts->ApplyToolbarOptions();
     const TExpressionFont& expressionFont = FObjects.Settings.Get().gExpressionFont;
     const QFont font = ExpressionQFont(expressionFont);
     QPalette palette = FHintLabel->palette();
@@ -303,17 +308,17 @@ void TBoardView::LanguageChanged()
 
 void TBoardView::GameFileOpened(const QString& fileName)
 {
-    FForm.GameFileOpened(fileName);
+    FForm.FParts->GameFileOpened(fileName);
 }
 
 void TBoardView::NewGameHintChanged(const QString& hint)
 {
-    FForm.NewGameHintChanged(hint);
+    FForm.FParts->NewGameHintChanged(hint);
 }
 
 void TBoardView::CloseSplash()
 {
-    FForm.CloseSplash();
+    FForm.FParts->CloseSplash();
 }
 
 } // namespace zx::table

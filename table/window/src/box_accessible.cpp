@@ -80,7 +80,7 @@ bool TBoxWidget::Toggles() const
 
 bool TBoxWidget::Checked() const
 {
-    const TExpressionBoard& board = FForm.Model().Board();
+    const TExpressionBoard& board = FBoard.Model().Board();
     if (FKind == TBoxKind::Card) return board.SelectedCard == FTag;
     if (FKind == TBoxKind::OpenParen || FKind == TBoxKind::CloseParen) return board.ParenOn[FTag];
     return false;
@@ -88,7 +88,7 @@ bool TBoxWidget::Checked() const
 
 void TBoxWidget::Press()
 {
-    FForm.ClickBox(*this);
+    FBoard.ClickBox(*this);
 }
 
 TAnnouncer::TAnnouncer(QWidget* table)

@@ -1,7 +1,8 @@
 #include "form_host.h"
 
-#include "board_view.h"
-#include "zx/table/form_main.h"
+#include "form_parts.h"
+
+#include "zx/table/board_view.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -38,21 +39,21 @@ QWidget* TFormHost::Place(TTablePlace place, int index) const
 {
     switch (place) {
     case TTablePlace::Table:
-        return FForm.Table();
+        return FForm.Board().Table();
     case TTablePlace::Card:
-        return FForm.CardBox(index);
+        return FForm.Board().CardBox(index);
     case TTablePlace::Operator:
-        return FForm.OperatorBox(index);
+        return FForm.Board().OperatorBox(index);
     case TTablePlace::Paren:
-        return FForm.ParenBox(index);
+        return FForm.Board().ParenBox(index);
     case TTablePlace::Shoe:
-        return FForm.Shoe();
+        return FForm.Board().Shoe();
     case TTablePlace::Outcome:
-        return FForm.MoveBox();
+        return FForm.Board().MoveBox();
     case TTablePlace::HintLine:
-        return FForm.HintLabel();
+        return FForm.Board().HintLabel();
     case TTablePlace::ResultLine:
-        return FForm.FBoard->ResultLabel();
+        return FForm.Board().ResultLabel();
     }
     return nullptr;
 }
@@ -61,24 +62,24 @@ QMenu* TFormHost::Menu(TTableMenu menu) const
 {
     switch (menu) {
     case TTableMenu::Tools:
-        return FForm.FToolsMenu;
+        return FForm.FParts->ToolsMenu;
     }
     return nullptr;
 }
 
 const TTableLayout& TFormHost::Layout() const
 {
-    return FForm.Layout();
+    return FForm.Board().Layout();
 }
 
 QPoint TFormHost::BoardOrigin() const
 {
-    return FForm.BoardOrigin();
+    return FForm.Board().Layout().Origin();
 }
 
 void TFormHost::PaintTable(QPainter& painter, const QRect& area)
 {
-    FForm.PaintTable(painter, area);
+    FForm.Board().PaintTable(painter, area);
 }
 
 void TFormHost::SetGameInfoNote(std::function<QString()> note)

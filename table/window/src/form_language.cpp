@@ -2,9 +2,9 @@
 // every run-time state as it was (game, clock, board, pictures); what needs
 // doing is what follows from texts of other widths and from texts that code
 // composed in the previous language.
-#include "zx/table/form_main.h"
+#include "form_parts.h"
 
-#include "board_view.h"
+#include "zx/table/board_view.h"
 
 #include <QToolBar>
 
@@ -21,8 +21,8 @@ void TFormMain::RepairAfterLanguageSwitch()
     // The tutorial's panel and step, review's list and shown hand.
     for (auto& feature : FFeatures)
         if (feature) feature->LanguageChanged();
-    PlaceReadout();
-    FToolBar->update();
+    FParts->PlaceReadout();
+    FParts->ToolBar->update();
     QString player = QString::fromStdString(FServices.Scores->PlayerName());
     if (player.isEmpty()) player = FServices.Texts->Anonymous();
     FModel->UpdateTitle(player);

@@ -1,9 +1,7 @@
 // TFormMain: construction, menus, toolbar, texts and the parts of the table
 // view that are not drawing.
-#include "zx/table/form_main.h"
-#include "zx/table/window_placement.h"
+#include "form_parts.h"
 
-#include "board_view.h"
 #include "form_host.h"
 #include "main_commands.h"
 #include "main_menus.h"
@@ -15,6 +13,7 @@
 #include "table_widgets.h"
 
 #include "zx/table/board_keys.h"
+#include "zx/table/board_view.h"
 #include "zx/table/kept_game.h"
 #include "zx/table/string_table_texts.h"
 
@@ -58,10 +57,18 @@ QString SpokenText(QString text)
 
 } // namespace
 
+TFormMain::TParts::TParts(TFormMain& window)
+    : Window(window)
+{
+}
+
+TFormMain::TParts::~TParts() = default;
+
 TFormMain::TFormMain(TGameObjects& objects, const TTableServices& services, QWidget* parent)
     : QMainWindow(parent)
     , FObjects(objects)
     , FServices(services)
+    , FParts(std::make_unique<TParts>(*this))
 {
     Q_ASSERT(objects.Started());
     setObjectName(QStringLiteral("frmMain"));
@@ -75,47 +82,59 @@ TFormMain::TFormMain(TGameObjects& objects, const TTableServices& services, QWid
     fill(FServices.Scores, objects.Scores.get());
     fill(FServices.Settings, &objects.Settings);
     if (!FServices.Dialogs) {
-        FDialogs = std::make_unique<TWindowDialogs>(this, *FServices.Scores);
-        FServices.Dialogs = FDialogs.get();
+        FParts->Dialogs = std::make_unique<TWindowDialogs>(this, *FServices.Scores);
+        FServices.Dialogs = FParts->Dialogs.get();
     }
     if (!FServices.Timer) {
-        FTimerSource = std::make_unique<TQtTimerSource>([this] {
+        FParts->TimerSource = std::make_unique<TQtTimerSource>([this] {
             if (FModel) FModel->OnClockTimer();
         });
-        FServices.Timer = FTimerSource.get();
+        FServices.Timer = FParts->TimerSource.get();
     }
     if (!FServices.Texts) {
-        FTexts = CreateStringTableTexts();
-        FServices.Texts = FTexts.get();
+        FParts->Texts = CreateStringTableTexts();
+        FServices.Texts = FParts->Texts.get();
     }
     FBoard = std::make_unique<TBoardView>(*this, objects, FServices);
     FModel = std::make_unique<TTableModel>(FServices, *FBoard);
     FHost = std::make_unique<TFormHost>(*this);
-    ConnectModel();
+    TTableModel* model = FModel.get();
+    connect(model, &TTableModel::BoardChanged, FBoard.get(), &TBoardView::RepaintBoard);
+    connect(model, &TTableModel::ReadoutChanged, this, [this] {
+        if (FParts->Speech) FParts->Speech->ShowReadout();
+    });
+    connect(model, &TTableModel::ActionsChanged, this, &TFormMain::ApplyActionStates);
+    connect(model, &TTableModel::TitleChanged, this, &QWidget::setWindowTitle);
+    connect(model, &TTableModel::HandDecided, this, [this](int answer, bool won) {
+        if (FParts->Speech) FParts->Speech->AnnounceOutcome(answer, won);
+    });
 
     setCentralWidget(FBoard->CreateTable());
     CreateActions();
-    CreateMenus();
-    CreateToolBar();
+    FParts->CreateMenus();
+    FParts->CreateToolBar();
     FBoard->CreateControls();
-    FSpeech = std::make_unique<TTableSpeech>(*FModel, FServices, FReadout, FBoard->Announcer());
+    FParts->Speech = std::make_unique<TTableSpeech>(
+        *FModel, FServices, FParts->Readout, qobject_cast<TAnnouncer*>(FBoard->Announcer()));
     setMinimumSize(640, 480);
     resize(800, 600);
 
     FModel->Send(gcApplyOptions);
     FModel->ClearBoard();
     ApplyTexts();
-    LoadToolbarImages();
-    TableResized();
+    FParts->LoadToolbarImages();
+    FBoard->TableResized();
 
-    FRecent = std::make_unique<TRecentGames>(this, FFileMenu, FHistoryAfter, [this](const QString& file) {
-        if (file != QString::fromStdString(FServices.Scores->FileName())) FModel->Send(gcOpenGame, 0, file);
-    });
+    FParts->Recent = std::make_unique<TRecentGames>(
+        this, FParts->FileMenu, FParts->HistoryAfter, [this](const QString& file) {
+            if (file != QString::fromStdString(FServices.Scores->FileName()))
+                FModel->Send(gcOpenGame, 0, file);
+        });
     ApplyActionStates();
 
     auto finished = [this] { return FFinished; };
-    FPresence = new TPresence(*this, *FModel, finished);
-    FStart = new TStartSequence(*this, *FModel, FObjects.HiScoreProblem, finished);
+    FParts->Presence = new TPresence(*this, *FModel, finished);
+    FParts->Start = new TStartSequence(*this, *FModel, FObjects.HiScoreProblem, finished);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &TFormMain::ApplicationStateChanged);
     // From here on every change of the settings shows on the table.
     TBasicTheme* theme = FObjects.Theme.get();
@@ -124,24 +143,10 @@ TFormMain::TFormMain(TGameObjects& objects, const TTableServices& services, QWid
 
 TFormMain::~TFormMain()
 {
-    if (FRecent) FRecent->Menu().SaveHistory();
+    if (FParts->Recent) FParts->Recent->Menu().SaveHistory();
     // Features hold the model; the model calls back into some of them.
     for (auto& feature : FFeatures) feature.reset();
     FModel.reset();
-}
-
-void TFormMain::ConnectModel()
-{
-    TTableModel* model = FModel.get();
-    connect(model, &TTableModel::BoardChanged, FBoard.get(), &TBoardView::RepaintBoard);
-    connect(model, &TTableModel::ReadoutChanged, this, [this] {
-        if (FSpeech) FSpeech->ShowReadout();
-    });
-    connect(model, &TTableModel::ActionsChanged, this, &TFormMain::ApplyActionStates);
-    connect(model, &TTableModel::TitleChanged, this, &QWidget::setWindowTitle);
-    connect(model, &TTableModel::HandDecided, this, [this](int answer, bool won) {
-        if (FSpeech) FSpeech->AnnounceOutcome(answer, won);
-    });
 }
 
 void TFormMain::StartTable(const QString& commandLineFile)
@@ -153,7 +158,7 @@ void TFormMain::StartTable(const QString& commandLineFile)
         FModel->ActionNewGame();
     }
     // After the first game is made (it is posted).
-    QMetaObject::invokeMethod(FStart, &TStartSequence::OfferKeptGame, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(FParts->Start, &TStartSequence::OfferKeptGame, Qt::QueuedConnection);
 }
 
 void TFormMain::EndSession()
@@ -162,7 +167,7 @@ void TFormMain::EndSession()
     FSessionEnding = true;
     FModel->SuspendClock();
     KeepUnsavedGame(*FServices.Scores, FModel->GameTime());
-    if (FHelp) FHelp->close();
+    if (FParts->Help) FParts->Help->close();
     close();
     // A close already in progress (its question is open) holds the window:
     // the session ends all the same.
@@ -176,55 +181,66 @@ void TFormMain::Finish()
     emit Finished();
 }
 
-void TFormMain::SetClockSource(ITimerSource& source)
-{
-    FModel->SetTimer(source);
-}
-
 control::THelpWindow* TFormMain::HelpWindow() const
 {
-    return FHelp.data();
+    return FParts->Help.data();
+}
+
+QWidget* TFormMain::Readout() const
+{
+    return FParts->Readout;
+}
+
+void TFormMain::SetClosingSave(std::function<QString()> save)
+{
+    FParts->ClosingSave = std::move(save);
+}
+
+void TFormMain::SetGameInfoNote(std::function<QString()> note)
+{
+    FParts->GameInfoNote = std::move(note);
 }
 
 // ---- Actions and menus --------------------------------------------------------
 
-void TFormMain::CreateMenus()
+void TFormMain::TParts::CreateMenus()
 {
-    const TMainMenus menus = CreateMainMenus(*this, FActions);
-    FFileMenu = menus.File;
-    FToolsMenu = menus.Tools;
-    FGameTypeMenu = menus.GameType;
-    FHistoryAfter = menus.HistoryAfter;
-    menuBar()->installEventFilter(this);
+    const TMainMenus menus = CreateMainMenus(Window, Window.FActions);
+    FileMenu = menus.File;
+    ToolsMenu = menus.Tools;
+    GameTypeMenu = menus.GameType;
+    HistoryAfter = menus.HistoryAfter;
+    Window.menuBar()->installEventFilter(&Window);
     // Opened from the keyboard while paused: the menu only resumes the game.
     for (QMenu* top : menus.Top)
-        connect(top, &QMenu::aboutToShow, this, [this, top] {
-            if (FModel->ResumeIfPaused()) QMetaObject::invokeMethod(top, &QMenu::close, Qt::QueuedConnection);
+        connect(top, &QMenu::aboutToShow, &Window, [this, top] {
+            if (Window.FModel->ResumeIfPaused())
+                QMetaObject::invokeMethod(top, &QMenu::close, Qt::QueuedConnection);
         });
 }
 
-void TFormMain::CreateToolBar()
+void TFormMain::TParts::CreateToolBar()
 {
-    FToolBar = CreateMainToolBar(*this, FActions, FGameTypeMenu);
-    FToolBar->installEventFilter(this);
+    ToolBar = CreateMainToolBar(Window, Window.FActions, GameTypeMenu);
+    ToolBar->installEventFilter(&Window);
     // The clock, wins and score over the right end of the menu bar: a narrow
     // window folds tool buttons away, never the readout. A child of the
     // window itself, so that a screen reader finds it in the window.
-    FReadout = new TReadoutWidget(this);
+    Readout = new TReadoutWidget(&Window);
 }
 
-void TFormMain::LoadToolbarImages()
+void TFormMain::TParts::LoadToolbarImages()
 {
     // Strips of 24 x 24 cells: light (normal), full (under the mouse), grey.
     static constexpr TIconStrip Strips[]
         = {{114, QIcon::Normal}, {113, QIcon::Active}, {115, QIcon::Disabled}};
     std::array<QIcon, 10> icons;
-    for (const TIconStrip& strip : Strips) AddStripIcons(*FObjects.Module, strip, 24, icons);
+    for (const TIconStrip& strip : Strips) AddStripIcons(*Window.FObjects.Module, strip, 24, icons);
     // Review's and the tutorial's pictures are their own strips.
     for (const TActionRow& row : ActionTable())
         if (row.Image >= 0 && row.Image < 10 && row.Category != TActionCategory::Learn
             && row.Category != TActionCategory::Tutorial)
-            (FActions.*row.Member)->setIcon(icons[row.Image]);
+            (Window.FActions.*row.Member)->setIcon(icons[row.Image]);
 }
 
 void TFormMain::ApplyTexts()
@@ -233,7 +249,7 @@ void TFormMain::ApplyTexts()
     menuBar()->findChild<QMenu*>(QStringLiteral("MenuGame"))->setTitle(tr("&Game"));
     menuBar()->findChild<QMenu*>(QStringLiteral("MenuTools"))->setTitle(tr("&Tools"));
     menuBar()->findChild<QMenu*>(QStringLiteral("MenuHelp"))->setTitle(tr("&Help"));
-    FFileMenu->findChild<QMenu*>(QStringLiteral("MenuNew"))->setTitle(tr("&New"));
+    FParts->FileMenu->findChild<QMenu*>(QStringLiteral("MenuNew"))->setTitle(tr("&New"));
     for (const TActionRow& row : ActionTable()) {
         QAction* action = FActions.*row.Member;
         if (row.Text) action->setText(tr(row.Text));
@@ -271,35 +287,36 @@ void TFormMain::changeEvent(QEvent* event)
             FModel->RefreshExpression(false);
         });
     }
-    if (event->type() == QEvent::WindowStateChange && FPresence) FPresence->Follow();
+    if (event->type() == QEvent::WindowStateChange && FParts->Presence) FParts->Presence->Follow();
     QMainWindow::changeEvent(event);
 }
 
 void TFormMain::ApplicationStateChanged(Qt::ApplicationState state)
 {
-    if (FPresence) FPresence->ApplicationStateChanged(state);
+    if (FParts->Presence) FParts->Presence->ApplicationStateChanged(state);
 }
 
-void TFormMain::PlaceReadout()
+void TFormMain::TParts::PlaceReadout()
 {
-    if (!FReadout) return;
-    QMenuBar* bar = menuBar();
-    const QSize size = FReadout->sizeHint();
-    const QPoint barTopLeft = bar->mapTo(this, QPoint(0, 0));
-    FReadout->setGeometry(barTopLeft.x() + bar->width() - size.width() - 4,
+    if (!Readout) return;
+    QMenuBar* bar = Window.menuBar();
+    const QSize size = Readout->sizeHint();
+    const QPoint barTopLeft = bar->mapTo(&Window, QPoint(0, 0));
+    Readout->setGeometry(barTopLeft.x() + bar->width() - size.width() - 4,
         barTopLeft.y() + (bar->height() - size.height()) / 2, size.width(), size.height());
-    FReadout->raise();
+    Readout->raise();
 }
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == menuBar() && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
-        PlaceReadout();
+        FParts->PlaceReadout();
     if (watched == menuBar() && event->type() == QEvent::MouseButtonPress) {
         // While paused a click on a menu only resumes the game.
         if (FModel->ResumeIfPaused()) return true;
     }
-    if (watched == FToolBar && event->type() == QEvent::ToolTip && !FObjects.Settings.Get().gToolbarHints)
+    if (watched == FParts->ToolBar && event->type() == QEvent::ToolTip
+        && !FObjects.Settings.Get().gToolbarHints)
         return true;
     if (watched == FBoard->SiteLabel() && event->type() == QEvent::MouseButtonRelease) {
         if (!FModel->ResumeIfPaused()) TCommands::Web(*this);
@@ -321,12 +338,12 @@ void TFormMain::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (FHelp) FHelp->close();
+    if (FParts->Help) FParts->Help->close();
     event->accept();
-    if (!FSessionEnding && !FFinished && FClosingSave) {
+    if (!FSessionEnding && !FFinished && FParts->ClosingSave) {
         // Told while the table is still in view; a failed write is not
         // worth a question, only the news of what was lost.
-        const QString lost = FClosingSave();
+        const QString lost = FParts->ClosingSave();
         if (!lost.isEmpty()) ui::Ask(this, lost, QMessageBox::Ok, QMessageBox::Ok, ui::TMsgKind::Warning);
     }
     Finish();
@@ -337,7 +354,7 @@ void TFormMain::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     // The resize that comes with the first showing arrives before the window
     // counts as visible: lay out now.
-    TableResized();
+    FBoard->TableResized();
 }
 
 // ---- The view: texts and actions ----------------------------------------------
@@ -349,67 +366,45 @@ void TFormMain::ApplyActionStates()
             action->setEnabled(FModel->ActionEnabled(static_cast<TAction>(a)));
 }
 
-void TFormMain::GameFileOpened(const QString& fileName)
+void TFormMain::TParts::GameFileOpened(const QString& fileName)
 {
-    if (FRecent) FRecent->Menu().AddFile(fileName);
+    if (Recent) Recent->Menu().AddFile(fileName);
 }
 
-void TFormMain::CloseSplash()
+void TFormMain::TParts::CloseSplash()
 {
-    FStart->CloseSplash();
+    Start->CloseSplash();
 }
 
 void TFormMain::SplashComing()
 {
-    FStart->SplashComing();
+    FParts->Start->SplashComing();
 }
 
 void TFormMain::SetSplash(QWidget* splash)
 {
-    FStart->SetSplash(splash);
+    FParts->Start->SetSplash(splash);
 }
 
 control::THistMenu& TFormMain::History()
 {
-    return FRecent->Menu();
+    return FParts->Recent->Menu();
 }
 
 bool TFormMain::SaveRecentGames()
 {
-    return FRecent->Save();
+    return FParts->Recent->Save();
 }
 
-void TFormMain::NewGameHintChanged(const QString& hint)
+void TFormMain::TParts::NewGameHintChanged(const QString& hint)
 {
-    FActions.FileNew1->setToolTip(hint);
+    Window.FActions.FileNew1->setToolTip(hint);
 }
 
-void TFormMain::ApplyToolbarOptions()
+void TFormMain::TParts::ApplyToolbarOptions()
 {
-    for (QToolButton* button : FToolBar->findChildren<QToolButton*>())
-        button->setAutoRaise(FObjects.Settings.Get().gFlatButtons);
+    for (QToolButton* button : ToolBar->findChildren<QToolButton*>())
+        button->setAutoRaise(Window.FObjects.Settings.Get().gFlatButtons);
 }
-
-// ---- The board, as tests and the tutorial see it ------------------------------
-
-// clang-format off
-QWidget* TFormMain::Table() const { return FBoard->Table(); }
-QWidget* TFormMain::CardBox(int slot) const { return FBoard->CardBox(slot); }
-QWidget* TFormMain::OperatorBox(int index) const { return FBoard->OperatorBox(index); }
-QWidget* TFormMain::ParenBox(int index) const { return FBoard->ParenBox(index); }
-QWidget* TFormMain::Shoe() const { return FBoard->Shoe(); }
-QWidget* TFormMain::MoveBox() const { return FBoard->MoveBox(); }
-QLabel* TFormMain::HintLabel() const { return FBoard->HintLabel(); }
-QWidget* TFormMain::Announcer() const { return FBoard->Announcer(); }
-QWidget* TFormMain::Readout() const { return FReadout; }
-QPoint TFormMain::BoardOrigin() const { return FBoard->Layout().Origin(); }
-const TTableLayout& TFormMain::Layout() const { return FBoard->Layout(); }
-TBoardKeys* TFormMain::BoardKeys() const { return FBoard->BoardKeys(); }
-void TFormMain::SetFlightStepDelay(int milliseconds) { FBoard->SetFlightStepDelay(milliseconds); }
-void TFormMain::PaintBox(TBoxWidget& box, QPainter& painter) { FBoard->PaintBox(box, painter); }
-void TFormMain::ClickBox(TBoxWidget& box) { FBoard->ClickBox(box); }
-void TFormMain::TableResized() { FBoard->TableResized(); }
-void TFormMain::PaintTable(QPainter& painter, const QRect& area) { FBoard->PaintTable(painter, area); }
-// clang-format on
 
 } // namespace zx::table

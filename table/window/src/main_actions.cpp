@@ -127,7 +127,7 @@ std::span<const TActionRow> TFormMain::ActionTable()
 
 void TFormMain::CreateActions()
 {
-    FTypeGroup = new QActionGroup(this);
+    auto* typeGroup = new QActionGroup(this);
     for (const TActionRow& row : ActionTable()) {
         auto* action = new QAction(this);
         action->setObjectName(QString::fromLatin1(row.Name));
@@ -137,17 +137,14 @@ void TFormMain::CreateActions()
         action->setVisible(!row.Hidden && row.Feature == TFeatureKind::None);
         action->setEnabled(!row.Disabled && row.Feature == TFeatureKind::None);
         addAction(action); // shortcuts work without a menu
-        if (row.Category == TActionCategory::GameType && row.Checkable) FTypeGroup->addAction(action);
-        if (row.Run) connect(action, &QAction::triggered, this, [this, &row] { RunAction(row); });
+        if (row.Category == TActionCategory::GameType && row.Checkable) typeGroup->addAction(action);
+        if (row.Run)
+            connect(action, &QAction::triggered, this, [this, &row] {
+                if (!SwallowsMainAction(row)) row.Run(*this);
+            });
         FActions.*row.Member = action;
     }
     FActions.Action_GameOverall->setChecked(true);
-}
-
-void TFormMain::RunAction(const TActionRow& row)
-{
-    if (SwallowsMainAction(row)) return;
-    row.Run(*this);
 }
 
 bool TFormMain::SwallowsMainAction(const TActionRow& row)

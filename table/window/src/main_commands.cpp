@@ -2,7 +2,9 @@
 // answer actions run.
 #include "main_commands.h"
 
-#include "board_view.h"
+#include "form_parts.h"
+
+#include "zx/table/board_view.h"
 
 #include <zx/control/help_window.h>
 #include <zx/control/web_links.h>
@@ -39,7 +41,7 @@ void TFormMain::TCommands::SaveAs(TFormMain& window)
 
 void TFormMain::TCommands::Exit(TFormMain& window)
 {
-    if (window.FHelp) window.FHelp->close();
+    if (window.FParts->Help) window.FParts->Help->close();
     window.close();
 }
 
@@ -72,7 +74,8 @@ void TFormMain::TCommands::GameInfo(TFormMain& window)
     scores::TGameHeader header = window.FServices.Scores->Header();
     header.Clock = window.FModel->GameTime();
     const TSettings& settings = window.FServices.Settings->Get();
-    ui::ShowGameInfo(header, settings.gTotalPuzzles, settings.gTotalWins, &window, window.FGameInfoNote);
+    ui::ShowGameInfo(
+        header, settings.gTotalPuzzles, settings.gTotalWins, &window, window.FParts->GameInfoNote);
 }
 
 // ---- Tools --------------------------------------------------------------------
@@ -87,8 +90,9 @@ void TFormMain::TCommands::SelectPlayer(TFormMain& window)
 void TFormMain::TCommands::HelpTopic(TFormMain& window, const char* topic)
 {
     window.FModel->SuspendClock();
-    if (!window.FHelp) window.FHelp = new control::THelpWindow(&window);
-    window.FHelp->ShowTopic(QString::fromLatin1(topic));
+    QPointer<control::THelpWindow>& help = window.FParts->Help;
+    if (!help) help = new control::THelpWindow(&window);
+    help->ShowTopic(QString::fromLatin1(topic));
     window.FModel->ResumeClock();
 }
 

@@ -15,9 +15,9 @@
 
 namespace zx::table {
 
-TTableWidget::TTableWidget(TFormMain& form)
-    : QWidget(&form)
-    , FForm(form)
+TTableWidget::TTableWidget(TBoardView& board, QWidget* window)
+    : QWidget(window)
+    , FBoard(board)
 {
     setObjectName(QStringLiteral("Table"));
     // The background picture covers everything: no erase by the style.
@@ -27,12 +27,12 @@ TTableWidget::TTableWidget(TFormMain& form)
 void TTableWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    FForm.PaintTable(painter, event->rect());
+    FBoard.PaintTable(painter, event->rect());
 }
 
 void TTableWidget::resizeEvent(QResizeEvent*)
 {
-    FForm.TableResized();
+    FBoard.TableResized();
 }
 
 void TTableWidget::mousePressEvent(QMouseEvent* event)
@@ -40,7 +40,7 @@ void TTableWidget::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton) return;
     // A click on the table brings the keyboard to the board: the ring shows
     // and the next arrow moves it.
-    if (!FForm.Model().ResumeIfPaused() && FForm.BoardKeys()) FForm.BoardKeys()->FocusBoard();
+    if (!FBoard.Model().ResumeIfPaused() && FBoard.BoardKeys()) FBoard.BoardKeys()->FocusBoard();
 }
 
 TPlateLabel::TPlateLabel(QWidget* parent)
@@ -89,9 +89,9 @@ void TPlateLabel::paintEvent(QPaintEvent* event)
     QLabel::paintEvent(event);
 }
 
-TBoxWidget::TBoxWidget(TFormMain& form, QWidget* parent, TBoxKind kind, int tag)
+TBoxWidget::TBoxWidget(TBoardView& board, QWidget* parent, TBoxKind kind, int tag)
     : QWidget(parent)
-    , FForm(form)
+    , FBoard(board)
     , FKind(kind)
     , FTag(tag)
 {
@@ -114,7 +114,7 @@ void TBoxWidget::paintEvent(QPaintEvent*)
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.scale(double(width()) / FUnits.width(), double(height()) / FUnits.height());
     }
-    FForm.PaintBox(*this, painter);
+    FBoard.PaintBox(*this, painter);
 }
 
 void TBoxWidget::mousePressEvent(QMouseEvent* event)
@@ -128,7 +128,7 @@ void TBoxWidget::mouseReleaseEvent(QMouseEvent* event)
     const bool click
         = FPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     FPressed = false;
-    if (click) FForm.ClickBox(*this);
+    if (click) FBoard.ClickBox(*this);
 }
 
 TReadoutWidget::TReadoutWidget(QWidget* parent)

@@ -3,7 +3,7 @@
 // the game commands on the dialog seam.
 #pragma once
 
-#include "zx/table/form_main.h"
+#include "zx/table/board_view.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -14,7 +14,8 @@ namespace zx::table {
 class TTableWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit TTableWidget(TFormMain& form);
+    // Window: its parent until the window takes it as its central widget.
+    TTableWidget(TBoardView& board, QWidget* window);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -22,7 +23,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    TFormMain& FForm;
+    TBoardView& FBoard;
 };
 
 // A line of text on the table, drawn over a translucent plate of the colour
@@ -49,11 +50,11 @@ private:
 
 enum class TBoxKind { Card, Operator, OpenParen, CloseParen, Shoe, Move };
 
-// A paint box: drawn and clicked through the form.
+// A paint box: drawn and clicked through the board view.
 class TBoxWidget : public QWidget {
     Q_OBJECT
 public:
-    TBoxWidget(TFormMain& form, QWidget* parent, TBoxKind kind, int tag);
+    TBoxWidget(TBoardView& board, QWidget* parent, TBoxKind kind, int tag);
     TBoxKind Kind() const { return FKind; }
     int Tag() const { return FTag; }
     // Cards and parenthesis boxes are toggles: a card selected for a swap,
@@ -73,7 +74,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    TFormMain& FForm;
+    TBoardView& FBoard;
     TBoxKind FKind;
     int FTag;
     QSize FUnits;

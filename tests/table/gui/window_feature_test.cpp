@@ -224,10 +224,10 @@ TEST_F(WindowFeature, NoTwoActionsShareAShortcut)
 TEST_F(WindowFeature, PaintingTheTableLeavesTheModelAsItWas)
 {
     Settle();
-    Form->SetClockSource(Clock);
+    Form->Model().SetTimer(Clock);
     Trigger(Acts().ActionGameGo);
     ASSERT_TRUE(WaitHand());
-    Click(Form->CardBox(1)); // a selected card paints inverted
+    Click(Board().CardBox(1)); // a selected card paints inverted
     Trigger(Acts().ActionGamePause);
     for (int i = 0; i < 9; ++i) {
         if (Clock.Enabled()) Model().OnClockTimer();

@@ -4,6 +4,7 @@
 
 #include <zx/settings/settings.h>
 #include <zx/settings/sound.h>
+#include <zx/table/board_view.h>
 #include <zx/table/form_main.h>
 #include <zx/table/game_objects.h>
 #include <zx/table/review_feature.h>
@@ -86,7 +87,7 @@ protected:
         Form = std::make_unique<TFormMain>(Objects);
         // The features the program installs at start-up.
         if (InstallsFeatures()) Form->InstallFeature(std::make_unique<TReviewFeature>());
-        Form->SetFlightStepDelay(0);
+        Board().SetFlightStepDelay(0);
         Form->resize(820, 620);
         Form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
@@ -105,6 +106,7 @@ protected:
     }
 
     TTableModel& Model() { return Form->Model(); }
+    TBoardView& Board() const { return Form->Board(); }
     const TMainActions& Acts() const { return Form->Actions(); }
     // The readout as the player reads it: the time ("00:12:34"), the
     // wins/losses ("3/1") and the score ("20"), taken from what a screen
@@ -165,15 +167,15 @@ protected:
             while (t < 4 && Model().Board().SlotValue(t) != solution.Values[s]) ++t;
             EXPECT_LT(t, 4);
             if (t == 4) return false;
-            Click(Form->CardBox(s));
-            Click(Form->CardBox(t));
+            Click(Board().CardBox(s));
+            Click(Board().CardBox(t));
         }
         for (int k = 0; k < 3; ++k) {
             const char sign = "+-*/"[(solution.Pattern >> (5 + 2 * k)) & 3];
-            for (int i = 0; i < 5 && Model().Board().Operators[k] != sign; ++i) Click(Form->OperatorBox(k));
+            for (int i = 0; i < 5 && Model().Board().Operators[k] != sign; ++i) Click(Board().OperatorBox(k));
         }
         for (int p = 0; p < 5; ++p)
-            if (Model().Board().ParenOn[p] != bool(solution.Pattern & (1 << p))) Click(Form->ParenBox(p));
+            if (Model().Board().ParenOn[p] != bool(solution.Pattern & (1 << p))) Click(Board().ParenBox(p));
         return true;
     }
 
@@ -213,7 +215,7 @@ protected:
     void StartWithManualClock()
     {
         Settle();
-        Form->SetClockSource(Clock);
+        Form->Model().SetTimer(Clock);
         Trigger(Acts().ActionGameGo);
         ASSERT_TRUE(WaitHand());
     }

@@ -52,10 +52,10 @@ TEST_F(WindowGame, TheExpressionKeepsClearOfTheButtonsAndTheOutcomeAtEveryFontSi
     Trigger(Acts().ActionGameGo);
     ASSERT_TRUE(WaitHand());
     // A long line: every sign set, the outer pairs on.
-    for (int k = 0; k < 3; ++k) Click(Form->OperatorBox(k));
-    Click(Form->ParenBox(0));
-    Click(Form->ParenBox(2));
-    QLabel* hint = Form->HintLabel();
+    for (int k = 0; k < 3; ++k) Click(Board().OperatorBox(k));
+    Click(Board().ParenBox(0));
+    Click(Board().ParenBox(2));
+    QLabel* hint = Board().HintLabel();
     for (int size : {MinExpressionFontSize, 10, 18, 36, MaxExpressionFontSize}) {
         Objects.Settings.Change([size](TSettings& s) {
             s.gExpressionFont.Name = "DejaVu Serif";
@@ -70,13 +70,13 @@ TEST_F(WindowGame, TheExpressionKeepsClearOfTheButtonsAndTheOutcomeAtEveryFontSi
             if (button && button->isVisible())
                 EXPECT_FALSE(line.intersects(button->geometry())) << name << " at size " << size;
         }
-        EXPECT_LE(line.right(), Form->Table()->width()) << "size " << size;
+        EXPECT_LE(line.right(), Board().Table()->width()) << "size " << size;
         EXPECT_GE(line.height(), hint->heightForWidth(line.width())) << "the whole text shows, size " << size;
     }
     // The outcome picture comes under the (wrapped) line.
     Key(Qt::Key_F7);
-    ASSERT_TRUE(Form->MoveBox()->isVisible());
-    EXPECT_FALSE(hint->geometry().intersects(Form->MoveBox()->geometry()));
+    ASSERT_TRUE(Board().MoveBox()->isVisible());
+    EXPECT_FALSE(hint->geometry().intersects(Board().MoveBox()->geometry()));
     Shot("expression-font-72");
 }
 
@@ -88,7 +88,7 @@ TEST_F(WindowGame, StartsWithAnEmptyOverallGame)
     EXPECT_TRUE(Acts().ActionGameGo->isEnabled());
     EXPECT_FALSE(Acts().ActionGamePause->isEnabled());
     EXPECT_FALSE(Acts().FileSave1->isEnabled());
-    EXPECT_FALSE(Form->CardBox(0)->isVisible());
+    EXPECT_FALSE(Board().CardBox(0)->isVisible());
     EXPECT_TRUE(Form->Readout()->isVisible());
     EXPECT_EQ(ReadoutTime(), QStringLiteral("00:00:00"));
     EXPECT_EQ(ReadoutWinLose(), QStringLiteral("0/0"));
@@ -101,8 +101,8 @@ TEST_F(WindowGame, WholeOverallGame)
     Settle();
     Trigger(Acts().ActionGameGo);
     ASSERT_TRUE(WaitHand());
-    EXPECT_TRUE(Form->CardBox(0)->isVisible());
-    EXPECT_TRUE(Form->Shoe()->isVisible());
+    EXPECT_TRUE(Board().CardBox(0)->isVisible());
+    EXPECT_TRUE(Board().Shoe()->isVisible());
     int wins = 0, hands = 0, giveUps = 0;
     for (int hand = 0; hand < 6; ++hand) {
         if (hand > 0 && !Model().HandOpen()) {
@@ -121,8 +121,8 @@ TEST_F(WindowGame, WholeOverallGame)
             // the same cards, its mark, its solutions to step through.
             EXPECT_FALSE(Model().HandOpen());
             EXPECT_EQ(Model().Board().CardCodes, dealt);
-            EXPECT_TRUE(Form->MoveBox()->isVisible()) << "the lose picture";
-            EXPECT_EQ(Form->HintLabel()->text(), QStringLiteral("Your answer is: Give up."));
+            EXPECT_TRUE(Board().MoveBox()->isVisible()) << "the lose picture";
+            EXPECT_EQ(Board().HintLabel()->text(), QStringLiteral("Your answer is: Give up."));
             Shot("outcome-give-up");
         } else if (SolveOnBoard()) {
             ASSERT_EQ(Model().Board().ResultText, "24");
@@ -158,14 +158,14 @@ TEST_F(WindowGame, WholeOverallGame)
     EXPECT_EQ(Objects.Settings.Get().gTotalPuzzles, hands);
     EXPECT_TRUE(Acts().ActionGameGo->isEnabled());
     EXPECT_TRUE(Acts().FileSave1->isEnabled());
-    EXPECT_FALSE(Form->CardBox(0)->isVisible());
+    EXPECT_FALSE(Board().CardBox(0)->isVisible());
 }
 
 TEST_F(WindowGame, FifteenMinuteChallengeRunsToItsEnd)
 {
     Settle();
     TManualClock clock;
-    Form->SetClockSource(clock);
+    Form->Model().SetTimer(clock);
     Trigger(Acts().Action_Game15);
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("Zentorix - 15 Minutes Challenge [Anonymous]"));
     Trigger(Acts().ActionGameGo);
@@ -214,15 +214,16 @@ TEST_F(WindowGame, PauseHidesTheBoardAndAClickResumes)
 {
     Settle();
     TManualClock clock;
-    Form->SetClockSource(clock);
+    Form->Model().SetTimer(clock);
     Trigger(Acts().ActionGameGo);
     ASSERT_TRUE(WaitHand());
     Trigger(Acts().ActionGamePause);
     EXPECT_TRUE(Model().Paused());
-    EXPECT_FALSE(Form->CardBox(0)->isVisible());
-    EXPECT_TRUE(Form->Shoe()->isVisible());
-    EXPECT_EQ(Form->Shoe()->size(),
-        Form->Layout().Px(QSize(Objects.Pictures.Width(picPauseUpper), Objects.Pictures.Height(picPauseUpper))));
+    EXPECT_FALSE(Board().CardBox(0)->isVisible());
+    EXPECT_TRUE(Board().Shoe()->isVisible());
+    EXPECT_EQ(Board().Shoe()->size(),
+        Board().Layout().Px(
+            QSize(Objects.Pictures.Width(picPauseUpper), Objects.Pictures.Height(picPauseUpper))));
     const QString time = ReadoutTime();
     for (int i = 0; i < 40; ++i) {
         if (clock.Enabled()) Model().OnClockTimer();
@@ -235,9 +236,9 @@ TEST_F(WindowGame, PauseHidesTheBoardAndAClickResumes)
     EXPECT_FALSE(Model().Paused());
     EXPECT_TRUE(Seam.Requests().empty());
     Trigger(Acts().ActionGamePause);
-    Click(Form->Table());
+    Click(Board().Table());
     EXPECT_FALSE(Model().Paused());
-    EXPECT_TRUE(Form->CardBox(0)->isVisible());
+    EXPECT_TRUE(Board().CardBox(0)->isVisible());
 }
 
 TEST_F(WindowGame, WhilePausedAMenuClickOnlyResumes)
@@ -379,7 +380,7 @@ TEST_F(WindowGame, HistoryOfAnotherInstanceSurvives)
 
     // A second run starts from [b, a]; meanwhile the other files c on top.
     Form = std::make_unique<TFormMain>(Objects);
-    Form->SetFlightStepDelay(0);
+    Board().SetFlightStepDelay(0);
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
     Form->StartTable();

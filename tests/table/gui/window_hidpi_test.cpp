@@ -43,7 +43,7 @@ protected:
     QImage Shown(QWidget* widget, QSize size)
     {
         // The table's scale applies as on any screen.
-        size = Form->Layout().Px(size);
+        size = Board().Layout().Px(size);
         EXPECT_EQ(widget->size(), size) << "the 1x size, as on any screen";
         const QImage image = widget->grab().toImage();
         EXPECT_EQ(image.size(), size * 2);
@@ -65,13 +65,13 @@ TEST_F(WindowHiDpi, CardsShoeAndBackgroundHaveTwiceThePixels)
 {
     Start();
     for (int slot = 0; slot < 4; ++slot)
-        EXPECT_GT(FineDetail(Shown(Form->CardBox(slot), QSize(71, 96))), Crisp) << "card " << slot;
-    EXPECT_GT(FineDetail(Form->Shoe()->grab().toImage()), Crisp) << "the shoe and its back";
-    EXPECT_GT(FineDetail(Form->Table()->grab(QRect(0, 0, 120, 60)).toImage()), Crisp) << "the background";
+        EXPECT_GT(FineDetail(Shown(Board().CardBox(slot), QSize(71, 96))), Crisp) << "card " << slot;
+    EXPECT_GT(FineDetail(Board().Shoe()->grab().toImage()), Crisp) << "the shoe and its back";
+    EXPECT_GT(FineDetail(Board().Table()->grab(QRect(0, 0, 120, 60)).toImage()), Crisp) << "the background";
     // The selected card is shown inverted, as sharp.
-    Click(Form->CardBox(0));
+    Click(Board().CardBox(0));
     ASSERT_EQ(Model().Board().SelectedCard, FirstCardTag);
-    EXPECT_GT(FineDetail(Shown(Form->CardBox(0), QSize(71, 96))), Crisp) << "the selected card";
+    EXPECT_GT(FineDetail(Shown(Board().CardBox(0), QSize(71, 96))), Crisp) << "the selected card";
     Shot("hidpi-hand");
 }
 
@@ -80,9 +80,9 @@ TEST_F(WindowHiDpi, OutcomeAndPausePicturesKeepTheirSize)
     Start();
     Click(Button("Btn_Calculate")); // OK on a blank board: lost
     Settle();
-    ASSERT_TRUE(Form->MoveBox()->isVisible());
+    ASSERT_TRUE(Board().MoveBox()->isVisible());
     const QSize lose(Objects.Pictures.Width(picLose), Objects.Pictures.Height(picLose));
-    EXPECT_GT(FineDetail(Shown(Form->MoveBox(), lose)), Crisp) << "the outcome picture";
+    EXPECT_GT(FineDetail(Shown(Board().MoveBox(), lose)), Crisp) << "the outcome picture";
     Shot("hidpi-outcome");
 
     Click(Button("Btn_Deal"));
@@ -91,8 +91,8 @@ TEST_F(WindowHiDpi, OutcomeAndPausePicturesKeepTheirSize)
     Settle();
     const QSize upper(Objects.Pictures.Width(picPauseUpper), Objects.Pictures.Height(picPauseUpper));
     const QSize lower(Objects.Pictures.Width(picPauseLower), Objects.Pictures.Height(picPauseLower));
-    EXPECT_GT(FineDetail(Shown(Form->Shoe(), upper)), Crisp) << "the upper pause picture";
-    EXPECT_GT(FineDetail(Shown(Form->MoveBox(), lower)), Crisp) << "the lower pause picture";
+    EXPECT_GT(FineDetail(Shown(Board().Shoe(), upper)), Crisp) << "the upper pause picture";
+    EXPECT_GT(FineDetail(Shown(Board().MoveBox(), lower)), Crisp) << "the lower pause picture";
 }
 
 } // namespace

@@ -37,7 +37,7 @@ protected:
         Settle();
     }
     QAction* Hint() const { return Acts().ActionGameHint; }
-    QString Label() const { return Form->HintLabel()->text(); }
+    QString Label() const { return Board().HintLabel()->text(); }
     std::vector<vorlatex::Solution> Solutions()
     {
         return Model().Grades().SolutionsOf(Model().SolutionSetId());

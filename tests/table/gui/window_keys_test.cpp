@@ -25,12 +25,12 @@ protected:
     QWidget* BoxAtPlace(int place) const
     {
         for (int s = 0; s < 4; ++s)
-            if (CardPosition[s] == place) return Form->CardBox(s);
+            if (CardPosition[s] == place) return Board().CardBox(s);
         for (int k = 0; k < 3; ++k)
-            if (OperatorPosition[k] == place) return Form->OperatorBox(k);
+            if (OperatorPosition[k] == place) return Board().OperatorBox(k);
         for (int p = 0; p < 5; ++p) {
-            if (OpenPosition[p] == place) return Form->ParenBox(p);
-            if (ClosePosition[ClosingBoxPair[p]] == place) return Form->ParenBox(5 + p);
+            if (OpenPosition[p] == place) return Board().ParenBox(p);
+            if (ClosePosition[ClosingBoxPair[p]] == place) return Board().ParenBox(5 + p);
         }
         return nullptr;
     }
@@ -39,12 +39,12 @@ protected:
     {
         QWidget* focus = Focus();
         for (int s = 0; s < 4; ++s)
-            if (focus == Form->CardBox(s)) return CardPosition[s];
+            if (focus == Board().CardBox(s)) return CardPosition[s];
         for (int k = 0; k < 3; ++k)
-            if (focus == Form->OperatorBox(k)) return OperatorPosition[k];
+            if (focus == Board().OperatorBox(k)) return OperatorPosition[k];
         for (int p = 0; p < 5; ++p) {
-            if (focus == Form->ParenBox(p)) return OpenPosition[p];
-            if (focus == Form->ParenBox(5 + p)) return ClosePosition[ClosingBoxPair[p]];
+            if (focus == Board().ParenBox(p)) return OpenPosition[p];
+            if (focus == Board().ParenBox(5 + p)) return ClosePosition[ClosingBoxPair[p]];
         }
         return -1;
     }
@@ -201,18 +201,18 @@ TEST_F(WindowKeys, TheFocusRingSkipsHiddenBoxesAndShows)
     StartHand();
     Keys({"Right"});
     ASSERT_EQ(FocusPlace(), 3);
-    QWidget* op = Form->OperatorBox(0);
+    QWidget* op = Board().OperatorBox(0);
     const QImage ringed = op->grab().toImage();
     // Hidden boxes are passed over both ways.
-    Form->ParenBox(2)->hide(); // place 4
-    Form->ParenBox(3)->hide(); // place 5
+    Board().ParenBox(2)->hide(); // place 4
+    Board().ParenBox(3)->hide(); // place 5
     Key("Right");
     EXPECT_EQ(FocusPlace(), CardPosition[1]);
     Key("Left");
     EXPECT_EQ(FocusPlace(), 3);
     Key("Right");
     EXPECT_NE(op->grab().toImage(), ringed) << "the ring left the operator box";
-    Form->ParenBox(0)->hide(); // place 0
+    Board().ParenBox(0)->hide(); // place 0
     Keys({"1", "Left"});
     EXPECT_EQ(FocusPlace(), 1);
     Key("Left");
@@ -226,7 +226,7 @@ TEST_F(WindowKeys, TheFocusRingSkipsHiddenBoxesAndShows)
 TEST_F(WindowKeys, TheWindowGoesWhileABoxHoldsTheKeysAndThePointer)
 {
     StartHand();
-    QWidget* last = Form->ParenBox(9);
+    QWidget* last = Board().ParenBox(9);
     ASSERT_TRUE(last->isVisible());
     last->setFocus(Qt::TabFocusReason);
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
@@ -246,29 +246,30 @@ TEST_F(WindowKeys, EveryBoxHasAnAccessibleNameThatFollowsTheBoard)
     ICardService& cards = *Objects.Cards;
     for (int s = 0; s < 4; ++s) {
         const int code = Model().Board().SlotCode(s);
-        EXPECT_EQ(Form->CardBox(s)->accessibleName(),
+        EXPECT_EQ(Board().CardBox(s)->accessibleName(),
             QStringLiteral("Card %1: %2")
                 .arg(s + 1)
                 .arg(TBoardKeys::CardName(cards.PointOf(code), cards.DesignOf(code))));
     }
     for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(Form->OperatorBox(k)->accessibleName(), QStringLiteral("Operator %1: not set").arg(k + 1));
+        EXPECT_EQ(
+            Board().OperatorBox(k)->accessibleName(), QStringLiteral("Operator %1: not set").arg(k + 1));
     const char* ranges[5] = {"1 to 3", "1 to 2", "2 to 4", "2 to 3", "3 to 4"};
     for (int p = 0; p < 5; ++p) {
         // The two boxes of a pair have names of their own.
-        EXPECT_EQ(Form->ParenBox(p)->accessibleName(),
+        EXPECT_EQ(Board().ParenBox(p)->accessibleName(),
             QStringLiteral("Opening parenthesis, cards %1").arg(QLatin1String(ranges[p])));
-        EXPECT_EQ(Form->ParenBox(5 + p)->accessibleName(),
+        EXPECT_EQ(Board().ParenBox(5 + p)->accessibleName(),
             QStringLiteral("Closing parenthesis, cards %1").arg(QLatin1String(ranges[ClosingBoxPair[p]])));
-        EXPECT_FALSE(Form->ParenBox(p)->toolTip().isEmpty());
+        EXPECT_FALSE(Board().ParenBox(p)->toolTip().isEmpty());
     }
     // The names follow the board and the readout's name its texts (a name
     // that changes is announced to a screen reader by Qt).
     const QString readout = Form->Readout()->accessibleName();
     Keys({"Right", "*", "Right", "Right", "(", "1"});
-    EXPECT_EQ(Focus(), Form->CardBox(0)) << "the digit took the ring to the card";
+    EXPECT_EQ(Focus(), Board().CardBox(0)) << "the digit took the ring to the card";
     Key("F6"); // a lost hand: the readout changes
-    EXPECT_EQ(Form->OperatorBox(0)->accessibleName(), QStringLiteral("Operator 1: times"));
+    EXPECT_EQ(Board().OperatorBox(0)->accessibleName(), QStringLiteral("Operator 1: times"));
     EXPECT_NE(Form->Readout()->accessibleName(), readout);
     EXPECT_EQ(ReadoutScore(), QStringLiteral("-10"));
     EXPECT_EQ(Button("Btn_Calculate")->accessibleDescription(), QStringLiteral("F6"));
@@ -280,7 +281,7 @@ TEST_F(WindowKeys, TabLeavesTheBoardForTheButtonsInOrderAndTheArrowsStayOnIt)
     StartHand();
     // The table's buttons as the player sees them, top to bottom.
     std::vector<QWidget*> buttons;
-    for (QPushButton* b : Form->Table()->findChildren<QPushButton*>())
+    for (QPushButton* b : Board().Table()->findChildren<QPushButton*>())
         if (b->isVisible() && b->isEnabled()) buttons.push_back(b);
     std::sort(buttons.begin(), buttons.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
     ASSERT_GE(buttons.size(), 3u);
@@ -327,8 +328,8 @@ TEST_F(WindowKeys, TabLeavesTheBoardForTheButtonsInOrderAndTheArrowsStayOnIt)
 TEST_F(WindowKeys, AClickPutsTheRingWhereItClickedAndTheArrowsGoOnFromThere)
 {
     StartHand();
-    Click(Form->OperatorBox(1));
-    EXPECT_EQ(Focus(), Form->OperatorBox(1)) << "the ring follows the click";
+    Click(Board().OperatorBox(1));
+    EXPECT_EQ(Focus(), Board().OperatorBox(1)) << "the ring follows the click";
     EXPECT_EQ(Model().Board().Operators[1], '+') << "and the click did its work";
     Key("Right");
     EXPECT_EQ(FocusPlace(), OperatorPosition[1] + 1);
@@ -336,7 +337,7 @@ TEST_F(WindowKeys, AClickPutsTheRingWhereItClickedAndTheArrowsGoOnFromThere)
     // board, with its ring shown, and the first arrow moves it.
     Focus()->clearFocus();
     ASSERT_EQ(Focus(), nullptr);
-    QTest::mouseClick(Form->Table(), Qt::LeftButton, {}, QPoint(5, Form->Table()->height() - 5));
+    QTest::mouseClick(Board().Table(), Qt::LeftButton, {}, QPoint(5, Board().Table()->height() - 5));
     Settle();
     const int place = FocusPlace();
     ASSERT_GE(place, 0);
@@ -364,7 +365,7 @@ protected:
     // What the announcer says now; empty while it is hidden.
     QString Announced() const
     {
-        QWidget* announcer = Form->Announcer();
+        QWidget* announcer = Board().Announcer();
         return announcer->isVisible() ? announcer->accessibleName() : QString();
     }
 };
@@ -386,18 +387,18 @@ TEST_F(WindowAccessible, BoxesAreButtonsWithAPressActionAndCheckedStates)
         EXPECT_TRUE(box->state().focusable) << place;
     }
     // The press action is a click: a pair goes on, both its boxes checked.
-    QAccessibleInterface* open = QAccessible::queryAccessibleInterface(Form->ParenBox(3));
+    QAccessibleInterface* open = QAccessible::queryAccessibleInterface(Board().ParenBox(3));
     open->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     Settle();
     EXPECT_TRUE(Model().Board().ParenOn[3]);
     EXPECT_TRUE(open->state().checked);
-    EXPECT_TRUE(QAccessible::queryAccessibleInterface(Form->ParenBox(6))->state().checked) << "its partner";
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(Board().ParenBox(6))->state().checked) << "its partner";
     // A card selected for a swap is checked.
-    QAccessibleInterface* card = QAccessible::queryAccessibleInterface(Form->CardBox(1));
+    QAccessibleInterface* card = QAccessible::queryAccessibleInterface(Board().CardBox(1));
     card->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     Settle();
     EXPECT_TRUE(card->state().checked);
-    QAccessibleInterface* op = QAccessible::queryAccessibleInterface(Form->OperatorBox(2));
+    QAccessibleInterface* op = QAccessible::queryAccessibleInterface(Board().OperatorBox(2));
     op->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     Settle();
     EXPECT_EQ(op->text(QAccessible::Name), QStringLiteral("Operator 3: plus"));
@@ -406,7 +407,7 @@ TEST_F(WindowAccessible, BoxesAreButtonsWithAPressActionAndCheckedStates)
     ASSERT_TRUE(WaitFor([&] { return !Model().HandOpen(); }));
     Settle();
     int buttons = 0;
-    for (QAbstractButton* b : Form->Table()->findChildren<QAbstractButton*>()) {
+    for (QAbstractButton* b : Board().Table()->findChildren<QAbstractButton*>()) {
         if (!b->isVisible()) continue;
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(b);
         ASSERT_NE(face, nullptr);
@@ -423,7 +424,7 @@ TEST_F(WindowAccessible, TheOutcomeOfEachAnswerIsAnnouncedAndTheReadoutHasItsCap
     QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(Form->Readout());
     EXPECT_EQ(readout->role(), QAccessible::StatusBar);
     EXPECT_EQ(readout->text(QAccessible::Name), QStringLiteral("Time 00:00:00, won 0, lost 0, score 0"));
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(Form->Announcer())->role(), QAccessible::Notification);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Board().Announcer())->role(), QAccessible::Notification);
     StartHand();
     EXPECT_EQ(Announced(), QString()) << "nothing said before an answer";
     int won = 0, lost = 0;
@@ -457,7 +458,7 @@ TEST_F(WindowAccessible, AChallengesTimeLeftIsToldAtItsLastMinutesAndSecondsAndI
 {
     Settle();
     TManualClock clock;
-    Form->SetClockSource(clock);
+    Form->Model().SetTimer(clock);
     Trigger(Acts().Action_Game15);
     Trigger(Acts().ActionGameGo);
     ASSERT_TRUE(WaitHand());

@@ -10,17 +10,17 @@ class WindowPause : public TManualClockWindow { };
 TEST_F(WindowPause, AStepQueuedAsTheGameResumesLeavesTheShoeInPlace)
 {
     StartWithManualClock();
-    const QRect resting = Form->Shoe()->geometry();
+    const QRect resting = Board().Shoe()->geometry();
     Trigger(Acts().ActionGamePause);
     for (int i = 0; i < 5; ++i) Tick(); // the upper picture slides off its start
-    ASSERT_NE(Form->Shoe()->x(), Form->MoveBox()->x()) << "the upper picture is off its start";
+    ASSERT_NE(Board().Shoe()->x(), Board().MoveBox()->x()) << "the upper picture is off its start";
     // A step is queued; the click resumes before it runs.
     Model().OnClockTimer();
-    Click(Form->Table());
+    Click(Board().Table());
     ASSERT_FALSE(Model().Paused());
     Settle();
-    EXPECT_EQ(Form->Shoe()->geometry(), resting);
-    EXPECT_TRUE(Form->Shoe()->isVisible());
+    EXPECT_EQ(Board().Shoe()->geometry(), resting);
+    EXPECT_TRUE(Board().Shoe()->isVisible());
     Shot("resumed-after-queued-pause-step");
 }
 
@@ -33,15 +33,15 @@ TEST_F(WindowPause, NewGameChosenWhilePausedLeavesAnEmptyTable)
     Trigger(Acts().Action_Game30); // the drop-down's items do not resume first
     ASSERT_EQ(Objects.Scores->GameType(), scores::gt30Min);
     EXPECT_FALSE(Model().Paused());
-    EXPECT_FALSE(Form->Shoe()->isVisible()) << "a lone shoe on the empty table";
-    EXPECT_FALSE(Form->MoveBox()->isVisible());
-    EXPECT_FALSE(Form->CardBox(0)->isVisible());
+    EXPECT_FALSE(Board().Shoe()->isVisible()) << "a lone shoe on the empty table";
+    EXPECT_FALSE(Board().MoveBox()->isVisible());
+    EXPECT_FALSE(Board().CardBox(0)->isVisible());
     Shot("new-game-chosen-while-paused");
     // Its start shows the shoe again, no longer as the pause picture.
     Trigger(Acts().ActionGameGo);
     ASSERT_TRUE(WaitHand());
-    EXPECT_TRUE(Form->Shoe()->isVisible());
-    EXPECT_NE(Form->Shoe()->size(),
+    EXPECT_TRUE(Board().Shoe()->isVisible());
+    EXPECT_NE(Board().Shoe()->size(),
         QSize(Objects.Pictures.Width(picPauseUpper), Objects.Pictures.Height(picPauseUpper)));
 }
 
@@ -60,7 +60,7 @@ TEST_F(WindowPause, GameInformationKeepsTheClockRunning)
     EXPECT_TRUE(Seam.AllAnswered());
     EXPECT_TRUE(runningWhileOpen);
     EXPECT_EQ(ReadoutSeconds(), before + 2);
-    EXPECT_TRUE(Form->CardBox(0)->isVisible()) << "the hand stays in view";
+    EXPECT_TRUE(Board().CardBox(0)->isVisible()) << "the hand stays in view";
 }
 
 } // namespace
@@ -72,7 +72,7 @@ namespace {
 TEST_F(WindowPause, MinimisingPausesAChallengeAndRestoringResumesIt)
 {
     Settle();
-    Form->SetClockSource(Clock);
+    Form->Model().SetTimer(Clock);
     Trigger(Acts().Action_Game15);
     Trigger(Acts().ActionGameGo);
     ASSERT_TRUE(WaitHand());
@@ -83,11 +83,11 @@ TEST_F(WindowPause, MinimisingPausesAChallengeAndRestoringResumesIt)
     EXPECT_TRUE(Model().Paused());
     for (int i = 0; i < 100; ++i) Tick();
     EXPECT_EQ(Model().GameTime(), 898) << "the clock stands still while minimised";
-    EXPECT_FALSE(Form->CardBox(0)->isVisible());
+    EXPECT_FALSE(Board().CardBox(0)->isVisible());
     Form->setWindowState(Form->windowState() & ~Qt::WindowMinimized);
     Form->activateWindow(); // as the desktop does with a window restored
     ASSERT_TRUE(WaitFor([&] { return !Model().Paused(); }, 5000));
-    EXPECT_TRUE(Form->CardBox(0)->isVisible());
+    EXPECT_TRUE(Board().CardBox(0)->isVisible());
     for (int i = 0; i < 10; ++i) Tick();
     EXPECT_EQ(Model().GameTime(), 897);
 }

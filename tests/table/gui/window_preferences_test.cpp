@@ -229,9 +229,9 @@ TEST_F(WindowPreferences, OkAppliesEveryPageAndTheTableShowsIt)
     Settle();
     const TSettings& s = Objects.Settings.Get();
     // The expression under the board is drawn in the new font.
-    EXPECT_EQ(Form->HintLabel()->font().family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(Board().HintLabel()->font().family(), QStringLiteral("DejaVu Serif"));
     // At the table's scale.
-    EXPECT_DOUBLE_EQ(Form->HintLabel()->font().pointSizeF(), 14 * Form->Layout().Scale());
+    EXPECT_DOUBLE_EQ(Board().HintLabel()->font().pointSizeF(), 14 * Board().Layout().Scale());
     EXPECT_EQ(s.gBackgroundId, 137);
     EXPECT_EQ(s.gCardsId, 109);
     EXPECT_EQ(s.gDecksId, 123);
@@ -240,7 +240,7 @@ TEST_F(WindowPreferences, OkAppliesEveryPageAndTheTableShowsIt)
     EXPECT_EQ(s.gDeckCount, 3);
     EXPECT_FALSE(SoundFlags.Enabled[seWin]);
     // What the player sees: the table's top-left corner is the water tile.
-    const QImage table = Form->Table()->grab().toImage();
+    const QImage table = Board().Table()->grab().toImage();
     const QImage tile = Picture(137, 0);
     EXPECT_EQ(table.pixel(3, 4), tile.pixel(3, 4));
     ui::TPicture clubs;
@@ -268,7 +268,7 @@ TEST_F(WindowPreferences, OkCommitsOnceApplyOncePerPageAndTheTableFollows)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
-        const QImage shoeBefore = Form->Shoe()->grab().toImage();
+        const QImage shoeBefore = Board().Shoe()->grab().toImage();
         int commits = 0;
         const auto counter = QObject::connect(&Objects.Settings, &TCurrentSettings::Changed,
             [&commits](const TSettings&, const TSettings&) { ++commits; });
@@ -290,8 +290,8 @@ TEST_F(WindowPreferences, OkCommitsOnceApplyOncePerPageAndTheTableFollows)
         EXPECT_EQ(Objects.Settings.Get().gDecksId, c.BackId);
         // What the player sees: the shoe shows the new back, the table the new tile.
         EXPECT_EQ(Objects.Pictures.Get(picDeckBack).Image, Picture(c.BackId, 1));
-        EXPECT_NE(Form->Shoe()->grab().toImage(), shoeBefore);
-        EXPECT_EQ(Form->Table()->grab().toImage().pixel(3, 4), Picture(c.BackgroundId, 0).pixel(3, 4));
+        EXPECT_NE(Board().Shoe()->grab().toImage(), shoeBefore);
+        EXPECT_EQ(Board().Table()->grab().toImage().pixel(3, 4), Picture(c.BackgroundId, 0).pixel(3, 4));
     }
 }
 

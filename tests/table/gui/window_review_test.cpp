@@ -125,7 +125,7 @@ protected:
         Click(LearnButton(tag));
         Settle();
     }
-    QString Hint() { return Form->HintLabel()->text(); }
+    QString Hint() { return Board().HintLabel()->text(); }
     std::vector<int> SlotValues()
     {
         std::vector<int> v;
@@ -147,7 +147,7 @@ TEST_F(WindowReview, RowsShowEveryHandWithItsMarkAndTheListsHint)
     EXPECT_EQ(Rows(),
         (R {{"A, 2, 3, 4", 1}, {"5, 5, 5, A", 0}, {"3, 3, 8, 8", 0}, {"A, A, A, A", 1}, {"K, Q, J, 10", 0}}));
     EXPECT_EQ(List()->toolTip(), QStringLiteral("5 puzzle(s)"));
-    EXPECT_EQ(List()->sizeHintForRow(0), Form->Layout().Px(18)); // 18 at the table's scale
+    EXPECT_EQ(List()->sizeHintForRow(0), Board().Layout().Px(18)); // 18 at the table's scale
     // Hand 0 is shown at once, its row selected; the answer buttons gave way.
     EXPECT_EQ(List()->currentIndex().row(), 0);
     EXPECT_FALSE(Button("Btn_Calculate")->isVisible());
@@ -156,7 +156,7 @@ TEST_F(WindowReview, RowsShowEveryHandWithItsMarkAndTheListsHint)
     // The given-up hand: its answer text and the lose picture.
     ClickRow(2);
     EXPECT_EQ(Hint(), QStringLiteral("Your answer is: Give up."));
-    EXPECT_TRUE(Form->MoveBox()->isVisible());
+    EXPECT_TRUE(Board().MoveBox()->isVisible());
     EXPECT_EQ(SlotValues(), (std::vector<int> {3, 3, 8, 8}));
     ClickRow(3);
     EXPECT_EQ(Hint(), QStringLiteral("Your answer is: No solution."));
@@ -192,7 +192,7 @@ TEST_F(WindowReview, TheListIsSizedToItsRowsAndTheRoomAboveTheCards)
     // A row needs its mark, the widest ranks and the five dots.
     const int needed = 22 + QFontMetrics(list->font()).horizontalAdvance(QStringLiteral("10, 10, 10, 10")) + 4 + 37;
     EXPECT_GE(list->viewport()->width(), needed);
-    EXPECT_LE(list->geometry().bottom(), Form->CardBox(0)->y()) << "above the cards";
+    EXPECT_LE(list->geometry().bottom(), Board().CardBox(0)->y()) << "above the cards";
     EXPECT_GE(list->x(), 0);
     Shot("review-list-five");
     // Many hands in a small window: a vertical bar, never a sideways one.
@@ -257,7 +257,7 @@ TEST_F(WindowReview, NavigationFollowsTheSolutionCount)
     EXPECT_TRUE(Hint().startsWith(QStringLiteral("1: "))) << Hint().toStdString();
     // The board does not react to clicks.
     const auto before = Model().Board().Operators;
-    Click(Form->OperatorBox(0));
+    Click(Board().OperatorBox(0));
     EXPECT_EQ(Model().Board().Operators, before);
 }
 
@@ -336,7 +336,7 @@ TEST_F(WindowReview, StartingPlayLeavesReview)
     Trigger(Acts().ActionToolsLearn);
     Settle();
     EXPECT_FALSE(Model().ReviewMode());
-    EXPECT_FALSE(Form->CardBox(0)->isVisible());
+    EXPECT_FALSE(Board().CardBox(0)->isVisible());
     EXPECT_FALSE(List()->isVisible());
     EXPECT_FALSE(Result()->isVisible());
     // Opening a game and a new game end review too.
@@ -378,10 +378,10 @@ TEST_F(WindowReview, NothingOverlapsAtAnyWindowSize)
         ASSERT_TRUE(WaitFor([&] { return Form->size() == size; }, 5000));
         Settle();
         std::vector<QWidget*> parts {
-            List(), Bar(), Result(), Form->HintLabel(), Form->Shoe(), Form->MoveBox()};
-        for (int s = 0; s < 4; ++s) parts.push_back(Form->CardBox(s));
-        for (int k = 0; k < 3; ++k) parts.push_back(Form->OperatorBox(k));
-        const QRect table = Form->Table()->rect();
+            List(), Bar(), Result(), Board().HintLabel(), Board().Shoe(), Board().MoveBox()};
+        for (int s = 0; s < 4; ++s) parts.push_back(Board().CardBox(s));
+        for (int k = 0; k < 3; ++k) parts.push_back(Board().OperatorBox(k));
+        const QRect table = Board().Table()->rect();
         for (std::size_t i = 0; i < parts.size(); ++i) {
             if (!parts[i]->isVisible()) continue;
             EXPECT_TRUE(table.contains(parts[i]->geometry()))
@@ -461,7 +461,7 @@ TEST_F(WindowReview, ASolverErrorIsShownAndTheBoardKeepsWhatItShowed)
     services.Dialogs = &dialogs;
     Form.reset();
     Form = std::make_unique<TFormMain>(Objects, services);
-    Form->SetFlightStepDelay(0);
+    Board().SetFlightStepDelay(0);
     Form->InstallFeature(std::make_unique<TReviewFeature>());
     Form->resize(820, 620);
     Form->show();
@@ -569,7 +569,7 @@ TEST_F(WindowDecidedHand, ChallengeClockKeepsRunningWhileStepping)
 {
     Settle();
     TManualClock clock;
-    Form->SetClockSource(clock);
+    Form->Model().SetTimer(clock);
     Trigger(Acts().GameType(1));
     Settle();
     Trigger(Acts().ActionGameGo);

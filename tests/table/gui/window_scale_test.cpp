@@ -67,8 +67,8 @@ protected:
     // The window whose table is this size.
     void ResizeTable(QSize table)
     {
-        Resize(table + (Form->size() - Form->Table()->size()));
-        ASSERT_EQ(Form->Table()->size(), table);
+        Resize(table + (Form->size() - Board().Table()->size()));
+        ASSERT_EQ(Board().Table()->size(), table);
     }
     void Deal()
     {
@@ -81,12 +81,12 @@ protected:
     std::vector<QWidget*> Parts()
     {
         std::vector<QWidget*> parts;
-        for (int s = 0; s < 4; ++s) parts.push_back(Form->CardBox(s));
-        for (int k = 0; k < 3; ++k) parts.push_back(Form->OperatorBox(k));
-        for (int p = 0; p < 10; ++p) parts.push_back(Form->ParenBox(p));
-        parts.push_back(Form->Shoe());
-        for (QPushButton* b : Form->Table()->findChildren<QPushButton*>()) parts.push_back(b);
-        for (QLabel* label : Form->Table()->findChildren<QLabel*>())
+        for (int s = 0; s < 4; ++s) parts.push_back(Board().CardBox(s));
+        for (int k = 0; k < 3; ++k) parts.push_back(Board().OperatorBox(k));
+        for (int p = 0; p < 10; ++p) parts.push_back(Board().ParenBox(p));
+        parts.push_back(Board().Shoe());
+        for (QPushButton* b : Board().Table()->findChildren<QPushButton*>()) parts.push_back(b);
+        for (QLabel* label : Board().Table()->findChildren<QLabel*>())
             if (!label->text().isEmpty()) parts.push_back(label);
         std::erase_if(parts, [](QWidget* w) { return !w->isVisible(); });
         return parts;
@@ -94,7 +94,7 @@ protected:
     int CardPixels() const
     {
         int n = 0;
-        for (int s = 0; s < 4; ++s) n += Form->CardBox(s)->width() * Form->CardBox(s)->height();
+        for (int s = 0; s < 4; ++s) n += Board().CardBox(s)->width() * Board().CardBox(s)->height();
         return n;
     }
 };
@@ -102,12 +102,12 @@ protected:
 TEST_F(WindowScale, EveryPartOnTheTableAndApartAtEachSize)
 {
     Deal();
-    Form->HintLabel()->setText(QStringLiteral("((3+5)*(6-3))"));
+    Board().HintLabel()->setText(QStringLiteral("((3+5)*(6-3))"));
     for (QSize size : {QSize(640, 480), QSize(1024, 768), QSize(1600, 1000), QSize(1920, 1080), QSize(3840, 2160)}) {
         Resize(size);
-        const double s = Form->Layout().Scale();
+        const double s = Board().Layout().Scale();
         SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " scale " << s);
-        const QRect table = Form->Table()->rect();
+        const QRect table = Board().Table()->rect();
         const std::vector<QWidget*> parts = Parts();
         ASSERT_GE(parts.size(), 23u) << "board, shoe, buttons, expression, address";
         for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -117,8 +117,8 @@ TEST_F(WindowScale, EveryPartOnTheTableAndApartAtEachSize)
                     << parts[i]->objectName().toStdString() << " and " << parts[j]->objectName().toStdString();
         }
         for (int c = 0; c < 4; ++c) {
-            EXPECT_NEAR(Form->CardBox(c)->width(), 71 * s, 1.0);
-            EXPECT_NEAR(Form->CardBox(c)->height(), 96 * s, 1.0);
+            EXPECT_NEAR(Board().CardBox(c)->width(), 71 * s, 1.0);
+            EXPECT_NEAR(Board().CardBox(c)->height(), 96 * s, 1.0);
         }
         // The table uses the room: the grown base table reaches one side.
         const QSize used = (QSizeF(TTableLayout::BaseTable) * s).toSize();
@@ -142,17 +142,16 @@ TEST_F(WindowScale, CardsCoverFarMoreOfALargerWindow)
 TEST_F(WindowScale, PartsDrawnSharpAtTheirSize)
 {
     Deal();
-    Form->HintLabel()->setText(QStringLiteral("((3+5)*(6-3))"));
+    Board().HintLabel()->setText(QStringLiteral("((3+5)*(6-3))"));
     Resize(QSize(640, 480));
-    ASSERT_DOUBLE_EQ(Form->Layout().Scale(), 1.0);
-    const std::vector<QWidget*> parts
-        = {Form->CardBox(0), Form->CardBox(1), Form->CardBox(2), Form->CardBox(3), Form->OperatorBox(0),
-            Form->ParenBox(0), Form->Shoe()};
+    ASSERT_DOUBLE_EQ(Board().Layout().Scale(), 1.0);
+    const std::vector<QWidget*> parts = {Board().CardBox(0), Board().CardBox(1), Board().CardBox(2),
+        Board().CardBox(3), Board().OperatorBox(0), Board().ParenBox(0), Board().Shoe()};
     std::vector<QImage> base;
     for (QWidget* w : parts) base.push_back(w->grab().toImage());
     for (double scale : {1.5, 2.0}) {
         ResizeTable((QSizeF(TTableLayout::BaseTable) * scale).toSize());
-        ASSERT_DOUBLE_EQ(Form->Layout().Scale(), scale);
+        ASSERT_DOUBLE_EQ(Board().Layout().Scale(), scale);
         for (std::size_t i = 0; i < parts.size(); ++i) {
             QWidget* w = parts[i];
             SCOPED_TRACE(testing::Message() << w->objectName().toStdString() << " at scale " << scale);
@@ -184,57 +183,57 @@ TEST_F(WindowScale, PartsDrawnSharpAtTheirSize)
 TEST_F(WindowScale, ClickTargetsAndExpressionAtTheDefaultSize)
 {
     Deal();
-    Form->HintLabel()->setText(QStringLiteral("((3+5)*(6-3))"));
+    Board().HintLabel()->setText(QStringLiteral("((3+5)*(6-3))"));
     // The default window on a common screen.
     Resize(DefaultWindowRect(QRect(0, 0, 1920, 1080)).size());
     std::vector<QWidget*> targets;
-    for (int k = 0; k < 3; ++k) targets.push_back(Form->OperatorBox(k));
-    for (int p = 0; p < 10; ++p) targets.push_back(Form->ParenBox(p));
-    for (int c = 0; c < 4; ++c) targets.push_back(Form->CardBox(c));
-    for (QPushButton* b : Form->Table()->findChildren<QPushButton*>())
+    for (int k = 0; k < 3; ++k) targets.push_back(Board().OperatorBox(k));
+    for (int p = 0; p < 10; ++p) targets.push_back(Board().ParenBox(p));
+    for (int c = 0; c < 4; ++c) targets.push_back(Board().CardBox(c));
+    for (QPushButton* b : Board().Table()->findChildren<QPushButton*>())
         if (b->isVisible()) targets.push_back(b);
     for (QWidget* w : targets)
         EXPECT_GE(std::min(w->width(), w->height()), 32) << w->objectName().toStdString();
     const int menu = QFontInfo(Form->menuBar()->font()).pixelSize();
-    const int line = QFontInfo(Form->HintLabel()->font()).pixelSize();
+    const int line = QFontInfo(Board().HintLabel()->font()).pixelSize();
     EXPECT_GE(line, menu);
     Resize(QSize(3840, 2160));
-    EXPECT_GT(QFontInfo(Form->HintLabel()->font()).pixelSize(), line) << "larger with the table";
-    EXPECT_GT(Form->HintLabel()->height(), 2 * menu);
+    EXPECT_GT(QFontInfo(Board().HintLabel()->font()).pixelSize(), line) << "larger with the table";
+    EXPECT_GT(Board().HintLabel()->height(), 2 * menu);
 }
 
 TEST_F(WindowScale, FlightsAndOutcomeFollowTheScale)
 {
     Resize(QSize(1600, 1000));
     Deal();
-    const double s = Form->Layout().Scale();
+    const double s = Board().Layout().Scale();
     // Moving a card between slots flies it at its shown size.
     QSize flown;
     auto* timer = new QTimer(Form.get());
     QObject::connect(timer, &QTimer::timeout, timer, [&] {
-        if (Form->MoveBox()->isVisible()) flown = Form->MoveBox()->size();
+        if (Board().MoveBox()->isVisible()) flown = Board().MoveBox()->size();
     });
     timer->start(0);
-    Form->SetFlightStepDelay(5);
-    Click(Form->CardBox(0));
-    Click(Form->CardBox(3));
+    Board().SetFlightStepDelay(5);
+    Click(Board().CardBox(0));
+    Click(Board().CardBox(3));
     Settle();
     timer->stop();
-    EXPECT_EQ(flown, Form->CardBox(0)->size());
+    EXPECT_EQ(flown, Board().CardBox(0)->size());
     Click(Button("Btn_Calculate")); // OK on a blank board: lost
     Settle();
-    ASSERT_TRUE(Form->MoveBox()->isVisible());
-    EXPECT_NEAR(Form->MoveBox()->width(), Objects.Pictures.Width(picLose) * s, 1.0);
-    EXPECT_GT(Form->MoveBox()->y(), Form->CardBox(0)->geometry().bottom());
-    EXPECT_TRUE(Form->Table()->rect().contains(Form->MoveBox()->geometry()));
+    ASSERT_TRUE(Board().MoveBox()->isVisible());
+    EXPECT_NEAR(Board().MoveBox()->width(), Objects.Pictures.Width(picLose) * s, 1.0);
+    EXPECT_GT(Board().MoveBox()->y(), Board().CardBox(0)->geometry().bottom());
+    EXPECT_TRUE(Board().Table()->rect().contains(Board().MoveBox()->geometry()));
     Shot("scale-outcome");
     Click(Button("Btn_Deal"));
     ASSERT_TRUE(WaitHand());
     Trigger(Acts().ActionGamePause);
     Settle();
-    EXPECT_NEAR(Form->MoveBox()->width(), Objects.Pictures.Width(picPauseLower) * s, 1.0);
-    EXPECT_NEAR(Form->Shoe()->height(), Objects.Pictures.Height(picPauseUpper) * s, 1.0);
-    EXPECT_TRUE(Form->Table()->rect().contains(Form->MoveBox()->geometry()));
+    EXPECT_NEAR(Board().MoveBox()->width(), Objects.Pictures.Width(picPauseLower) * s, 1.0);
+    EXPECT_NEAR(Board().Shoe()->height(), Objects.Pictures.Height(picPauseUpper) * s, 1.0);
+    EXPECT_TRUE(Board().Table()->rect().contains(Board().MoveBox()->geometry()));
     Shot("scale-pause");
 }
 

@@ -76,13 +76,13 @@ protected:
     // and the next one flies in; Then runs once inside the second flight.
     void DealThen(std::function<void()> then)
     {
-        Form->SetFlightStepDelay(15);
+        Board().SetFlightStepDelay(15);
         // An open hand is given up first: Deal then deals.
         if (Model().HandOpen()) Acts().Action_GiveUp->trigger();
         QTimer::singleShot(0, Form.get(), [this] { Acts().Action_Deal->trigger(); });
         auto* poll = new QTimer(Form.get());
         QObject::connect(poll, &QTimer::timeout, Form.get(), [this, poll, then] {
-            if (!Model().Dealing() || Form->MoveBox()->isHidden()) return;
+            if (!Model().Dealing() || Board().MoveBox()->isHidden()) return;
             poll->stop();
             InFlight = true;
             then();

@@ -38,7 +38,7 @@ TEST_F(WindowStartUp, MissingPictureModuleStopsWithAClearMessage)
 TEST_F(WindowStartUp, UnreadableCommandLineFileLeavesAUsableWindow)
 {
     TFormMain second(Objects);
-    second.SetFlightStepDelay(0);
+    second.Board().SetFlightStepDelay(0);
     second.StartTable(TempFile("nowhere.vtx"));
     ASSERT_EQ(Seam.Requests().size(), 1u);
     EXPECT_TRUE(Seam.Requests()[0].Text.contains(QStringLiteral("not found")));
@@ -145,7 +145,7 @@ TEST_F(WindowStartUp, AnUnusableHiScoreFileLeavesAPlayableGameAndIsTold)
     EXPECT_TRUE(Objects.HiScoreProblem.contains(QStringLiteral("hi-scores cannot be kept")));
     Seam.AnswerMessage(QMessageBox::Ok);
     TFormMain second(Objects);
-    second.SetFlightStepDelay(0);
+    second.Board().SetFlightStepDelay(0);
     second.StartTable();
     second.Model().Post(gcFirstRunPrompt);
     ASSERT_TRUE(WaitFor([&] { return !Seam.Requests().empty(); }));
@@ -216,22 +216,22 @@ TEST_F(WindowLayout, BoardPlacesAndCentringOnResize)
     for (QSize size : {QSize(820, 620), QSize(1000, 700), QSize(640, 480)}) {
         Form->resize(size);
         Settle();
-        const QPoint o = Form->BoardOrigin();
-        const QWidget* table = Form->Table();
+        const QPoint o = Board().Layout().Origin();
+        const QWidget* table = Board().Table();
         // Counted at the table's scale (1 for a 640x480 window).
-        const TTableLayout& layout = Form->Layout();
+        const TTableLayout& layout = Board().Layout();
         EXPECT_EQ(o.x(), (table->width() - layout.Px(629)) / 2);
         EXPECT_EQ(o.y(), (table->height() - layout.Px(96)) / 2);
-        for (int s = 0; s < 4; ++s) EXPECT_EQ(Form->CardBox(s)->x() - o.x(), layout.Px(lefts[cards[s]]));
+        for (int s = 0; s < 4; ++s) EXPECT_EQ(Board().CardBox(s)->x() - o.x(), layout.Px(lefts[cards[s]]));
         for (int k = 0; k < 3; ++k) {
-            EXPECT_EQ(Form->OperatorBox(k)->x() - o.x(), layout.Px(lefts[ops[k]]));
-            EXPECT_EQ(Form->OperatorBox(k)->y() - o.y(), layout.Px(24));
+            EXPECT_EQ(Board().OperatorBox(k)->x() - o.x(), layout.Px(lefts[ops[k]]));
+            EXPECT_EQ(Board().OperatorBox(k)->y() - o.y(), layout.Px(24));
         }
         for (int p = 0; p < 5; ++p) {
-            EXPECT_EQ(Form->ParenBox(p)->x() - o.x(), layout.Px(lefts[opens[p]]));
-            EXPECT_EQ(Form->ParenBox(5 + p)->x() - o.x(), layout.Px(lefts[closes[p]]));
+            EXPECT_EQ(Board().ParenBox(p)->x() - o.x(), layout.Px(lefts[opens[p]]));
+            EXPECT_EQ(Board().ParenBox(5 + p)->x() - o.x(), layout.Px(lefts[closes[p]]));
         }
-        EXPECT_EQ(Form->ParenBox(9)->geometry().right() + 1 - o.x(), layout.Px(629));
+        EXPECT_EQ(Board().ParenBox(9)->geometry().right() + 1 - o.x(), layout.Px(629));
         if (size == QSize(640, 480)) EXPECT_EQ(layout.Scale(), 1.0);
     }
     EXPECT_EQ(Form->minimumSize(), QSize(640, 480));
@@ -245,10 +245,10 @@ TEST_F(WindowLayout, ResizeWhilePausedCentresThePausePicture)
     Trigger(Acts().ActionGamePause);
     Form->resize(1000, 760);
     Settle();
-    const QWidget* lower = Form->MoveBox();
-    const QWidget* table = Form->Table();
+    const QWidget* lower = Board().MoveBox();
+    const QWidget* table = Board().Table();
     EXPECT_EQ(lower->x(), (table->width() - lower->width()) / 2);
-    EXPECT_EQ(Form->Shoe()->y() + Form->Shoe()->height(), lower->y());
+    EXPECT_EQ(Board().Shoe()->y() + Board().Shoe()->height(), lower->y());
 }
 
 } // namespace

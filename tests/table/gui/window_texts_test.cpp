@@ -57,9 +57,9 @@ TEST_F(WindowTexts, ExpressionLineIsEvenlySpacedAndLegibleOnLightBackgrounds)
     ASSERT_TRUE(WaitHand());
     // "A + (B - C) * D": pair 3 encloses B and C.
     for (int k = 0; k < 3; ++k)
-        for (int i = 0; i < 1 + k; ++i) Click(Form->OperatorBox(k));
-    Click(Form->ParenBox(3));
-    QLabel* line = Form->HintLabel();
+        for (int i = 0; i < 1 + k; ++i) Click(Board().OperatorBox(k));
+    Click(Board().ParenBox(3));
+    QLabel* line = Board().HintLabel();
     ASSERT_TRUE(line->isVisible());
     const auto& board = Model().Board();
     const QString expected = QStringLiteral("%1 + (%2 \u2212 %3) \u00d7 %4 = ")
@@ -83,7 +83,7 @@ TEST_F(WindowTexts, ExpressionLineIsEvenlySpacedAndLegibleOnLightBackgrounds)
         const QString shown = line->text();
         line->setText(QString(shown.size(), QLatin1Char(' ')));
         const QRect area = line->geometry().adjusted(3, 3, -3, -3);
-        const QImage backdrop = Form->Table()->grab(area).toImage();
+        const QImage backdrop = Board().Table()->grab(area).toImage();
         line->setText(shown);
         double worst = 21;
         for (int y = 0; y < backdrop.height(); ++y)

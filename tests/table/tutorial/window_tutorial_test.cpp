@@ -58,12 +58,12 @@ protected:
     QWidget* ClosingBox(int pair) const
     {
         for (int i = 0; i < PairCount; ++i)
-            if (ClosingBoxPair[i] == pair) return Form->ParenBox(PairCount + i);
+            if (ClosingBoxPair[i] == pair) return Board().ParenBox(PairCount + i);
         return nullptr;
     }
     void ClickOperatorUntil(int k, char sign)
     {
-        for (int i = 0; i < 5 && Model().Board().Operators[k] != sign; ++i) Click(Form->OperatorBox(k));
+        for (int i = 0; i < 5 && Model().Board().Operators[k] != sign; ++i) Click(Board().OperatorBox(k));
     }
 
     // Does the task of the current step the way a player would.
@@ -74,12 +74,12 @@ protected:
             QTest::keyClick(Form.get(), Qt::Key_F4);
             break;
         case 6:
-            Click(Form->CardBox(2));
-            Click(Form->CardBox(3));
+            Click(Board().CardBox(2));
+            Click(Board().CardBox(3));
             break;
         case 7:
-            Click(Form->CardBox(0));
-            Click(Form->CardBox(2));
+            Click(Board().CardBox(0));
+            Click(Board().CardBox(2));
             break;
         case 11:
             ClickOperatorUntil(0, '*');
@@ -89,20 +89,20 @@ protected:
             ClickOperatorUntil(2, '-');
             break;
         case 20:
-            Click(Form->ParenBox(4));
+            Click(Board().ParenBox(4));
             break;
         case 21:
-            Click(Form->ParenBox(2));
+            Click(Board().ParenBox(2));
             break;
         case 23:
-            Click(Form->CardBox(2));
-            Click(Form->CardBox(3));
+            Click(Board().CardBox(2));
+            Click(Board().CardBox(3));
             ClickOperatorUntil(1, '*');
             ClickOperatorUntil(2, '*');
             ClickOperatorUntil(0, '+');
-            Click(Form->ParenBox(2)); // steps 21 and 20's pairs off
-            Click(Form->ParenBox(4));
-            Click(Form->ParenBox(1));
+            Click(Board().ParenBox(2)); // steps 21 and 20's pairs off
+            Click(Board().ParenBox(4));
+            Click(Board().ParenBox(1));
             break;
         case 24:
             QTest::keyClick(Form.get(), Qt::Key_F6);
@@ -144,35 +144,35 @@ protected:
             Key('3');
             return true;
         case 11:
-            FocusOn(Form->OperatorBox(0));
+            FocusOn(Board().OperatorBox(0));
             Key('x');
             return true;
         case 12:
-            FocusOn(Form->OperatorBox(1));
+            FocusOn(Board().OperatorBox(1));
             Key('-');
             EXPECT_EQ(Step(), 12) << "one sign of two";
-            FocusOn(Form->OperatorBox(2));
+            FocusOn(Board().OperatorBox(2));
             Key('-');
             return true;
         case 20:
-            FocusOn(Form->ParenBox(4));
+            FocusOn(Board().ParenBox(4));
             Key(0, Qt::Key_Space);
             return true;
         case 21:
-            FocusOn(Form->ParenBox(2));
+            FocusOn(Board().ParenBox(2));
             Key('(');
             return true;
         case 23:
             Key('3');
             Key('4');
-            FocusOn(Form->OperatorBox(1));
+            FocusOn(Board().OperatorBox(1));
             Key('*');
-            FocusOn(Form->OperatorBox(2));
+            FocusOn(Board().OperatorBox(2));
             Key('*');
-            FocusOn(Form->OperatorBox(0));
+            FocusOn(Board().OperatorBox(0));
             Key('+');
             for (int box : {2, 4, 1}) { // steps 21 and 20's pairs off, then the asked one
-                FocusOn(Form->ParenBox(box));
+                FocusOn(Board().ParenBox(box));
                 Key(0, Qt::Key_Return);
             }
             return true;
@@ -251,7 +251,7 @@ TEST_F(WindowTutorial, F2ShowsTheFirstStepAboveTheBoard)
     EXPECT_TRUE(Acts().ActionTutorNext->isEnabled());
     EXPECT_TRUE(Tutorial().StepBar()->isVisible());
     const QRect panel = Tutorial().Panel()->geometry();
-    EXPECT_LE(panel.bottom(), Form->BoardOrigin().y()) << "above the board";
+    EXPECT_LE(panel.bottom(), Board().Layout().Origin().y()) << "above the board";
     EXPECT_FALSE(Model().Running());
     Shot("tutorial-step-0");
 }
@@ -311,9 +311,9 @@ TEST_F(WindowTutorial, EveryStepReachedByAJumpHasItsHandAndBoardAndBackAlwaysGoe
     // The hand is dealt and the board shows what the steps passed over built.
     EXPECT_TRUE(Model().Running());
     EXPECT_EQ(Model().Board().CardCodes, TutorialCodes);
-    EXPECT_TRUE(Form->CardBox(0)->isVisible());
+    EXPECT_TRUE(Board().CardBox(0)->isVisible());
     EXPECT_EQ(Model().Board().ResultText, "24");
-    EXPECT_TRUE(Form->MoveBox()->isVisible()) << "OK's win picture";
+    EXPECT_TRUE(Board().MoveBox()->isVisible()) << "OK's win picture";
     Shot("tutorial-last-by-jump");
     // Back from the last step to the first, one step at a time.
     for (int step = LastTutorialStep; step > 0; --step) {
@@ -322,7 +322,7 @@ TEST_F(WindowTutorial, EveryStepReachedByAJumpHasItsHandAndBoardAndBackAlwaysGoe
         EXPECT_TRUE(Acts().ActionTutorPrev->isEnabled() || step == 1);
         if (step - 1 > DealStep) {
             EXPECT_EQ(Model().Board().CardCodes, TutorialCodes) << "step " << step - 1;
-            EXPECT_TRUE(Form->CardBox(0)->isVisible()) << "step " << step - 1;
+            EXPECT_TRUE(Board().CardBox(0)->isVisible()) << "step " << step - 1;
         }
         if (step - 1 == 23) {
             // The step that was stuck: its task is done, Next goes on.
@@ -330,7 +330,7 @@ TEST_F(WindowTutorial, EveryStepReachedByAJumpHasItsHandAndBoardAndBackAlwaysGoe
             EXPECT_EQ(Step(), 24);
             Prev();
             ASSERT_EQ(Step(), 23);
-            EXPECT_FALSE(Form->MoveBox()->isVisible()) << "back before OK: no win picture";
+            EXPECT_FALSE(Board().MoveBox()->isVisible()) << "back before OK: no win picture";
         }
     }
     // Forward again: step 6's task is undone by the later ones; Next says so.
@@ -340,10 +340,10 @@ TEST_F(WindowTutorial, EveryStepReachedByAJumpHasItsHandAndBoardAndBackAlwaysGoe
     EXPECT_EQ(Step(), 6);
     EXPECT_EQ(Tutorial().NoteLabel()->text(), QStringLiteral("Still to do: Swap the third and the fourth card."));
     // Last from a step with its task done skips the rest and sets them up too.
-    Click(Form->CardBox(0));
-    Click(Form->CardBox(2));
-    Click(Form->CardBox(0));
-    Click(Form->CardBox(3));
+    Click(Board().CardBox(0));
+    Click(Board().CardBox(2));
+    Click(Board().CardBox(0));
+    Click(Board().CardBox(3));
     ASSERT_TRUE(WaitFor([&] { return Step() == 7; }, 5000));
     Trigger(Acts().ActionTutorPrev);
     ASSERT_EQ(Step(), 6);
@@ -406,17 +406,17 @@ TEST_F(WindowTutorial, TheStepsGoByKeysAndTheButtonsNameTheirKeys)
 TEST_F(WindowTutorial, WrongSwapAtStepSixHoldsAndTheRightOneMovesOn)
 {
     ReachStep(6);
-    Click(Form->CardBox(0));
-    Click(Form->CardBox(2));
+    Click(Board().CardBox(0));
+    Click(Board().CardBox(2));
     Settle();
     EXPECT_EQ(Step(), 6);
     Next();
     EXPECT_EQ(Step(), 6) << "Next stays without effect";
     // Back as dealt, then the three and the six.
-    Click(Form->CardBox(0));
-    Click(Form->CardBox(2));
-    Click(Form->CardBox(2));
-    Click(Form->CardBox(3));
+    Click(Board().CardBox(0));
+    Click(Board().CardBox(2));
+    Click(Board().CardBox(2));
+    Click(Board().CardBox(3));
     EXPECT_TRUE(WaitFor([&] { return Step() == 7; }, 5000));
     Shot("tutorial-step-7");
 }
@@ -446,7 +446,7 @@ TEST_F(WindowTutorial, ClosingBoxAtStepTwentySetsThePairButOnlyNextMovesOn)
     Trigger(Acts().ActionTutorClose);
     ReachStep(20);
     ASSERT_FALSE(Model().Board().ParenOn[4]);
-    Click(Form->ParenBox(4));
+    Click(Board().ParenBox(4));
     EXPECT_TRUE(WaitFor([&] { return Step() == 21; }, 5000));
 }
 
@@ -480,7 +480,7 @@ TEST_F(WindowTutorial, DemonstrationGlidesTheRealPointerAndPutsItBack)
     probe.start(1);
     Next(); // step 10's demonstration
     probe.stop();
-    const QPoint box = Form->OperatorBox(0)->mapToGlobal(QPoint(20, 20));
+    const QPoint box = Board().OperatorBox(0)->mapToGlobal(QPoint(20, 20));
     EXPECT_EQ(seen, box) << "the pointer rested on operator box 1";
     EXPECT_EQ(QCursor::pos(), home);
 }
@@ -508,7 +508,7 @@ TEST_F(WindowTutorial, WherePointerCannotMoveADrawnOneGlidesAndClicks)
     probe.stop();
     QObject::disconnect(watch);
     ASSERT_NE(drawn, nullptr);
-    EXPECT_EQ(at, Form->mapFromGlobal(Form->OperatorBox(0)->mapToGlobal(QPoint(20, 20))));
+    EXPECT_EQ(at, Form->mapFromGlobal(Board().OperatorBox(0)->mapToGlobal(QPoint(20, 20))));
     EXPECT_TRUE(seen.startsWith(QStringLiteral("+-*/"))) << seen.toStdString();
     EXPECT_FALSE(drawn->isVisible()) << "hidden again when the demonstration ends";
     EXPECT_EQ(QCursor::pos(), home) << "the real pointer stays";
@@ -517,11 +517,11 @@ TEST_F(WindowTutorial, WherePointerCannotMoveADrawnOneGlidesAndClicks)
 TEST_F(WindowTutorial, OkAtStepTwentyFourShowsTheWinPictureAndGoingBackToTwentyThreeFreesTheAnswers)
 {
     ReachStep(24);
-    EXPECT_FALSE(Form->MoveBox()->isVisible());
+    EXPECT_FALSE(Board().MoveBox()->isVisible());
     Sounds.Calls.clear();
     QTest::keyClick(Form.get(), Qt::Key_F6);
     ASSERT_TRUE(WaitFor([&] { return Step() == 25; }, 5000));
-    EXPECT_TRUE(Form->MoveBox()->isVisible()) << "the win picture";
+    EXPECT_TRUE(Board().MoveBox()->isVisible()) << "the win picture";
     ASSERT_FALSE(Sounds.Calls.empty());
     EXPECT_EQ(Sounds.Calls.front().Event, seWin);
     EXPECT_FALSE(Acts().Action_Ok->isEnabled());
@@ -530,10 +530,10 @@ TEST_F(WindowTutorial, OkAtStepTwentyFourShowsTheWinPictureAndGoingBackToTwentyT
     Shot("tutorial-step-25");
     Prev();
     ASSERT_EQ(Step(), 24);
-    EXPECT_TRUE(Form->MoveBox()->isVisible());
+    EXPECT_TRUE(Board().MoveBox()->isVisible());
     Prev();
     ASSERT_EQ(Step(), 23);
-    EXPECT_FALSE(Form->MoveBox()->isVisible());
+    EXPECT_FALSE(Board().MoveBox()->isVisible());
     EXPECT_TRUE(Acts().Action_Ok->isEnabled());
     EXPECT_TRUE(Button("Btn_Calculate")->isEnabled());
 }
@@ -542,22 +542,22 @@ TEST_F(WindowTutorial, EveryTaskOnTheBoardCanBeDoneWithTheKeys)
 {
     ReachStep(6);
     // The answer keys, pressed on a focused box, stay swallowed.
-    FocusOn(Form->CardBox(1));
+    FocusOn(Board().CardBox(1));
     for (Qt::Key key : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8}) Key(0, key);
     EXPECT_EQ(Step(), 6);
     EXPECT_EQ(Model().HandsAnswered(), 0);
-    EXPECT_FALSE(Form->MoveBox()->isVisible());
+    EXPECT_FALSE(Board().MoveBox()->isVisible());
     for (int step = 6; step < OkStep; ++step) {
         ASSERT_EQ(Step(), step);
         if (!DoTaskByKeys()) Next();
         ASSERT_TRUE(WaitFor([&] { return Step() == step + 1; }, 10000)) << "held at step " << step;
     }
     // Return acts on the focused box, never as the OK the step waits for.
-    FocusOn(Form->CardBox(0));
+    FocusOn(Board().CardBox(0));
     Key(0, Qt::Key_Return);
     Key(0, Qt::Key_Return);
     EXPECT_EQ(Step(), OkStep);
-    EXPECT_FALSE(Form->MoveBox()->isVisible());
+    EXPECT_FALSE(Board().MoveBox()->isVisible());
     QTest::keyClick(Form.get(), Qt::Key_F6);
     EXPECT_TRUE(WaitFor([&] { return Step() == OkStep + 1; }, 5000));
 }
@@ -569,7 +569,7 @@ TEST_F(WindowTutorial, AnswersAndOtherActionsAreSwallowed)
     for (Qt::Key key : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8}) QTest::keyClick(Form.get(), key);
     Settle();
     EXPECT_EQ(Model().HandsAnswered(), 0);
-    EXPECT_FALSE(Form->MoveBox()->isVisible());
+    EXPECT_FALSE(Board().MoveBox()->isVisible());
     EXPECT_EQ(Model().Board().CardCodes, board.CardCodes);
     const auto asked = Seam.Requests().size();
     Trigger(Acts().ActionGamePause);
@@ -607,7 +607,7 @@ TEST_F(WindowTutorial, F2DuringAGameAsksAndNoLeavesTheGameAsItWas)
     EXPECT_TRUE(Model().Running());
     EXPECT_TRUE(Model().HandOpen());
     EXPECT_EQ(Model().Board().CardCodes, cards);
-    EXPECT_TRUE(Form->CardBox(0)->isVisible());
+    EXPECT_TRUE(Board().CardBox(0)->isVisible());
     EXPECT_EQ(Model().Scores().HiScoreRank(), 0);
     EXPECT_EQ(Model().Scores().GetHiScore(0, 0).InUse, 0) << "nothing entered the table";
     EXPECT_TRUE(Acts().ActionGameEnd->isEnabled());
@@ -643,7 +643,7 @@ TEST_F(WindowTutorial, CloseClearsTheTableAndKeepsThePreviousRecordForReview)
     Settle();
     EXPECT_FALSE(PanelShown());
     EXPECT_FALSE(Model().Running());
-    EXPECT_FALSE(Form->CardBox(0)->isVisible());
+    EXPECT_FALSE(Board().CardBox(0)->isVisible());
     EXPECT_EQ(Model().Board().CardCodes, (std::array<int, 4> {}));
     EXPECT_EQ(Model().Scores().Header().Puzzles, 1) << "the previous record is kept";
     ASSERT_TRUE(Acts().ActionToolsLearn->isEnabled());
@@ -692,7 +692,7 @@ TEST_F(WindowTutorial, PanelIsLaidOutAgainOnResizeAndStaysOnScreenAt640x480)
     ASSERT_TRUE(WaitFor([&] { return Tutorial().Panel()->geometry() != wide; }, 5000));
     Settle();
     const QRect panel = Tutorial().Panel()->geometry();
-    const QRect table = Form->Table()->rect();
+    const QRect table = Board().Table()->rect();
     EXPECT_TRUE(table.contains(panel)) << panel.x() << "," << panel.y() << " " << panel.width() << "x"
                                        << panel.height() << " in " << table.width() << "x" << table.height();
     EXPECT_EQ(panel.center().x(), table.center().x());
@@ -766,7 +766,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, WindowStartup,
 TEST_F(WindowTutorial, BlinkingCoversTheBoxesInvertedThenPlain)
 {
     ReachStep(13);
-    QWidget* box = Form->ParenBox(0);
+    QWidget* box = Board().ParenBox(0);
     const QImage plain = box->grab().toImage();
     int inverted = 0, passes = 0;
     QTimer probe;

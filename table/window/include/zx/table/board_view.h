@@ -3,7 +3,8 @@
 // expression and result lines, the answer buttons), the dealt cards' faces,
 // the flights, the outcome and pause pictures and the board's placement at
 // the table's size. It is the view the table model draws through; what the
-// model asks of the window itself it passes on.
+// model asks of the window itself it passes on. Tests and the window's
+// features reach the board through it (TFormMain::Board).
 #pragma once
 
 #include "zx/table/pause_animation.h"
@@ -46,9 +47,11 @@ public:
     // window's actions exist.
     void CreateControls();
 
+    TTableModel& Model() const;
     QWidget* Table() const;
     QWidget* CardBox(int slot) const;
     QWidget* OperatorBox(int index) const;
+    // Opening boxes 0..4 then closing boxes 5..9, each group left to right.
     QWidget* ParenBox(int index) const;
     QWidget* Shoe() const;
     QWidget* MoveBox() const;
@@ -56,9 +59,13 @@ public:
     QLabel* ResultLabel() const { return FResultLabel; }
     QLabel* SiteLabel() const { return FSiteLabel; }
     const std::array<QPushButton*, 4>& AnswerButtons() const { return FAnswerButtons; }
-    TAnnouncer* Announcer() const { return FAnnouncer; }
+    // What a screen reader was last told without asking (an outcome, the time).
+    QWidget* Announcer() const;
+    // The board's keyboard: focus, tab order and the boxes' names.
     TBoardKeys* BoardKeys() const { return FKeys; }
+    // The table's geometry at its present size and scale.
     const TTableLayout& Layout() const { return FLayout; }
+    // The wait between two steps of a card flight (10 ms; tests speed it up).
     void SetFlightStepDelay(int milliseconds) { FFlightDelay = milliseconds; }
 
     void PaintBox(TBoxWidget& box, QPainter& painter);
@@ -92,7 +99,6 @@ public:
     void CloseSplash() override;
 
 private:
-    TTableModel& Model() const;
     void PlaceBoard();
     void UpdateShoeGeometry();
     // The dealt cards' faces again, at the table's present size.
