@@ -120,7 +120,7 @@ int main(int argc, char** argv)
     // save request writes what the run keeps at once.
     const auto persist = [&form, &sounds, &objects] {
         form->History().SaveHistory();
-        zx::table::KeepWindowPlacement(*form);
+        zx::table::KeepWindowPlacement(*form, objects.Settings);
         sounds->SaveSounds();
         objects.SaveSettings();
     };
@@ -141,7 +141,7 @@ int main(int argc, char** argv)
             QMetaObject::invokeMethod(
                 deals, [deals, &commandLine] { deals->PlayNumbered(commandLine.Deal, commandLine.Packs); },
                 Qt::QueuedConnection);
-        if (zx::table::RestoreWindowPlacement(*form))
+        if (zx::table::RestoreWindowPlacement(*form, objects.Settings.Get()))
             form->showMaximized();
         else
             form->show();

@@ -196,6 +196,23 @@ TEST_F(SettingsStore, ValidationsAtLoad)
             [](TSettings& s) { s.gExpressionHint = false; }},
         {"fractional totals stay", [](auto& s) { s.setBinary(Key, "Total puzzles", DoubleBytes(12.5)); },
             [](TSettings& s) { s.gTotalPuzzles = 12.5; }},
+        {"a window left of the primary screen stays",
+            [](auto& s) {
+                s.setDword(Key, "Window Left", 0xFFFFFF38);
+                s.setDword(Key, "Window Top", 0xFFFFFFF6);
+            },
+            [](TSettings& s) {
+                s.gWindowLeft = -200;
+                s.gWindowTop = -10;
+            }},
+        {"a position beyond any screen is none", [](auto& s) { s.setDword(Key, "Window Left", 0x7FFFFFFF); },
+            [](TSettings&) {}},
+        {"a window 0 or 40000 wide is none",
+            [](auto& s) {
+                s.setDword(Key, "Window Width", 0);
+                s.setDword(Key, "Window Height", 40000);
+            },
+            [](TSettings&) {}},
         {"texts are UTF-8",
             [](auto& s) {
                 s.setString(Key, "Font Name", "DejaVu Sans \xC3\x9C");
@@ -327,6 +344,11 @@ TEST_F(SettingsStore, EverySettingIsSavedAndReadBackAlone)
             2},
         {"Deal Grade Last", [](TSettings& s) { s.gDealGradeLast = 3; }},
         {"Player Name", [](TSettings& s) { s.gPlayerName = "Ann"; }},
+        {"Window Left", [](TSettings& s) { s.gWindowLeft = -120; }},
+        {"Window Top", [](TSettings& s) { s.gWindowTop = 40; }},
+        {"Window Width", [](TSettings& s) { s.gWindowWidth = 900; }},
+        {"Window Height", [](TSettings& s) { s.gWindowHeight = 650; }},
+        {"Window Maximized", [](TSettings& s) { s.gWindowMaximized = true; }},
     };
     int run = 0;
     for (const auto& [name, change, written] : changes) {

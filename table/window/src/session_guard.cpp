@@ -124,7 +124,9 @@ QString SaveRunSettings(TFormMain& form, TGameObjects& objects, const std::funct
     TKeptAtExit kept;
     kept.History = note(form.SaveRecentGames());
     kept.Sounds = note(!saveSounds || saveSounds());
-    kept.Settings = note(KeepWindowPlacement(form) && objects.SaveSettings());
+    // The window's place goes with the settings: one write of the file.
+    KeepWindowPlacement(form, objects.Settings);
+    kept.Settings = note(objects.SaveSettings());
     return NotKeptMessage(kept, reason);
 }
 

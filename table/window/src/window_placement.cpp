@@ -1,6 +1,6 @@
 #include "zx/table/window_placement.h"
 
-#include <zx/registry.h>
+#include <zx/settings/current_settings.h>
 #include <zx/settings/settings.h>
 
 #include <QGuiApplication>
@@ -8,56 +8,45 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace zx::table {
 
 namespace {
 
-constexpr const char* LeftName = "Window Left";
-constexpr const char* TopName = "Window Top";
-constexpr const char* WidthName = "Window Width";
-constexpr const char* HeightName = "Window Height";
-constexpr const char* MaximizedName = "Window Maximized";
 // A kept window must show at least this much of itself on one screen.
 constexpr int MinVisible = 100;
-// Larger than any screen is a damaged value, not a window.
-constexpr int MaxSide = 32768;
 
-std::shared_ptr<reg::RegistryStore> StoreOrUser(const std::shared_ptr<reg::RegistryStore>& store)
+bool IsPosition(std::int32_t value)
 {
-    return store ? store : reg::RegistryStore::user();
+    return std::abs(static_cast<std::int64_t>(value)) <= MaxWindowSide;
+}
+
+bool IsSide(std::int32_t value)
+{
+    return value > 0 && value <= MaxWindowSide;
 }
 
 } // namespace
 
-std::optional<TWindowPlacement> LoadWindowPlacement(reg::RegistryStore& store)
+std::optional<TWindowPlacement> KeptWindowPlacement(const TSettings& s)
 {
-    const std::string key(SettingsKey);
-    const auto left = store.getDword(key, LeftName), top = store.getDword(key, TopName);
-    const auto width = store.getDword(key, WidthName), height = store.getDword(key, HeightName);
-    if (!left || !top || !width || !height) return std::nullopt;
-    // Positions left of or above the primary screen are negative.
-    const int x = static_cast<std::int32_t>(*left), y = static_cast<std::int32_t>(*top);
-    if (*width == 0 || *height == 0 || *width > MaxSide || *height > MaxSide) return std::nullopt;
-    if (std::abs(x) > MaxSide || std::abs(y) > MaxSide) return std::nullopt;
-    TWindowPlacement placement;
-    placement.Normal = QRect(x, y, static_cast<int>(*width), static_cast<int>(*height));
-    placement.Maximized = store.getDword(key, MaximizedName).value_or(0) != 0;
-    return placement;
+    // One value missing or damaged, and the rest tells no place.
+    if (!IsPosition(s.gWindowLeft) || !IsPosition(s.gWindowTop) || !IsSide(s.gWindowWidth)
+        || !IsSide(s.gWindowHeight))
+        return std::nullopt;
+    return TWindowPlacement {
+        QRect(s.gWindowLeft, s.gWindowTop, s.gWindowWidth, s.gWindowHeight), s.gWindowMaximized};
 }
 
-bool SaveWindowPlacement(const TWindowPlacement& placement, const std::shared_ptr<reg::RegistryStore>& store)
+void SetKeptWindowPlacement(TSettings& s, const TWindowPlacement& placement)
 {
-    reg::RegistryBatch batch(store);
-    reg::RegistryStore& s = *batch.store();
-    const std::string key(SettingsKey);
     const QRect& r = placement.Normal;
-    s.setDword(key, LeftName, static_cast<std::uint32_t>(r.x()));
-    s.setDword(key, TopName, static_cast<std::uint32_t>(r.y()));
-    s.setDword(key, WidthName, static_cast<std::uint32_t>(std::max(0, r.width())));
-    s.setDword(key, HeightName, static_cast<std::uint32_t>(std::max(0, r.height())));
-    s.setDword(key, MaximizedName, placement.Maximized ? 1 : 0);
-    return batch.commit();
+    s.gWindowLeft = r.x();
+    s.gWindowTop = r.y();
+    s.gWindowWidth = std::max(0, r.width());
+    s.gWindowHeight = std::max(0, r.height());
+    s.gWindowMaximized = placement.Maximized;
 }
 
 QRect DefaultWindowRect(const QRect& available)
@@ -79,9 +68,9 @@ QRect ChooseWindowRect(const std::optional<QRect>& kept, const QList<QRect>& scr
     return DefaultWindowRect(primary);
 }
 
-bool RestoreWindowPlacement(QWidget& window, const std::shared_ptr<reg::RegistryStore>& store)
+bool RestoreWindowPlacement(QWidget& window, const TSettings& settings)
 {
-    const std::optional<TWindowPlacement> kept = LoadWindowPlacement(*StoreOrUser(store));
+    const std::optional<TWindowPlacement> kept = KeptWindowPlacement(settings);
     QList<QRect> screens;
     for (const QScreen* screen : QGuiApplication::screens()) screens.push_back(screen->availableGeometry());
     const QScreen* primary = QGuiApplication::primaryScreen();
@@ -94,11 +83,11 @@ bool RestoreWindowPlacement(QWidget& window, const std::shared_ptr<reg::Registry
     return kept && kept->Maximized && r == kept->Normal;
 }
 
-bool KeepWindowPlacement(const QWidget& window, const std::shared_ptr<reg::RegistryStore>& store)
+void KeepWindowPlacement(const QWidget& window, TCurrentSettings& settings)
 {
     // The size it goes back to from maximised, where it was before.
     const QRect normal = window.isMaximized() || window.isFullScreen() ? window.normalGeometry() : window.geometry();
-    return SaveWindowPlacement({normal, window.isMaximized()}, StoreOrUser(store));
+    settings.Change([&](TSettings& s) { SetKeptWindowPlacement(s, {normal, window.isMaximized()}); });
 }
 
 } // namespace zx::table

@@ -3,12 +3,16 @@
 #include "window_fixture.h"
 
 #include <zx/registry.h>
+#include <zx/table/session_guard.h>
 #include <zx/table/table_layout.h>
 #include <zx/table/window_placement.h>
 
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace zx::table::test {
 namespace {
@@ -263,40 +267,123 @@ TEST(WindowPlacementChoice, KeptPlaceOnAScreenElseTheDefault)
     for (const TCase& c : cases) EXPECT_EQ(ChooseWindowRect(c.kept, {primary, second}, primary), c.expected) << c.what;
 }
 
+// The five values as a run writes them: DWORDs, a negative position as its
+// two's complement (older runs wrote them so, apart from the settings).
+void WriteKeptPlace(reg::RegistryStore& store, const TWindowPlacement& place)
+{
+    const std::string key(SettingsKey);
+    const QRect& r = place.Normal;
+    store.setDword(key, "Window Left", static_cast<std::uint32_t>(r.x()));
+    store.setDword(key, "Window Top", static_cast<std::uint32_t>(r.y()));
+    store.setDword(key, "Window Width", static_cast<std::uint32_t>(r.width()));
+    store.setDword(key, "Window Height", static_cast<std::uint32_t>(r.height()));
+    store.setDword(key, "Window Maximized", place.Maximized ? 1 : 0);
+}
+
 TEST_F(WindowScale, ReopensAsItWasLeft)
 {
     auto store = reg::RegistryStore::user();
+    // What the next run reads as it starts.
+    const auto nextRun = [&store] { return TSettingsStore(store).Load(); };
     Form->setGeometry(QRect(40, 30, 1100, 700));
     Settle();
-    ASSERT_TRUE(KeepWindowPlacement(*Form, store));
+    KeepWindowPlacement(*Form, Objects.Settings);
+    ASSERT_TRUE(Objects.SaveSettings());
     {
         QWidget next;
         next.setMinimumSize(640, 480);
-        EXPECT_FALSE(RestoreWindowPlacement(next, store)) << "not maximised";
+        EXPECT_FALSE(RestoreWindowPlacement(next, nextRun())) << "not maximised";
         EXPECT_EQ(next.geometry(), QRect(40, 30, 1100, 700));
     }
     Form->showMaximized();
     Settle();
     ASSERT_TRUE(Form->isMaximized());
-    ASSERT_TRUE(KeepWindowPlacement(*Form, store));
+    KeepWindowPlacement(*Form, Objects.Settings);
+    ASSERT_TRUE(Objects.SaveSettings());
     {
         QWidget next;
-        EXPECT_TRUE(RestoreWindowPlacement(next, store)) << "maximised";
+        EXPECT_TRUE(RestoreWindowPlacement(next, nextRun())) << "maximised";
         EXPECT_EQ(next.size(), QSize(1100, 700)) << "and the size it goes back to";
+    }
+    // A file an older run left, partly left of the screen.
+    WriteKeptPlace(*store, {QRect(-200, 50, 700, 450), false});
+    {
+        QWidget next;
+        EXPECT_FALSE(RestoreWindowPlacement(next, nextRun()));
+        EXPECT_EQ(next.geometry(), QRect(-200, 50, 700, 450));
     }
     // Kept on a screen that is gone, or damaged: the default.
     const QRect byDefault = DefaultWindowRect(QGuiApplication::primaryScreen()->availableGeometry());
-    for (const TWindowPlacement& lost : {TWindowPlacement {QRect(-9000, 5000, 800, 600), false},
-             TWindowPlacement {QRect(0, 0, 0, 600), true}}) {
-        ASSERT_TRUE(SaveWindowPlacement(lost, store));
+    for (const TWindowPlacement& lost :
+        {TWindowPlacement {QRect(-9000, 5000, 800, 600), false}, TWindowPlacement {QRect(0, 0, 0, 600), true},
+            TWindowPlacement {QRect(-40000, 0, 800, 600), false}}) {
+        WriteKeptPlace(*store, lost);
         QWidget next;
-        EXPECT_FALSE(RestoreWindowPlacement(next, store));
+        EXPECT_FALSE(RestoreWindowPlacement(next, nextRun()));
         EXPECT_EQ(next.geometry(), byDefault);
     }
+    WriteKeptPlace(*store, {QRect(40, 30, 1100, 700), false});
     store->setString(std::string(SettingsKey), "Window Width", "wide");
     QWidget next;
-    EXPECT_FALSE(RestoreWindowPlacement(next, store));
+    EXPECT_FALSE(RestoreWindowPlacement(next, nextRun()));
     EXPECT_EQ(next.geometry(), byDefault);
+}
+
+// The replacements of a file while the counter lives: an atomic write
+// renames a new file over it. The moves away are watched too: the kernel
+// merges an event into an identical one just before it.
+class TReplacements {
+public:
+    explicit TReplacements(const std::filesystem::path& file)
+        : FName(file.filename().string())
+        , FFd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (FFd >= 0)
+            FWatch = inotify_add_watch(FFd, file.parent_path().c_str(), IN_MOVED_FROM | IN_MOVED_TO);
+    }
+    ~TReplacements()
+    {
+        if (FFd >= 0) ::close(FFd);
+    }
+    bool Watching() const { return FWatch >= 0; }
+    int Count()
+    {
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = ::read(FFd, buffer, sizeof buffer)) > 0;)
+            for (char* at = buffer; at < buffer + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if ((event->mask & IN_MOVED_TO) && event->len && FName == event->name) ++FCount;
+                at += sizeof(inotify_event) + event->len;
+            }
+        return FCount;
+    }
+
+private:
+    std::string FName;
+    int FFd;
+    int FWatch = -1;
+    int FCount = 0;
+};
+
+TEST_F(WindowScale, CloseWritesThePlaceAndTheSettingsInOneWrite)
+{
+    Settle();
+    ASSERT_TRUE(Objects.SaveSettings()); // the file as a run found it
+    Form->SetClosingSave([this] { return SaveRunSettings(*Form, Objects, [] { return true; }); });
+    Objects.Settings.Change([](TSettings& s) { s.gAutoDeal = !s.gAutoDeal; });
+    const bool autoDeal = Objects.Settings.Get().gAutoDeal;
+    Form->setGeometry(QRect(60, 40, 900, 650));
+    Settle();
+    const std::filesystem::path file = reg::RegistryStore::user()->path();
+    TReplacements replacements(file);
+    ASSERT_TRUE(replacements.Watching());
+    Form->close();
+    ASSERT_TRUE(Form->IsFinished());
+    EXPECT_TRUE(Seam.Requests().empty()) << "everything kept";
+    EXPECT_EQ(replacements.Count(), 1) << "one write of the file";
+    const TSettings written = TSettingsStore(std::make_shared<reg::RegistryStore>(file)).Load();
+    EXPECT_EQ(written.gAutoDeal, autoDeal);
+    EXPECT_EQ(KeptWindowPlacement(written), (TWindowPlacement {QRect(60, 40, 900, 650), false}));
 }
 
 } // namespace

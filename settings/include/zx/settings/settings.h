@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +52,11 @@ inline constexpr std::int32_t DefaultCardsId = 101;
 inline constexpr std::int32_t DefaultDecksId = 114;
 inline constexpr TColorRef DefaultBackgroundColor = 0xFF0000; // blue
 inline constexpr std::int32_t DefaultDeckCount = 1;
+// The main window's kept place: a side or a distance from the screens'
+// origin beyond this is a damaged value, not a window; a position never
+// kept (or damaged) reads as NoWindowPosition, a size as 0.
+inline constexpr std::int32_t MaxWindowSide = 32768;
+inline constexpr std::int32_t NoWindowPosition = std::numeric_limits<std::int32_t>::min();
 
 // Every setting, initialised to a fresh installation's values after
 // validation (blue plain background). Members keep the settings' own names.
@@ -83,6 +89,15 @@ struct TSettings {
     std::int32_t gDealGradeFirst = 0;
     std::int32_t gDealGradeLast = 5;
     std::string gPlayerName; // "Player Name": the name the player last gave; empty = anonymous
+    // "Window Left", "Window Top", "Window Width", "Window Height": the main
+    // window's area when not maximised, in screen pixels; "Window
+    // Maximized". The window writes them into the current settings as it
+    // closes, and they are saved with the rest.
+    std::int32_t gWindowLeft = NoWindowPosition;
+    std::int32_t gWindowTop = NoWindowPosition;
+    std::int32_t gWindowWidth = 0;
+    std::int32_t gWindowHeight = 0;
+    bool gWindowMaximized = false;
 
     bool operator==(const TSettings&) const = default;
 };

@@ -117,6 +117,14 @@ template <class Visit, class... S> void ForEachSetting(Visit&& visit, S&... sett
     visit(TDword<std::int32_t> {"Deal Grade First", 0, Within<0, 5>}, settings.gDealGradeFirst...);
     visit(TDword<std::int32_t> {"Deal Grade Last", 5, Within<0, 5>}, settings.gDealGradeLast...);
     visit(TText {"Player Name", ""}, settings.gPlayerName...);
+    // Positions left of or above the primary screen are negative DWORDs.
+    constexpr auto position = Within<-MaxWindowSide, MaxWindowSide>;
+    constexpr auto side = Within<1, MaxWindowSide>;
+    visit(TDword<std::int32_t> {"Window Left", NoWindowPosition, position}, settings.gWindowLeft...);
+    visit(TDword<std::int32_t> {"Window Top", NoWindowPosition, position}, settings.gWindowTop...);
+    visit(TDword<std::int32_t> {"Window Width", 0, side}, settings.gWindowWidth...);
+    visit(TDword<std::int32_t> {"Window Height", 0, side}, settings.gWindowHeight...);
+    visit(TFlag {"Window Maximized", false}, settings.gWindowMaximized...);
 }
 
 } // namespace zx::settings_table
