@@ -91,12 +91,12 @@ public:
     {
         if (now != was) FKey.writeDword(row.Name, static_cast<std::uint32_t>(now));
     }
+    // A flag with a value of its own is written while the file holds
+    // another (the baseline keeps what the file holds).
     void operator()(const table::TFlag& row, const bool& now, const bool& was) const
     {
-        if (row.Saved)
-            FKey.writeDword(row.Name, *row.Saved ? 1 : 0);
-        else if (now != was)
-            FKey.writeDword(row.Name, now ? 1 : 0);
+        const bool value = row.Saved.value_or(now);
+        if (value != was) FKey.writeDword(row.Name, value ? 1 : 0);
     }
     // The file's total (another instance may have added to it) plus this
     // run's increment; Now takes the sum.
@@ -196,6 +196,14 @@ bool TSettingsStore::Save(TSettings& settings)
     settings.gTotalPuzzles = now.gTotalPuzzles;
     settings.gTotalWins = now.gTotalWins;
     FBaseline = now;
+    // What the file now holds of the flags with a value of their own: a
+    // save with nothing else changed then writes nothing at all.
+    table::ForEachSetting(
+        [](const auto& row, auto& value) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(row)>, table::TFlag>)
+                if (row.Saved) value = *row.Saved;
+        },
+        FBaseline);
     return true;
 }
 

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 using namespace zx;
 
 namespace {
@@ -366,6 +368,33 @@ TEST_F(SettingsStore, EverySettingIsSavedAndReadBackAlone)
         // Only the change and the tutorial's offer are written.
         EXPECT_EQ(next->valueNames(Key).size(), written + 1) << name;
     }
+}
+
+TEST_F(SettingsStore, ASaveWithNothingChangedLeavesTheFileAlone)
+{
+    // Every save at the program's end (the window's close, the session's
+    // save, the shutdown) would else replace the file for "Tutorial" alone.
+    TSettingsStore file(Store);
+    TSettings s = file.Load();
+    s.gAutoDeal = true;
+    ASSERT_TRUE(file.Save(s));
+    const auto path = Store->path();
+    const auto inode = [&path] {
+        struct stat st { };
+        return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    const auto written = inode();
+    ASSERT_NE(written, 0u);
+    ASSERT_TRUE(file.Save(s));
+    EXPECT_EQ(inode(), written) << "not replaced";
+    // A store that finds the tutorial offered (another run's first start
+    // wrote nothing yet) still writes its 0.
+    Store->setDword(Key, "Tutorial", 1);
+    ASSERT_TRUE(Store->flush());
+    TSettingsStore again(Store);
+    TSettings t = again.Load();
+    ASSERT_TRUE(again.Save(t));
+    EXPECT_EQ(Reopen()->getDword(Key, "Tutorial"), 0u);
 }
 
 TEST_F(SettingsStore, UserStoreFollowsXdgConfigHome)
