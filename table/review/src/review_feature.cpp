@@ -42,7 +42,7 @@ constexpr int SlotAOffset = 40;
 class TPlayedHandDelegate : public QStyledItemDelegate {
 public:
     // Scale: the table's, which the rows follow.
-    TPlayedHandDelegate(const std::array<QPixmap, 2>& marks, std::function<double()> scale, QObject* parent)
+    TPlayedHandDelegate(const std::array<ui::TPicture, 2>& marks, std::function<double()> scale, QObject* parent)
         : QStyledItemDelegate(parent)
         , FMarks(marks)
         , FScale(std::move(scale))
@@ -70,8 +70,11 @@ public:
         const QColor textColor = selected ? pal.highlightedText().color() : pal.text().color();
         const int mark = index.data(TPlayedHandsModel::MarkRole).toInt();
         if (mark != TPlayedHandsModel::NoMark) {
-            const QPixmap& pic = FMarks[mark == TPlayedHandsModel::WonMark ? 1 : 0];
-            painter->drawPixmap(option.rect.left() + 1, option.rect.top() + 1, pic);
+            const int i = mark == TPlayedHandsModel::WonMark ? 1 : 0;
+            // The 2x picture where there is one, made when first shown: the
+            // rows grow with the table.
+            if (FPixmaps[i].isNull() && !FMarks[i].IsEmpty()) FPixmaps[i] = FMarks[i].ToPixmap(2.0);
+            painter->drawPixmap(option.rect.left() + 1, option.rect.top() + 1, FPixmaps[i]);
         }
         constexpr int dot = Dot, gap = DotGap, dots = Dots;
         QRect text = option.rect.adjusted(TextLeft, 1, -(DotsWidth + 4), 0);
@@ -92,7 +95,8 @@ public:
     }
 
 private:
-    std::array<QPixmap, 2> FMarks;
+    std::array<ui::TPicture, 2> FMarks;
+    mutable std::array<QPixmap, 2> FPixmaps;
     std::function<double()> FScale;
 };
 
@@ -168,11 +172,8 @@ void TReviewFeature::LoadPictures()
     const ui::TResourceModule* module = FHost->Module();
     if (!module) return;
     for (int i = 0; i < 2; ++i) {
-        ui::TPicture mark;
         try {
-            ui::LoadPicture(*module, mark, i == 0 ? 161 : 160, 3);
-            // The 2x picture where there is one: the rows grow with the table.
-            FMarks[i] = mark.ToPixmap(2.0);
+            ui::LoadPicture(*module, FMarks[i], i == 0 ? 161 : 160, 3);
         } catch (const ui::EResourceError&) {
             // A row without its mark still shows its cards.
         }
@@ -180,7 +181,7 @@ void TReviewFeature::LoadPictures()
     static constexpr TIconStrip Strips[]
         = {{116, QIcon::Normal}, {117, QIcon::Active}, {118, QIcon::Disabled}};
     std::array<QIcon, 4> icons;
-    for (const TIconStrip& strip : Strips) AddStripIcons(*module, strip, 20, icons);
+    MakeStripIcons(*module, Strips, 20, icons);
     for (int i = 0; i < 4; ++i) FLearn[i]->setIcon(icons[i]);
 }
 

@@ -69,7 +69,7 @@ QImage ComposeSplash(const TResourceModule* module, const TSplashTexts& texts, c
     } else {
         // On a HiDPI screen the picture drawn at twice the size (ratio 2).
         picture
-            = (product.HiRes.isNull() ? product.Image : product.HiRes).convertToFormat(QImage::Format_RGB32);
+            = (product.HiRes().isNull() ? product.Image : product.HiRes()).convertToFormat(QImage::Format_RGB32);
     }
     QPainter painter(&picture);
     if (module) {
