@@ -9,11 +9,11 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
-#include <QFontMetrics>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolBar>
@@ -42,7 +42,8 @@ constexpr int SlotAOffset = 40;
 class TPlayedHandDelegate : public QStyledItemDelegate {
 public:
     // Scale: the table's, which the rows follow.
-    TPlayedHandDelegate(const std::array<ui::TPicture, 2>& marks, std::function<double()> scale, QObject* parent)
+    TPlayedHandDelegate(
+        const std::array<ui::TPicture, 2>& marks, std::function<double()> scale, QObject* parent)
         : QStyledItemDelegate(parent)
         , FMarks(marks)
         , FScale(std::move(scale))
@@ -130,8 +131,8 @@ void TReviewFeature::Install(TFeatureContext& context)
     FList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FList->setSelectionMode(QAbstractItemView::SingleSelection);
     FList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FList->setItemDelegate(
-        new TPlayedHandDelegate(FMarks, [host = FHost] { return host->Layout().Scale(); }, FList));
+    FList->setItemDelegate(new TPlayedHandDelegate(
+        FMarks, [host = FHost] { return host->Layout().Scale(); }, FList));
     FList->setModel(FRows);
     FList->hide();
     // A click or a key that moves the current row shows that hand.
@@ -161,8 +162,9 @@ void TReviewFeature::Install(TFeatureContext& context)
         // The list takes the keyboard: the arrows walk the played hands.
         if (on && FList->isVisible()) FList->setFocus(Qt::OtherFocusReason);
     });
-    for (QObject* watched : {static_cast<QObject*>(FHost->Place(TTablePlace::Card, 0)), static_cast<QObject*>(table),
-             static_cast<QObject*>(FResult), static_cast<QObject*>(FHost->Place(TTablePlace::HintLine))})
+    for (QObject* watched :
+        {static_cast<QObject*>(FHost->Place(TTablePlace::Card, 0)), static_cast<QObject*>(table),
+            static_cast<QObject*>(FResult), static_cast<QObject*>(FHost->Place(TTablePlace::HintLine))})
         if (watched) watched->installEventFilter(this);
     ApplyState();
 }
@@ -178,6 +180,12 @@ void TReviewFeature::LoadPictures()
             // A row without its mark still shows its cards.
         }
     }
+}
+
+void TReviewFeature::LoadBarPictures()
+{
+    const ui::TResourceModule* module = FHost->Module();
+    if (!module) return;
     static constexpr TIconStrip Strips[]
         = {{116, QIcon::Normal}, {117, QIcon::Active}, {118, QIcon::Disabled}};
     std::array<QIcon, 4> icons;
@@ -230,6 +238,12 @@ void TReviewFeature::ApplyState()
         }
         FList->viewport()->update();
     }
+    // The bar's pictures are shown nowhere else: they wait for its first
+    // showing instead of costing every start.
+    if ((review || stepping) && !FBarPictures) {
+        FBarPictures = true;
+        LoadBarPictures();
+    }
     FBar->setVisible(review || stepping);
     if (FResult) {
         FResult->setText(FController->ResultText());
@@ -266,12 +280,13 @@ void TReviewFeature::Place()
     const int fit = std::max(1, (room - frame) / rowHeight);
     const int rows = std::clamp(FRows->rowCount(), 1, fit);
     const bool scrolls = FRows->rowCount() > fit;
-    const int rowWidth = layout.Px(
-        TextLeft + QFontMetrics(FList->font()).horizontalAdvance(QLatin1String(WidestHand)) + 4 + DotsWidth + 4);
-    const int width
-        = rowWidth + frame + (scrolls ? FList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, FList) : 0);
+    const int rowWidth = layout.Px(TextLeft
+        + QFontMetrics(FList->font()).horizontalAdvance(QLatin1String(WidestHand)) + 4 + DotsWidth + 4);
+    const int width = rowWidth + frame
+        + (scrolls ? FList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, FList) : 0);
     const int height = rows * rowHeight + frame;
-    FList->setGeometry(std::max(2, slotB.left() - width), slotA.top() - height - layout.Px(10), width, height);
+    FList->setGeometry(
+        std::max(2, slotB.left() - width), slotA.top() - height - layout.Px(10), width, height);
     const int left = slotA.left() - layout.Px(SlotAOffset) + layout.Px(10);
     const int resultBottom = FResult ? FResult->geometry().bottom() + 1 : slotA.bottom() + layout.Px(40);
     ScalePanelBar(*FBar, layout.Scale());
@@ -283,7 +298,8 @@ void TReviewFeature::Place()
     QWidget* hint = FHost->Place(TTablePlace::HintLine);
     if (FController->ReviewMode() && outcome->isVisible()) {
         const int textRight = std::max(FResult ? FResult->geometry().right() : 0, FBar->geometry().right());
-        const int x = std::max(((FHost->Place(TTablePlace::Table)->width() - outcome->width()) >> 1) + 20, textRight + 10);
+        const int x = std::max(
+            ((FHost->Place(TTablePlace::Table)->width() - outcome->width()) >> 1) + 20, textRight + 10);
         outcome->move(x, hint->y() + hint->height() + 10);
     }
 }

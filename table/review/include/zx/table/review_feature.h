@@ -42,6 +42,7 @@ protected:
 
 private:
     void LoadPictures();
+    void LoadBarPictures();
     void ApplyState();
     void Place();
 
@@ -55,6 +56,7 @@ private:
     QLabel* FResult = nullptr;
     std::array<ui::TPicture, 2> FMarks; // lost, won
     bool FStepping = false;
+    bool FBarPictures = false;
     int FChangedRow = -1; // made current by the press of the click that follows
 };
 
