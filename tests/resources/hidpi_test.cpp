@@ -114,9 +114,9 @@ TEST(ResourcesHiDpi, TwiceTheSizeSameIdsSameLookSameTransparency)
             zx::ui::LoadPicture(Module(), picture, c.id, c.corner);
         else
             zx::ui::LoadInvertedPicture(picture, Module(), c.id);
-        ASSERT_FALSE(picture.HiRes.isNull());
-        EXPECT_EQ(picture.HiRes.size(), picture.Image.size() * 2);
-        EXPECT_LT(MeanDifference(picture.Image, picture.HiRes), 12.0);
+        ASSERT_FALSE(picture.HiRes().isNull());
+        EXPECT_EQ(picture.HiRes().size(), picture.Image.size() * 2);
+        EXPECT_LT(MeanDifference(picture.Image, picture.HiRes()), 12.0);
 
         const QPixmap normal = picture.ToPixmap(1.0);
         const QPixmap sharp = picture.ToPixmap(2.0);
@@ -134,8 +134,34 @@ TEST(ResourcesHiDpi, TwiceTheSizeSameIdsSameLookSameTransparency)
     // A picture without a 2x variant draws its 1x picture at any ratio.
     zx::ui::TPicture shadow;
     zx::ui::LoadPicture(Module(), shadow, 167, 1);
-    EXPECT_TRUE(shadow.HiRes.isNull());
+    EXPECT_TRUE(shadow.HiRes().isNull());
     EXPECT_EQ(shadow.ToPixmap(2.0).devicePixelRatio(), 1.0);
+}
+
+// The 2x variant is read when a ratio above 1 first asks for it, once for
+// the picture and its copies; a module gone by then leaves the 1x picture.
+TEST(ResourcesHiDpi, TheLargePictureIsDecodedOnFirstUseOnly)
+{
+    App();
+    ASSERT_NE(std::getenv("ZX_STAGE_DIR"), nullptr);
+    const int before = zx::ui::HiResDecodeCount();
+    zx::ui::TPicture fan;
+    zx::ui::LoadPicture(Module(), fan, 156, 1);
+    const zx::ui::TPicture copy = fan;
+    EXPECT_EQ(fan.ToPixmap(1.0).devicePixelRatio(), 1.0);
+    EXPECT_EQ(zx::ui::HiResDecodeCount(), before) << "decoded for a 1x drawing";
+    EXPECT_EQ(copy.ToPixmap(2.0).devicePixelRatio(), 2.0);
+    EXPECT_EQ(fan.HiRes().size(), fan.Image.size() * 2);
+    EXPECT_EQ(zx::ui::HiResDecodeCount(), before + 1) << "decoded more than once";
+
+    zx::ui::TPicture orphan;
+    {
+        zx::ui::TResourceModule second(Module().FileName());
+        zx::ui::LoadInvertedPicture(orphan, second, 101);
+    }
+    EXPECT_TRUE(orphan.HiRes().isNull());
+    EXPECT_EQ(orphan.ToPixmap(2.0).devicePixelRatio(), 1.0);
+    EXPECT_FALSE(orphan.ToPixmap(2.0).isNull());
 }
 
 // An icon as a dialog shows it, on a light face.
@@ -155,7 +181,7 @@ TEST(ResourcesHiDpi, DrawPictureOnAHiDpiTargetDrawsTheLargePicture)
     ASSERT_NE(std::getenv("ZX_STAGE_DIR"), nullptr);
     zx::ui::TPicture fan; // the About box's cards, printed on its picture
     zx::ui::LoadPicture(Module(), fan, 156, 1);
-    ASSERT_FALSE(fan.HiRes.isNull());
+    ASSERT_FALSE(fan.HiRes().isNull());
     QImage target(fan.Image.size() * 2, QImage::Format_ARGB32);
     target.setDevicePixelRatio(2);
     target.fill(Qt::transparent);

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <set>
 
@@ -50,6 +51,42 @@ protected:
 };
 
 using ThemesCompose = TThemeFixture;
+using StripIcons = TThemeFixture;
+
+// Tool bar icons cut from strips: the 1x cells at once, the 2x cells the
+// first time a size above the cell's is drawn, each strip decoded once for
+// all its icons. A missing strip leaves its mode out.
+TEST_F(StripIcons, TheLargeCellsAreDecodedWhenFirstDrawnLarge)
+{
+    static constexpr table::TIconStrip Strips[]
+        = {{114, QIcon::Normal}, {115, QIcon::Disabled}, {9999, QIcon::Active}};
+    std::array<QIcon, 10> icons;
+    const int before = ui::HiResDecodeCount();
+    table::MakeStripIcons(*Module, Strips, 24, icons);
+    for (const QIcon& icon : icons) ASSERT_FALSE(icon.isNull());
+    const QImage small = icons[3].pixmap(QSize(24, 24), 1.0).toImage();
+    EXPECT_EQ(icons[3].pixmap(QSize(16, 16), 1.0).size(), QSize(16, 16));
+    EXPECT_EQ(icons[3].actualSize(QSize(24, 24)), QSize(24, 24));
+    EXPECT_EQ(ui::HiResDecodeCount(), before) << "a 1x tool bar decoded the 2x strips";
+
+    const QPixmap large = icons[3].pixmap(QSize(24, 24), 2.0);
+    const QPixmap largeGrey = icons[7].pixmap(QSize(24, 24), 2.0, QIcon::Disabled);
+    EXPECT_EQ(ui::HiResDecodeCount(), before + 2) << "each strip once";
+    EXPECT_EQ(large.size(), QSize(48, 48));
+    EXPECT_EQ(large.devicePixelRatio(), 2.0);
+    EXPECT_EQ(largeGrey.size(), QSize(48, 48));
+
+    ui::TPicture normal, grey;
+    ui::LoadInvertedPicture(normal, *Module, 114);
+    ui::LoadInvertedPicture(grey, *Module, 115);
+    EXPECT_EQ(small, table::MaskedByCorner(normal.Image.copy(3 * 24, 0, 24, 24)).toImage());
+    QImage expected = table::MaskedByCorner(normal.HiRes().copy(3 * 48, 0, 48, 48)).toImage();
+    expected.setDevicePixelRatio(2);
+    EXPECT_EQ(large.toImage(), expected);
+    expected = table::MaskedByCorner(grey.HiRes().copy(7 * 48, 0, 48, 48)).toImage();
+    expected.setDevicePixelRatio(2);
+    EXPECT_EQ(largeGrey.toImage(), expected);
+}
 
 TEST_F(ThemesCompose, PictureIsTiledFromTheTopLeftAndCutAtTheEdges)
 {

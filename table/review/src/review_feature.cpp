@@ -9,11 +9,11 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
-#include <QFontMetrics>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolBar>
@@ -42,7 +42,8 @@ constexpr int SlotAOffset = 40;
 class TPlayedHandDelegate : public QStyledItemDelegate {
 public:
     // Scale: the table's, which the rows follow.
-    TPlayedHandDelegate(const std::array<QPixmap, 2>& marks, std::function<double()> scale, QObject* parent)
+    TPlayedHandDelegate(
+        const std::array<ui::TPicture, 2>& marks, std::function<double()> scale, QObject* parent)
         : QStyledItemDelegate(parent)
         , FMarks(marks)
         , FScale(std::move(scale))
@@ -70,8 +71,11 @@ public:
         const QColor textColor = selected ? pal.highlightedText().color() : pal.text().color();
         const int mark = index.data(TPlayedHandsModel::MarkRole).toInt();
         if (mark != TPlayedHandsModel::NoMark) {
-            const QPixmap& pic = FMarks[mark == TPlayedHandsModel::WonMark ? 1 : 0];
-            painter->drawPixmap(option.rect.left() + 1, option.rect.top() + 1, pic);
+            const int i = mark == TPlayedHandsModel::WonMark ? 1 : 0;
+            // The 2x picture where there is one, made when first shown: the
+            // rows grow with the table.
+            if (FPixmaps[i].isNull() && !FMarks[i].IsEmpty()) FPixmaps[i] = FMarks[i].ToPixmap(2.0);
+            painter->drawPixmap(option.rect.left() + 1, option.rect.top() + 1, FPixmaps[i]);
         }
         constexpr int dot = Dot, gap = DotGap, dots = Dots;
         QRect text = option.rect.adjusted(TextLeft, 1, -(DotsWidth + 4), 0);
@@ -92,7 +96,8 @@ public:
     }
 
 private:
-    std::array<QPixmap, 2> FMarks;
+    std::array<ui::TPicture, 2> FMarks;
+    mutable std::array<QPixmap, 2> FPixmaps;
     std::function<double()> FScale;
 };
 
@@ -126,8 +131,8 @@ void TReviewFeature::Install(TFeatureContext& context)
     FList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FList->setSelectionMode(QAbstractItemView::SingleSelection);
     FList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FList->setItemDelegate(
-        new TPlayedHandDelegate(FMarks, [host = FHost] { return host->Layout().Scale(); }, FList));
+    FList->setItemDelegate(new TPlayedHandDelegate(
+        FMarks, [host = FHost] { return host->Layout().Scale(); }, FList));
     FList->setModel(FRows);
     FList->hide();
     // A click or a key that moves the current row shows that hand.
@@ -157,8 +162,9 @@ void TReviewFeature::Install(TFeatureContext& context)
         // The list takes the keyboard: the arrows walk the played hands.
         if (on && FList->isVisible()) FList->setFocus(Qt::OtherFocusReason);
     });
-    for (QObject* watched : {static_cast<QObject*>(FHost->Place(TTablePlace::Card, 0)), static_cast<QObject*>(table),
-             static_cast<QObject*>(FResult), static_cast<QObject*>(FHost->Place(TTablePlace::HintLine))})
+    for (QObject* watched :
+        {static_cast<QObject*>(FHost->Place(TTablePlace::Card, 0)), static_cast<QObject*>(table),
+            static_cast<QObject*>(FResult), static_cast<QObject*>(FHost->Place(TTablePlace::HintLine))})
         if (watched) watched->installEventFilter(this);
     ApplyState();
 }
@@ -168,19 +174,22 @@ void TReviewFeature::LoadPictures()
     const ui::TResourceModule* module = FHost->Module();
     if (!module) return;
     for (int i = 0; i < 2; ++i) {
-        ui::TPicture mark;
         try {
-            ui::LoadPicture(*module, mark, i == 0 ? 161 : 160, 3);
-            // The 2x picture where there is one: the rows grow with the table.
-            FMarks[i] = mark.ToPixmap(2.0);
+            ui::LoadPicture(*module, FMarks[i], i == 0 ? 161 : 160, 3);
         } catch (const ui::EResourceError&) {
             // A row without its mark still shows its cards.
         }
     }
+}
+
+void TReviewFeature::LoadBarPictures()
+{
+    const ui::TResourceModule* module = FHost->Module();
+    if (!module) return;
     static constexpr TIconStrip Strips[]
         = {{116, QIcon::Normal}, {117, QIcon::Active}, {118, QIcon::Disabled}};
     std::array<QIcon, 4> icons;
-    for (const TIconStrip& strip : Strips) AddStripIcons(*module, strip, 20, icons);
+    MakeStripIcons(*module, Strips, 20, icons);
     for (int i = 0; i < 4; ++i) FLearn[i]->setIcon(icons[i]);
 }
 
@@ -229,6 +238,12 @@ void TReviewFeature::ApplyState()
         }
         FList->viewport()->update();
     }
+    // The bar's pictures are shown nowhere else: they wait for its first
+    // showing instead of costing every start.
+    if ((review || stepping) && !FBarPictures) {
+        FBarPictures = true;
+        LoadBarPictures();
+    }
     FBar->setVisible(review || stepping);
     if (FResult) {
         FResult->setText(FController->ResultText());
@@ -265,12 +280,13 @@ void TReviewFeature::Place()
     const int fit = std::max(1, (room - frame) / rowHeight);
     const int rows = std::clamp(FRows->rowCount(), 1, fit);
     const bool scrolls = FRows->rowCount() > fit;
-    const int rowWidth = layout.Px(
-        TextLeft + QFontMetrics(FList->font()).horizontalAdvance(QLatin1String(WidestHand)) + 4 + DotsWidth + 4);
-    const int width
-        = rowWidth + frame + (scrolls ? FList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, FList) : 0);
+    const int rowWidth = layout.Px(TextLeft
+        + QFontMetrics(FList->font()).horizontalAdvance(QLatin1String(WidestHand)) + 4 + DotsWidth + 4);
+    const int width = rowWidth + frame
+        + (scrolls ? FList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, FList) : 0);
     const int height = rows * rowHeight + frame;
-    FList->setGeometry(std::max(2, slotB.left() - width), slotA.top() - height - layout.Px(10), width, height);
+    FList->setGeometry(
+        std::max(2, slotB.left() - width), slotA.top() - height - layout.Px(10), width, height);
     const int left = slotA.left() - layout.Px(SlotAOffset) + layout.Px(10);
     const int resultBottom = FResult ? FResult->geometry().bottom() + 1 : slotA.bottom() + layout.Px(40);
     ScalePanelBar(*FBar, layout.Scale());
@@ -282,7 +298,8 @@ void TReviewFeature::Place()
     QWidget* hint = FHost->Place(TTablePlace::HintLine);
     if (FController->ReviewMode() && outcome->isVisible()) {
         const int textRight = std::max(FResult ? FResult->geometry().right() : 0, FBar->geometry().right());
-        const int x = std::max(((FHost->Place(TTablePlace::Table)->width() - outcome->width()) >> 1) + 20, textRight + 10);
+        const int x = std::max(
+            ((FHost->Place(TTablePlace::Table)->width() - outcome->width()) >> 1) + 20, textRight + 10);
         outcome->move(x, hint->y() + hint->height() + 10);
     }
 }

@@ -5,61 +5,30 @@
 #include <zx/settings/settings.h>
 #include <zx/ui/splash.h>
 
+#include <zx/table/startup_marks.h>
+
 #include <QCoreApplication>
-#include <QEvent>
-#include <QPointer>
 #include <QTimer>
-#include <QWindow>
 
 namespace zx::table {
 
 namespace {
 
-// Opens the splash after the window's first expose, so that the window's
-// first frame never waits for the picture.
-class TAfterFirstFrame : public QObject {
-public:
-    TAfterFirstFrame(TFormMain& window, int seconds)
-        : QObject(&window)
-        , FWindow(&window)
-        , FSeconds(seconds)
-    {
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Expose) {
-            const auto* handle = qobject_cast<QWindow*>(watched);
-            if (handle && handle->isExposed() && !FPosted) {
-                FPosted = true;
-                QTimer::singleShot(0, this, [this] { ShowSplash(); });
-            }
-        }
-        return false;
-    }
-
-    void ShowSplash()
-    {
-        if (FWindow->IsFinished()) return;
-        auto* splash = new ui::TSplashForm(FWindow);
-        splash->setObjectName(QStringLiteral("StartupSplash"));
-        splash->ComposeSplash(QCoreApplication::applicationFilePath());
-        splash->ShowCloseButton(false);
-        splash->SetCredits({});
-        splash->setModal(false);
-        splash->show();
-        FWindow->SetSplash(splash);
-        // The splash's own timer: it goes with the splash.
-        TFormMain* window = FWindow;
-        QTimer::singleShot(FSeconds * 1000, splash, [window] { window->Model().Post(gcFirstRunPrompt); });
-        deleteLater();
-    }
-
-private:
-    TFormMain* FWindow;
-    int FSeconds;
-    bool FPosted = false;
-};
+void ShowSplash(TFormMain& window, int seconds)
+{
+    if (window.IsFinished()) return;
+    auto* splash = new ui::TSplashForm(&window);
+    splash->setObjectName(QStringLiteral("StartupSplash"));
+    splash->ComposeSplash(QCoreApplication::applicationFilePath());
+    splash->ShowCloseButton(false);
+    splash->SetCredits({});
+    splash->setModal(false);
+    splash->show();
+    window.SetSplash(splash);
+    // The splash's own timer: it goes with the splash.
+    TFormMain* shown = &window;
+    QTimer::singleShot(seconds * 1000, splash, [shown] { shown->Model().Post(gcFirstRunPrompt); });
+}
 
 } // namespace
 
@@ -67,19 +36,15 @@ void PostStartupSplash(TFormMain& window, int seconds)
 {
     // The first-run prompt ends the splash; the kept-game offer waits for it.
     window.SplashComing();
-    if (!window.Objects().Settings.Get().gShowSplash) {
-        window.Model().Post(gcFirstRunPrompt);
-        return;
-    }
-    auto* waiter = new TAfterFirstFrame(window, seconds);
-    QWindow* handle = window.windowHandle();
-    if (handle && handle->isExposed()) {
-        QTimer::singleShot(0, waiter, [waiter] { waiter->ShowSplash(); });
-    } else if (handle) {
-        handle->installEventFilter(waiter);
-    } else {
-        QTimer::singleShot(0, waiter, [waiter] { waiter->ShowSplash(); });
-    }
+    // Neither the splash nor what follows it is part of the first frame:
+    // the window's first frame never waits for them.
+    const bool splash = window.Objects().Settings.Get().gShowSplash;
+    AfterFirstFrame(window, [&window, seconds, splash] {
+        if (splash)
+            ShowSplash(window, seconds);
+        else
+            window.Model().Post(gcFirstRunPrompt);
+    });
 }
 
 } // namespace zx::table

@@ -53,7 +53,6 @@ void TTutorialFeature::Install(TFeatureContext& context)
     FController = std::make_unique<TTutorialController>(*FModel, static_cast<ITutorialView&>(*this));
     FPointer = std::make_unique<TDemoPointer>(FHost->DialogParent());
     CreatePanel();
-    LoadPictures();
     ApplyStepTips();
 
     // Esc without Shift closes the tutorial.
@@ -113,10 +112,10 @@ void TTutorialFeature::LoadPictures()
         = {{116, QIcon::Normal}, {117, QIcon::Active}, {118, QIcon::Disabled}};
     static constexpr TIconStrip CloseStrips[] = {{117, QIcon::Normal}, {116, QIcon::Active}};
     std::array<QIcon, 6> icons;
-    for (const TIconStrip& strip : StepStrips) AddStripIcons(*module, strip, 20, icons);
+    MakeStripIcons(*module, StepStrips, 20, icons);
     for (int t = ttFirst; t <= ttReplay; ++t) FSteps[t]->setIcon(icons[t]);
     std::array<QIcon, 6> closeIcons;
-    for (const TIconStrip& strip : CloseStrips) AddStripIcons(*module, strip, 20, closeIcons);
+    MakeStripIcons(*module, CloseStrips, 20, closeIcons);
     FSteps[ttClose]->setIcon(closeIcons[ttClose]);
 }
 
@@ -157,6 +156,12 @@ void TTutorialFeature::ShowPanel(bool shown)
         FPanel->hide();
         FEscape->setEnabled(false);
         return;
+    }
+    // The panel's pictures are drawn nowhere else: they wait for its first
+    // showing instead of costing every start.
+    if (!FPicturesLoaded) {
+        FPicturesLoaded = true;
+        LoadPictures();
     }
     LayoutTutorialPanel();
     FPanel->show();

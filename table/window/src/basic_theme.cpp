@@ -47,7 +47,7 @@ void TBasicTheme::Recompose(QSize size)
         ui::TPicture tile;
         ui::LoadPicture(FModule, tile, id, 0);
         // A HiDPI screen tiles the 2x variant (ratio 2) where there is one.
-        return tile.HiRes.isNull() || ScreenRatio() <= 1 ? tile.Image : tile.HiRes;
+        return ScreenRatio() <= 1 || tile.HiRes().isNull() ? tile.Image : tile.HiRes();
     };
     try {
         picture.Image = ComposeBackground(pictures, s.gBackgroundId, s.gBackgroundColor, s.gFadeBackground,

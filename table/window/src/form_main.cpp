@@ -235,7 +235,7 @@ void TFormMain::TParts::LoadToolbarImages()
     static constexpr TIconStrip Strips[]
         = {{114, QIcon::Normal}, {113, QIcon::Active}, {115, QIcon::Disabled}};
     std::array<QIcon, 10> icons;
-    for (const TIconStrip& strip : Strips) AddStripIcons(*Window.FObjects.Module, strip, 24, icons);
+    MakeStripIcons(*Window.FObjects.Module, Strips, 24, icons);
     // Review's and the tutorial's pictures are their own strips.
     for (const TActionRow& row : ActionTable())
         if (row.Image >= 0 && row.Image < 10 && row.Category != TActionCategory::Learn

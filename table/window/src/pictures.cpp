@@ -3,7 +3,13 @@
 #include <zx/ui/resmodule.h>
 
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QLoggingCategory>
+#include <QPainter>
+
+#include <climits>
+#include <memory>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcPictures, "zx.table.pictures")
 
@@ -118,8 +124,8 @@ QImage CardFaceImage(const TPictureTable& pictures, int design, int point)
     const QRect cell(((point - 1) % 5) * w, ((point - 1) / 5) * h, w, h);
     // A HiDPI screen or a grown table takes the face from the sheet drawn at
     // twice the size.
-    if (pictures.DrawRatio() > 1 && sheet.HiRes.size() == sheet.Image.size() * 2) {
-        QImage face = sheet.HiRes.copy(QRect(cell.topLeft() * 2, cell.size() * 2));
+    if (pictures.DrawRatio() > 1 && sheet.HiRes().size() == sheet.Image.size() * 2) {
+        QImage face = sheet.HiRes().copy(QRect(cell.topLeft() * 2, cell.size() * 2));
         face.setDevicePixelRatio(2);
         return face;
     }
@@ -135,22 +141,103 @@ QPixmap MaskedByCorner(const QImage& image)
     return picture.ToPixmap();
 }
 
-void AddStripIcons(
-    const ui::TResourceModule& module, const TIconStrip& strip, int cellSize, std::span<QIcon> icons)
-{
-    ui::TPicture picture;
-    try {
-        ui::LoadInvertedPicture(picture, module, strip.Id);
-    } catch (const ui::EResourceError&) {
-        return;
+namespace {
+
+// The strips an icon's cells come from, shared by the icons cut from them.
+struct TStripSet {
+    int CellSize = 0;
+    std::vector<std::pair<QIcon::Mode, ui::TPicture>> Strips;
+};
+
+// An icon of one cell of each strip. The 1x cells are there from the start;
+// the 2x cells (HiDPI screens, icons drawn larger than a cell) are decoded
+// and cut the first time a size above the cell's is asked for, so that a
+// tool bar on a 1x screen never pays for them.
+class TStripIconEngine : public QIconEngine {
+public:
+    TStripIconEngine(std::shared_ptr<const TStripSet> set, int cell)
+        : FSet(std::move(set))
+        , FCell(cell)
+    {
+        const int size = FSet->CellSize;
+        for (const auto& [mode, strip] : FSet->Strips)
+            if ((FCell + 1) * size <= strip.Width())
+                FIcon.addPixmap(MaskedByCorner(strip.Image.copy(FCell * size, 0, size, size)), mode);
     }
-    const int big = cellSize * 2;
-    for (int i = 0; i < static_cast<int>(icons.size()) && (i + 1) * cellSize <= picture.Width(); ++i) {
-        icons[i].addPixmap(
-            MaskedByCorner(picture.Image.copy(i * cellSize, 0, cellSize, cellSize)), strip.Mode);
-        // The cells at twice the size serve HiDPI screens.
-        if (!picture.HiRes.isNull())
-            icons[i].addPixmap(MaskedByCorner(picture.HiRes.copy(i * big, 0, big, big)), strip.Mode);
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        Need(rect.size() * dpr);
+        FIcon.paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        Need(size);
+        return FIcon.actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        Need(size);
+        return FIcon.pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        Need(size * scale);
+        return FIcon.pixmap(size, scale, mode, state);
+    }
+    void addPixmap(const QPixmap& pixmap, QIcon::Mode mode, QIcon::State state) override
+    {
+        FIcon.addPixmap(pixmap, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        Need(QSize(INT_MAX, INT_MAX));
+        return FIcon.availableSizes(mode, state);
+    }
+    bool isNull() override { return FIcon.isNull(); }
+    QString key() const override { return QStringLiteral("zx.strip"); }
+    QIconEngine* clone() const override { return new TStripIconEngine(*this); }
+
+private:
+    TStripIconEngine(const TStripIconEngine&) = default;
+
+    void Need(QSize pixels)
+    {
+        const int size = FSet->CellSize;
+        if (FLarge || (pixels.width() <= size && pixels.height() <= size)) return;
+        FLarge = true;
+        const int big = size * 2;
+        for (const auto& [mode, strip] : FSet->Strips)
+            if ((FCell + 1) * size <= strip.Width() && !strip.HiRes().isNull())
+                FIcon.addPixmap(MaskedByCorner(strip.HiRes().copy(FCell * big, 0, big, big)), mode);
+    }
+
+    std::shared_ptr<const TStripSet> FSet;
+    int FCell;
+    QIcon FIcon;
+    bool FLarge = false;
+};
+
+} // namespace
+
+void MakeStripIcons(const ui::TResourceModule& module, std::span<const TIconStrip> strips, int cellSize,
+    std::span<QIcon> icons)
+{
+    auto set = std::make_shared<TStripSet>();
+    set->CellSize = cellSize;
+    for (const TIconStrip& strip : strips) {
+        ui::TPicture picture;
+        try {
+            ui::LoadInvertedPicture(picture, module, strip.Id);
+        } catch (const ui::EResourceError&) {
+            continue;
+        }
+        set->Strips.emplace_back(strip.Mode, std::move(picture));
+    }
+    for (int i = 0; i < static_cast<int>(icons.size()); ++i) {
+        auto engine = std::make_unique<TStripIconEngine>(set, i);
+        icons[i] = engine->isNull() ? QIcon() : QIcon(engine.release());
     }
 }
 

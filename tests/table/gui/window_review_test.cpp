@@ -190,7 +190,8 @@ TEST_F(WindowReview, TheListIsSizedToItsRowsAndTheRoomAboveTheCards)
     for (int r = 0; r < 5; ++r)
         EXPECT_TRUE(list->viewport()->rect().contains(list->visualRect(list->model()->index(r, 0)))) << r;
     // A row needs its mark, the widest ranks and the five dots.
-    const int needed = 22 + QFontMetrics(list->font()).horizontalAdvance(QStringLiteral("10, 10, 10, 10")) + 4 + 37;
+    const int needed
+        = 22 + QFontMetrics(list->font()).horizontalAdvance(QStringLiteral("10, 10, 10, 10")) + 4 + 37;
     EXPECT_GE(list->viewport()->width(), needed);
     EXPECT_LE(list->geometry().bottom(), Board().CardBox(0)->y()) << "above the cards";
     EXPECT_GE(list->x(), 0);
@@ -218,7 +219,13 @@ TEST_F(WindowReview, NavigationFollowsTheSolutionCount)
     const std::array<int, 4> none {1, 1, 1, 1}, one = HandWith(1), five = HandWith(5);
     OpenGame({Marked(none, scores::GiveUpMark, false), Marked(one, scores::GiveUpMark, false),
         Marked(five, scores::GiveUpMark, false)});
+    // The bar's pictures come with its first showing, not with every start.
+    EXPECT_TRUE(Acts().ActionLearnNext->icon().isNull());
     EnterReview();
+    for (QAction* step :
+        {Acts().ActionLearnFirst, Acts().ActionLearnPrev, Acts().ActionLearnNext, Acts().ActionLearnLast})
+        EXPECT_EQ(step->icon().pixmap(QSize(20, 20), 1.0).size(), QSize(20, 20))
+            << step->objectName().toStdString();
     using B = std::array<bool, 4>;
     // No solution: everything off, Next changes nothing on the board.
     EXPECT_EQ(ButtonsEnabled(), (B {false, false, false, false}));
@@ -266,8 +273,9 @@ TEST_F(WindowReview, TheListAndTheSolutionsGoByKeys)
     Settle();
     const std::array<int, 4> five = HandWith(5);
     std::vector<TPuzzleRecord> hands;
-    for (int i = 0; i < 12; ++i) hands.push_back(Marked(i == 3 ? five : std::array<int, 4> {1, 1, 1, 1 + i % 9},
-        scores::GiveUpMark, false));
+    for (int i = 0; i < 12; ++i)
+        hands.push_back(
+            Marked(i == 3 ? five : std::array<int, 4> {1, 1, 1, 1 + i % 9}, scores::GiveUpMark, false));
     OpenGame(hands);
     EnterReview();
     ASSERT_EQ(QApplication::focusWidget(), List()) << "review gives the list the keyboard";

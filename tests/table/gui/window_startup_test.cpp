@@ -8,6 +8,7 @@
 #include <zx/registry.h>
 #include <zx/scores/data_paths.h>
 #include <zx/table/session_guard.h>
+#include <zx/ui/picture.h>
 
 #include <QDirIterator>
 
@@ -59,6 +60,34 @@ TEST_F(WindowStartUp, CommandLineFileIsOpenedInsteadOfANewGame)
     EXPECT_EQ(QString::fromStdString(Objects.Scores->FileName()), file);
     EXPECT_EQ(second.History().GetFile(0), file);
     EXPECT_TRUE(Seam.Requests().empty());
+}
+
+// At scale 1 on a 1x screen every picture is drawn at its own size: neither
+// the start nor a dealt hand decodes a 2x variant (the tool bar's and the
+// review's included); a grown table decodes those it draws.
+TEST_F(WindowStartUp, AtScaleOneNoLargePictureIsDecoded)
+{
+    Form.reset();
+    const int before = ui::HiResDecodeCount();
+    TFormMain second(Objects);
+    second.InstallFeature(std::make_unique<TReviewFeature>());
+    second.SetFlightStepDelay(0);
+    second.resize(640, 480);
+    second.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    second.StartTable();
+    Settle();
+    ASSERT_DOUBLE_EQ(second.Layout().Scale(), 1.0);
+    second.Actions().ActionGameGo->trigger();
+    ASSERT_TRUE(WaitFor([&] { return second.Model().HandOpen() && !second.Model().Dealing(); }));
+    Settle();
+    second.grab();
+    EXPECT_EQ(ui::HiResDecodeCount(), before);
+    second.resize(1280, 960);
+    Settle();
+    ASSERT_GT(second.Layout().Scale(), 1.5);
+    second.grab();
+    EXPECT_GT(ui::HiResDecodeCount(), before);
 }
 
 TEST_F(WindowStartUp, SettingsAreWrittenAtShutdown)

@@ -256,6 +256,25 @@ TEST_F(WindowTutorial, F2ShowsTheFirstStepAboveTheBoard)
     Shot("tutorial-step-0");
 }
 
+// The panel's pictures are loaded when it first shows, not by every start:
+// its step and close buttons then show their pictures.
+TEST_F(WindowTutorial, TheStepBarsShowTheirPicturesFromTheFirstShowing)
+{
+    EXPECT_TRUE(Acts().ActionTutorNext->icon().isNull()) << "loaded before the panel was wanted";
+    Start();
+    for (QAction* step : {Acts().ActionTutorFirst, Acts().ActionTutorPrev, Acts().ActionTutorNext,
+             Acts().ActionTutorLast, Acts().ActionTutorReplay, Acts().ActionTutorClose}) {
+        SCOPED_TRACE(step->objectName().toStdString());
+        const QImage picture = step->icon().pixmap(QSize(20, 20), 1.0).toImage();
+        ASSERT_EQ(picture.size(), QSize(20, 20));
+        int opaque = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) opaque += qAlpha(picture.pixel(x, y)) > 0;
+        EXPECT_GT(opaque, 20) << "an empty picture";
+        EXPECT_LT(opaque, 400) << "the transparent corner colour is drawn";
+    }
+}
+
 TEST_F(WindowTutorial, PlayerGoesThroughEveryStepAndEveryTaskMovesOnByItself)
 {
     ReachStep(3);

@@ -68,8 +68,8 @@ QImage ComposeSplash(const TResourceModule* module, const TSplashTexts& texts, c
         picture.fill(QPalette().color(QPalette::Window));
     } else {
         // On a HiDPI screen the picture drawn at twice the size (ratio 2).
-        picture
-            = (product.HiRes.isNull() ? product.Image : product.HiRes).convertToFormat(QImage::Format_RGB32);
+        picture = (product.HiRes().isNull() ? product.Image : product.HiRes())
+                      .convertToFormat(QImage::Format_RGB32);
     }
     QPainter painter(&picture);
     if (module) {

@@ -3,9 +3,13 @@
 #include "zx/ui/resmodule.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
+
+#include <atomic>
+#include <mutex>
 
 namespace zx::ui {
 
@@ -37,29 +41,69 @@ QImage MaskedBy(const QImage& image, QRgb key)
     return out;
 }
 
-// The 2x variant of a picture just loaded, when the module has one of
-// exactly twice the size (anything else is ignored: the 1x picture serves).
-// A HiDPI screen draws it, and so does a table grown past its base size on
-// any screen; a program without a GUI never reads it.
-void LoadHiRes(TPicture& picture, const TResourceModule& module, const char* type, int id)
-{
-    if (!qGuiApp) return;
-    const std::optional<QByteArray> data = module.TryLoadResource2x(type, id);
-    if (!data) return;
-    const bool inverted = QByteArrayView(type) == QByteArrayView(RT_BINARY);
-    QImage image;
-    if (!image.loadFromData(inverted ? InvertWords(*data) : *data, "BMP")) return;
-    if (image.size() != picture.Image.size() * 2) return;
-    image.setDevicePixelRatio(2);
-    picture.HiRes = std::move(image);
-}
+std::atomic<int> gHiResDecodes {0};
 
 } // namespace
+
+// Where a picture's 2x variant comes from, and the variant once decoded. The
+// resource is named by its path, not by the module: a module unloaded in the
+// meantime leaves the picture without its variant, never with a dangling
+// reference.
+struct TPicture::THiRes {
+    QString Path;
+    bool Inverted = false;
+    QSize Size;
+    std::once_flag Once;
+    QImage Image;
+};
+
+const QImage& TPicture::HiRes() const
+{
+    static const QImage none;
+    if (!FHiRes) return none;
+    THiRes& source = *FHiRes;
+    std::call_once(source.Once, [&source] {
+        if (source.Path.isEmpty()) return;
+        QFile file(source.Path);
+        if (!file.open(QIODevice::ReadOnly)) return;
+        const QByteArray data = file.readAll();
+        ++gHiResDecodes;
+        QImage image;
+        if (!image.loadFromData(source.Inverted ? InvertWords(data) : data, "BMP")) return;
+        if (image.size() != source.Size) return;
+        image.setDevicePixelRatio(2);
+        source.Image = std::move(image);
+    });
+    return source.Image;
+}
+
+void TPicture::DeferHiRes(const TResourceModule& module, const char* type, int id)
+{
+    FHiRes.reset();
+    // A program without a GUI never draws it.
+    if (!qGuiApp || Image.isNull()) return;
+    FHiRes = std::make_shared<THiRes>();
+    FHiRes->Path = module.ResourcePath(type, id) + QStringLiteral("@2x");
+    FHiRes->Inverted = QByteArrayView(type) == QByteArrayView(RT_BINARY);
+    FHiRes->Size = Image.size() * 2;
+}
+
+void TPicture::SetHiRes(QImage image)
+{
+    FHiRes = std::make_shared<THiRes>();
+    FHiRes->Image = std::move(image);
+    std::call_once(FHiRes->Once, [] {});
+}
+
+int HiResDecodeCount()
+{
+    return gHiResDecodes.load();
+}
 
 void TPicture::Clear()
 {
     Image = QImage();
-    HiRes = QImage();
+    FHiRes.reset();
     Transparent = false;
     TransparentColor.reset();
 }
@@ -85,9 +129,9 @@ QImage TPicture::Masked() const
 
 QPixmap TPicture::ToPixmap(qreal dpr) const
 {
-    if (dpr <= 1 || HiRes.isNull()) return ToPixmap();
+    if (dpr <= 1 || HiRes().isNull()) return ToPixmap();
     // The 2x picture leaves out the colour the 1x picture leaves out.
-    return QPixmap::fromImage(Transparent ? MaskedBy(HiRes, EffectiveTransparentColor()) : HiRes);
+    return QPixmap::fromImage(Transparent ? MaskedBy(HiRes(), EffectiveTransparentColor()) : HiRes());
 }
 
 void DrawPicture(QPainter& painter, int x, int y, const TPicture& picture)
@@ -95,7 +139,7 @@ void DrawPicture(QPainter& painter, int x, int y, const TPicture& picture)
     if (picture.IsEmpty()) return;
     // A HiDPI target takes the 2x picture, drawn at the 1x size.
     const QPaintDevice* device = painter.device();
-    if (device && device->devicePixelRatio() > 1 && !picture.HiRes.isNull()) {
+    if (device && device->devicePixelRatio() > 1 && !picture.HiRes().isNull()) {
         painter.drawImage(x, y, picture.ToPixmap(2).toImage());
         return;
     }
@@ -107,7 +151,7 @@ void LoadPicture(
 {
     bitmap.Clear();
     bitmap.Image = DecodeImage(module.LoadResource(RT_BITMAP, resourceId), "BMP", RT_BITMAP, resourceId);
-    LoadHiRes(bitmap, module, RT_BITMAP, resourceId);
+    bitmap.DeferHiRes(module, RT_BITMAP, resourceId);
     bitmap.Transparent = cornerCode != 0;
     if (!bitmap.Transparent) return;
     const int w = bitmap.Width();
@@ -159,7 +203,7 @@ void LoadInvertedPicture(TPicture& bitmap, const TResourceModule& module, int re
     QImage image = DecodeImage(plain, "BMP", RT_BINARY, resourceId);
     bitmap.Clear();
     bitmap.Image = std::move(image);
-    LoadHiRes(bitmap, module, RT_BINARY, resourceId);
+    bitmap.DeferHiRes(module, RT_BINARY, resourceId);
     bitmap.SetTransparentPixel(0, 0);
 }
 

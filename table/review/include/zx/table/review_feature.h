@@ -6,6 +6,8 @@
 #include "zx/table/review_controller.h"
 #include "zx/table/table_feature.h"
 
+#include <zx/ui/picture.h>
+
 #include <QObject>
 #include <QPixmap>
 
@@ -40,6 +42,7 @@ protected:
 
 private:
     void LoadPictures();
+    void LoadBarPictures();
     void ApplyState();
     void Place();
 
@@ -51,8 +54,9 @@ private:
     QListView* FList = nullptr;
     QToolBar* FBar = nullptr;
     QLabel* FResult = nullptr;
-    std::array<QPixmap, 2> FMarks; // lost, won
+    std::array<ui::TPicture, 2> FMarks; // lost, won
     bool FStepping = false;
+    bool FBarPictures = false;
     int FChangedRow = -1; // made current by the press of the click that follows
 };
 

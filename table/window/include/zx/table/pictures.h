@@ -88,14 +88,16 @@ QImage CardFaceImage(const TPictureTable& pictures, int design, int point);
 // An image with the colour of its pixel (0, 0) made transparent.
 QPixmap MaskedByCorner(const QImage& image);
 
-// One strip of square toolbar images (its 2x variant too) added to Icons in
-// Mode: cell i of the strip goes to Icons[i]. A missing strip adds nothing,
-// since a toolbar without pictures still works.
+// A strip of square tool bar images (with its 2x variant) for one mode.
 struct TIconStrip {
     int Id;
     QIcon::Mode Mode;
 };
-void AddStripIcons(
-    const ui::TResourceModule& module, const TIconStrip& strip, int cellSize, std::span<QIcon> icons);
+// Icons[i] gets cell i of every strip, in the strip's mode; a strip that is
+// missing or too short adds nothing, since a tool bar without pictures still
+// works. The 2x cells are decoded when a size above the cell's is first
+// drawn (a HiDPI screen).
+void MakeStripIcons(const ui::TResourceModule& module, std::span<const TIconStrip> strips, int cellSize,
+    std::span<QIcon> icons);
 
 } // namespace zx::table

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QRgb>
 
+#include <memory>
 #include <optional>
 
 class QPainter;
@@ -20,10 +21,6 @@ class TResourceModule;
 // choice the picture code has always relied on.
 struct TPicture {
     QImage Image;
-    // The same picture at twice the size (device pixel ratio 2), loaded for
-    // a HiDPI screen where the module has one; Image keeps the size every
-    // caller measures with.
-    QImage HiRes;
     bool Transparent = false;
     std::optional<QRgb> TransparentColor;
 
@@ -42,7 +39,25 @@ struct TPicture {
     // For a screen of device pixel ratio Dpr: the 2x picture (drawn at the
     // 1x size) when the ratio is above 1 and there is one.
     QPixmap ToPixmap(qreal dpr) const;
+
+    // The same picture at twice the size (device pixel ratio 2) where the
+    // module has one, else a null image; Image keeps the size every caller
+    // measures with. Read and decoded on the first call, which a table at
+    // scale 1 on a 1x screen never makes. Copies share the decoded image.
+    const QImage& HiRes() const;
+    // Takes the 2x variant from resource Type/Id of Module when first asked
+    // for; a variant that is not exactly twice Image's size is ignored.
+    void DeferHiRes(const TResourceModule& module, const char* type, int id);
+    void SetHiRes(QImage image);
+
+private:
+    struct THiRes;
+    std::shared_ptr<THiRes> FHiRes;
 };
+
+// How many 2x variants this process has decoded: the start-up checks count
+// them.
+int HiResDecodeCount();
 
 void DrawPicture(QPainter& painter, int x, int y, const TPicture& picture);
 
