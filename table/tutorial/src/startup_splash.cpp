@@ -11,9 +11,37 @@
 #include <QTimer>
 #include <QWindow>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace zx::table {
 
 namespace {
+
+// The heap keeps what a closed window freed (the splash's pictures, the
+// module they came from) as free pages of its own; they go back to the
+// system here, or the first start would hold megabytes it never uses again.
+void ReturnFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+// The splash's end hides it and leaves its deletion for later, which a modal
+// question coming next (the first-run offer) would hold up while it waits
+// for the player: the splash goes at once instead, with its pictures.
+class TFreeWhenHidden : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && !event->spontaneous())
+            QTimer::singleShot(0, watched, [watched] { delete watched; });
+        return false;
+    }
+};
 
 // Opens the splash after the window's first expose, so that the window's
 // first frame never waits for the picture.
@@ -52,6 +80,8 @@ public:
         // The splash's own timer: it goes with the splash.
         TFormMain* window = FWindow;
         QTimer::singleShot(FSeconds * 1000, splash, [window] { window->Model().Post(gcFirstRunPrompt); });
+        splash->installEventFilter(new TFreeWhenHidden(splash));
+        connect(splash, &QObject::destroyed, window, [] { QTimer::singleShot(0, &ReturnFreedMemory); });
         deleteLater();
     }
 
