@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QEventLoop>
 #include <QPainter>
 #include <QTimer>
 #include <QToolBar>
@@ -841,6 +842,46 @@ TEST_F(WindowTutorial, TheSplashClosesBeforeTheKeptGameAndTheTutorialAreOffered)
     EXPECT_EQ(seam.SplashShown, (std::vector<bool> {false, false})) << "the splash is gone before each";
     for (const auto& r : seam.Requests()) EXPECT_EQ(r.Icon, ui::TMsgKind::Question);
     EXPECT_EQ(seam.UnexpectedCount(), 0);
+}
+
+// Waits in a modal loop of its own, as a real question waits for the
+// player, and notes whether the start-up splash still exists by then.
+class TModalWaitingSeam : public ui::TScriptedDialogSeam {
+public:
+    QWidget* Window = nullptr;
+    std::vector<bool> SplashExists;
+
+    QMessageBox::StandardButton MessageBox(QWidget* parent, ui::TMsgKind icon, const QString& caption,
+        const QString& text, QMessageBox::StandardButtons buttons,
+        QMessageBox::StandardButton defaultButton) override
+    {
+        QEventLoop loop;
+        QTimer::singleShot(200, &loop, &QEventLoop::quit);
+        loop.exec();
+        SplashExists.push_back(Window && Window->findChild<QWidget*>(QStringLiteral("StartupSplash")));
+        return TScriptedDialogSeam::MessageBox(parent, icon, caption, text, buttons, defaultButton);
+    }
+};
+
+TEST_F(WindowTutorial, TheSplashIsGoneWhileTheFirstRunOfferWaitsForThePlayer)
+{
+    Form.reset();
+    Objects.Settings.Change([](TSettings& s) {
+        s.gShowSplash = true;
+        s.gTutorialOffer = true;
+    });
+    TModalWaitingSeam seam;
+    ui::TScopedDialogSeam scoped(seam);
+    seam.AnswerMessage(QMessageBox::No);
+    Form = std::make_unique<TFormMain>(Objects);
+    seam.Window = Form.get();
+    ASSERT_TRUE(Form->InstallFeature(std::make_unique<TTutorialFeature>()));
+    Form->StartTable();
+    Form->show();
+    PostStartupSplash(*Form, 1);
+    ASSERT_TRUE(WaitFor([&] { return Form->findChild<QWidget*>(QStringLiteral("StartupSplash")); }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return !seam.SplashExists.empty(); }, 10000));
+    EXPECT_FALSE(seam.SplashExists[0]) << "the splash and its pictures are freed, not kept behind the question";
 }
 
 } // namespace
