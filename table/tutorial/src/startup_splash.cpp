@@ -1,6 +1,7 @@
 #include "zx/table/startup_splash.h"
 
 #include "zx/table/form_main.h"
+#include "zx/table/free_memory.h"
 
 #include <zx/settings/settings.h>
 #include <zx/ui/splash.h>
@@ -11,23 +12,9 @@
 #include <QTimer>
 #include <QWindow>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace zx::table {
 
 namespace {
-
-// The heap keeps what a closed window freed (the splash's pictures, the
-// module they came from) as free pages of its own; they go back to the
-// system here, or the first start would hold megabytes it never uses again.
-void ReturnFreedMemory()
-{
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
 
 // The splash's end hides it and leaves its deletion for later, which a modal
 // question coming next (the first-run offer) would hold up while it waits
@@ -81,6 +68,8 @@ public:
         TFormMain* window = FWindow;
         QTimer::singleShot(FSeconds * 1000, splash, [window] { window->Model().Post(gcFirstRunPrompt); });
         splash->installEventFilter(new TFreeWhenHidden(splash));
+        // What the splash held (its pictures, the module they came from) is
+        // not needed again.
         connect(splash, &QObject::destroyed, window, [] { QTimer::singleShot(0, &ReturnFreedMemory); });
         deleteLater();
     }

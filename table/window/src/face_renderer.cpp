@@ -1,5 +1,7 @@
 #include "face_renderer.h"
 
+#include "zx/table/free_memory.h"
+
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QPainter>
@@ -216,8 +218,11 @@ void TFaceRenderer::Render(const TKey& key)
                 if (!stillWanted()) return;
                 shared->Faces[other] = made;
             }
-        std::lock_guard lock(shared->Lock);
-        shared->Decks.clear();
+        {
+            std::lock_guard lock(shared->Lock);
+            shared->Decks.clear();
+        }
+        ReturnFreedMemory();
     });
 }
 
