@@ -787,17 +787,27 @@ TEST_F(WindowTutorial, BlinkingCoversTheBoxesInvertedThenPlain)
     EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("BlinkCover")), nullptr) << "the covers go afterwards";
 }
 
-// Notes, for every message, whether the start-up splash was on screen.
+// Notes, for every message, whether the start-up splash was on screen and
+// whether it still existed; with WaitMs, after waiting that long in a modal
+// loop of its own, as a real question waits for the player.
 class TSplashWatchingSeam : public ui::TScriptedDialogSeam {
 public:
     QWidget* Window = nullptr;
+    int WaitMs = 0;
     std::vector<bool> SplashShown;
+    std::vector<bool> SplashExists;
 
     QMessageBox::StandardButton MessageBox(QWidget* parent, ui::TMsgKind icon, const QString& caption,
         const QString& text, QMessageBox::StandardButtons buttons,
         QMessageBox::StandardButton defaultButton) override
     {
+        if (WaitMs > 0) {
+            QEventLoop loop;
+            QTimer::singleShot(WaitMs, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
         auto* splash = Window ? Window->findChild<QWidget*>(QStringLiteral("StartupSplash")) : nullptr;
+        SplashExists.push_back(splash != nullptr);
         SplashShown.push_back(splash && splash->isVisible());
         return TScriptedDialogSeam::MessageBox(parent, icon, caption, text, buttons, defaultButton);
     }
@@ -844,25 +854,6 @@ TEST_F(WindowTutorial, TheSplashClosesBeforeTheKeptGameAndTheTutorialAreOffered)
     EXPECT_EQ(seam.UnexpectedCount(), 0);
 }
 
-// Waits in a modal loop of its own, as a real question waits for the
-// player, and notes whether the start-up splash still exists by then.
-class TModalWaitingSeam : public ui::TScriptedDialogSeam {
-public:
-    QWidget* Window = nullptr;
-    std::vector<bool> SplashExists;
-
-    QMessageBox::StandardButton MessageBox(QWidget* parent, ui::TMsgKind icon, const QString& caption,
-        const QString& text, QMessageBox::StandardButtons buttons,
-        QMessageBox::StandardButton defaultButton) override
-    {
-        QEventLoop loop;
-        QTimer::singleShot(200, &loop, &QEventLoop::quit);
-        loop.exec();
-        SplashExists.push_back(Window && Window->findChild<QWidget*>(QStringLiteral("StartupSplash")));
-        return TScriptedDialogSeam::MessageBox(parent, icon, caption, text, buttons, defaultButton);
-    }
-};
-
 TEST_F(WindowTutorial, TheSplashIsGoneWhileTheFirstRunOfferWaitsForThePlayer)
 {
     Form.reset();
@@ -870,7 +861,8 @@ TEST_F(WindowTutorial, TheSplashIsGoneWhileTheFirstRunOfferWaitsForThePlayer)
         s.gShowSplash = true;
         s.gTutorialOffer = true;
     });
-    TModalWaitingSeam seam;
+    TSplashWatchingSeam seam;
+    seam.WaitMs = 200;
     ui::TScopedDialogSeam scoped(seam);
     seam.AnswerMessage(QMessageBox::No);
     Form = std::make_unique<TFormMain>(Objects);
