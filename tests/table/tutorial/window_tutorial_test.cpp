@@ -825,8 +825,10 @@ TEST_F(WindowTutorial, TheSplashClosesBeforeTheKeptGameAndTheTutorialAreOffered)
         s.gTutorialOffer = true;
     });
 
-    // A first start that finds a kept game.
+    // A first start that finds a kept game; each question waits a while, as
+    // a player would let it.
     TSplashWatchingSeam seam;
+    seam.WaitMs = 200;
     ui::TScopedDialogSeam scoped(seam);
     seam.AnswerMessage(QMessageBox::No); // the kept game: not now
     seam.AnswerMessage(QMessageBox::No); // the tutorial: no
@@ -850,30 +852,10 @@ TEST_F(WindowTutorial, TheSplashClosesBeforeTheKeptGameAndTheTutorialAreOffered)
     EXPECT_EQ(seam.Requests()[1].Text,
         QStringLiteral("This seems to be the first time you run Zentorix. Do you want to start the tutorial?"));
     EXPECT_EQ(seam.SplashShown, (std::vector<bool> {false, false})) << "the splash is gone before each";
+    EXPECT_EQ(seam.SplashExists, (std::vector<bool> {false, false}))
+        << "the splash and its pictures are freed, not kept behind the questions";
     for (const auto& r : seam.Requests()) EXPECT_EQ(r.Icon, ui::TMsgKind::Question);
     EXPECT_EQ(seam.UnexpectedCount(), 0);
-}
-
-TEST_F(WindowTutorial, TheSplashIsGoneWhileTheFirstRunOfferWaitsForThePlayer)
-{
-    Form.reset();
-    Objects.Settings.Change([](TSettings& s) {
-        s.gShowSplash = true;
-        s.gTutorialOffer = true;
-    });
-    TSplashWatchingSeam seam;
-    seam.WaitMs = 200;
-    ui::TScopedDialogSeam scoped(seam);
-    seam.AnswerMessage(QMessageBox::No);
-    Form = std::make_unique<TFormMain>(Objects);
-    seam.Window = Form.get();
-    ASSERT_TRUE(Form->InstallFeature(std::make_unique<TTutorialFeature>()));
-    Form->StartTable();
-    Form->show();
-    PostStartupSplash(*Form, 1);
-    ASSERT_TRUE(WaitFor([&] { return Form->findChild<QWidget*>(QStringLiteral("StartupSplash")); }, 5000));
-    ASSERT_TRUE(WaitFor([&] { return !seam.SplashExists.empty(); }, 10000));
-    EXPECT_FALSE(seam.SplashExists[0]) << "the splash and its pictures are freed, not kept behind the question";
 }
 
 } // namespace
