@@ -10,12 +10,17 @@
 # Then the game's memory after 20 hands and its CPU use while idle with a
 # game's clock running. The instruction counts the test run checks are
 # tests/e2e/startup_budget.sh's.
-# Usage: scripts/measure-startup.sh [BUILD_DIR] [RUNS]
+# Usage: scripts/measure-startup.sh [--breakdown] [BUILD_DIR] [RUNS]
+#   --breakdown  after the medians, the resident memory of one more run of
+#              each by mapping (scripts/smaps-summary.sh): the bare window's,
+#              each start's, and each start's difference from the bare window
 #   BUILD_DIR  a configured and built tree (default build/dev) holding
 #              stage/bin/zentorix, tests-bin/map_timer and tests-bin/bare_window
-#   RUNS       start-up runs of each program (default 11)
+#   RUNS       start-up runs of each program, for the time and for the memory (default 11)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+breakdown=0
+if [ "${1:-}" = --breakdown ]; then breakdown=1; shift; fi
 build=$(cd "${1:-build/dev}" && pwd)
 runs=${2:-11}
 for f in "$build/stage/bin/zentorix" "$build/stage/bin/regsvr" "$build/tests-bin/map_timer" \
@@ -33,10 +38,11 @@ trap 'rm -rf "$inner" "$copy"' EXIT
 cp -r "$build/stage" "$copy/stage"
 mkdir -p "$copy/tests-bin"
 cp "$build/tests-bin/map_timer" "$build/tests-bin/bare_window" "$copy/tests-bin/"
+cp scripts/smaps-summary.sh "$copy/"
 build=$copy
 cat >"$inner" <<'INNER'
 set -euo pipefail
-build=$1 runs=$2
+build=$1 runs=$2 breakdown=$3
 game=$build/stage/bin/zentorix bare=$build/tests-bin/bare_window timer=$build/tests-bin/map_timer
 export QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="*.info=false"   # the programs' notes would drown the figures
 homes=()
@@ -100,7 +106,7 @@ rss_after() {   # resident memory of a program 3 s after its first window, kB: P
   echo "$rss"
 }
 game_kb=() back_kb=() bare_kb=()
-for _ in 1 2 3 4 5; do
+for _ in $(seq 1 "$runs"); do
   bare_kb+=("$(rss_after "$bare" fresh_home)")
   game_kb+=("$(rss_after "$game" fresh_home)")
   back_kb+=("$(rss_after "$game" returning_home)")
@@ -111,6 +117,33 @@ bare_m=$(printf '%s\n' "${bare_kb[@]}" | median) game_m=$(printf '%s\n' "${game_
 back_m=$(printf '%s\n' "${back_kb[@]}" | median)
 echo "memory median, first start: game $game_m kB, bare window $bare_m kB, ratio $(ratio "$game_m" "$bare_m")"
 echo "memory median, returning start: game $back_m kB, bare window $bare_m kB, ratio $(ratio "$back_m" "$bare_m")"
+
+if [ "$breakdown" = 1 ]; then
+  maps_after() {   # resident kB by mapping 3 s after the first window: PROGRAM HOME-KIND OUT
+    local pid
+    "$2"
+    read -r _ pid < <("$timer" --keep "$1")
+    sleep 3
+    "$build/smaps-summary.sh" "$pid" >"$3"
+    kill "$pid"
+    while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
+  }
+  maps=$(mktemp -d)
+  homes+=("$maps")
+  maps_after "$bare" fresh_home "$maps/bare"
+  maps_after "$game" fresh_home "$maps/first"
+  maps_after "$game" returning_home "$maps/returning"
+  echo "resident memory by mapping 3 s after start-up, kB (the rows that differ by 16 kB or more):"
+  printf "%8s %8s %8s %8s %8s  %s\n" bare first return first-b return-b mapping
+  awk '{ k = $2; for (i = 3; i <= NF; ++i) k = k " " $i; v[FILENAME, k] = $1; keys[k] = 1 }
+    END {
+      for (k in keys) {
+        b = v[ARGV[1], k]; f = v[ARGV[2], k]; r = v[ARGV[3], k]
+        if (k == "total" || (f - b) * (f - b) >= 256 || (r - b) * (r - b) >= 256)
+          printf "%8d %8d %8d %+8d %+8d  %s\n", b, f, r, f - b, r - b, k
+      }
+    }' "$maps/bare" "$maps/first" "$maps/returning" | sort -k4,4 -rn
+fi
 
 fresh_home
 read -r _ pid < <("$timer" --keep "$game")
@@ -128,4 +161,4 @@ t0=$(ticks "$pid"); sleep 20; t1=$(ticks "$pid")
 echo "idle with the clock running: $(awk -v d=$((t1 - t0)) -v hz="$hz" 'BEGIN {printf "%.2f", d * 100 / (hz * 20)}') % of a core over 20 s"
 kill "$pid"; wait "$pid" 2>/dev/null || true
 INNER
-xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$inner" "$build" "$runs"
+xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$inner" "$build" "$runs" "$breakdown"

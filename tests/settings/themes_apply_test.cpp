@@ -192,6 +192,16 @@ protected:
             Pictures, *Module, Settings, [this] { return ClientSize; });
     }
     const QImage& Picture(int slot) const { return Pictures.Get(slot).Image; }
+    // The table's background as its paint events show it, at the size the
+    // theme last took.
+    QImage Shown() const
+    {
+        QImage shown(Theme->BackgroundSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        shown.fill(Qt::magenta);
+        QPainter painter(&shown);
+        Theme->PaintBackground(painter, shown.rect());
+        return shown;
+    }
 
     TCurrentSettings Settings;
     table::TPictureTable Pictures;
@@ -294,26 +304,28 @@ TEST_F(ThemesApply, BackgroundFollowsItsSettingsAndTheWindowSize)
             now.gFadeBackground = s.Fade;
         });
         EXPECT_EQ(Theme->ApplyBackground(), s.Changed) << s.What;
-        const QImage& image = Picture(table::picBackground);
-        ASSERT_EQ(image.size(), ClientSize) << s.What;
+        ASSERT_EQ(Theme->BackgroundSize(), ClientSize) << s.What;
+        const QImage image = Shown();
         if (s.Bottom.isValid())
             EXPECT_EQ(image.pixelColor(0, 255), s.Bottom) << s.What;
         else
             EXPECT_EQ(image.pixel(0, 0), Tile(s.Id).pixel(0, 0)) << s.What;
     }
-    // A resize composes again at the new size.
+    // A resize paints at the new size: the tile's cut falls at its edges.
     Theme->Recompose(QSize(300, 200));
-    EXPECT_EQ(Picture(table::picBackground).size(), QSize(300, 200));
+    ASSERT_EQ(Theme->BackgroundSize(), QSize(300, 200));
+    const QImage tile = Tile(137);
+    EXPECT_EQ(Shown().pixel(299, 199), tile.pixel(299 % tile.width(), 199 % tile.height()));
 }
 
 TEST_F(ThemesApply, BeforeTheWindowIsShownOnlyTheChoiceIsMade)
 {
     ClientSize = QSize();
     EXPECT_TRUE(Theme->ApplyBackground());
-    EXPECT_TRUE(Picture(table::picBackground).isNull());
+    EXPECT_TRUE(Theme->BackgroundSize().isEmpty());
     EXPECT_FALSE(Theme->ApplyBackground());
     Theme->Recompose(QSize(40, 256));
-    EXPECT_EQ(Picture(table::picBackground).pixelColor(0, 0), QColor(0, 0, 255));
+    EXPECT_EQ(Shown().pixelColor(0, 0), QColor(0, 0, 255));
 }
 
 TEST_F(ThemesApply, UnknownBackgroundPictureIsDrawnAsItsColour)
@@ -325,9 +337,57 @@ TEST_F(ThemesApply, UnknownBackgroundPictureIsDrawnAsItsColour)
         s.gFadeBackground = false;
     });
     EXPECT_TRUE(Theme->ApplyBackground());
-    EXPECT_EQ(Picture(table::picBackground).pixelColor(10, 10), QColor(0, 0x80, 0));
+    EXPECT_EQ(Shown().pixelColor(10, 10), QColor(0, 0x80, 0));
     Theme->Recompose(QSize(80, 60));
-    EXPECT_EQ(Picture(table::picBackground).pixelColor(70, 50), QColor(0, 0x80, 0));
+    EXPECT_EQ(Shown().pixelColor(70, 50), QColor(0, 0x80, 0));
+}
+
+TEST_F(ThemesApply, TheTableIsPaintedAsTheComposedBackgroundWithoutKeepingOneOfItsSize)
+{
+    // Any part the paint event asks for shows what a background composed at
+    // the table's size shows there, and the theme keeps at most the tile.
+    struct TCase {
+        std::int32_t Id;
+        TColorRef Color;
+        bool Fade;
+    } cases[] = {{0, 0xFF0000, true}, {0, 0x008080, false}, {139, 0x008000, false}, {137, 0, true}};
+    const QSize table(1000, 700);
+    const QRect areas[] = {{0, 0, 1000, 700}, {250, 190, 300, 333}, {999, 0, 1, 700}, {3, 511, 260, 189}};
+    ClientSize = table;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "background " << c.Id << " fade " << c.Fade);
+        Settings.Change([&](TSettings& s) {
+            s.gBackgroundId = c.Id;
+            s.gBackgroundColor = c.Color;
+            s.gFadeBackground = c.Fade;
+        });
+        Theme->ApplyBackground();
+        const QImage composed = ComposeBackground(Source(), c.Id, c.Color, c.Fade, table.width(), table.height());
+        const QImage& kept = Picture(table::picBackground);
+        if (c.Id == 0)
+            EXPECT_TRUE(kept.isNull());
+        else
+            EXPECT_EQ(kept.size(), Tile(c.Id).size());
+        for (const QRect& area : areas) {
+            QImage shown(table, QImage::Format_RGB32);
+            shown.fill(Qt::magenta);
+            {
+                QPainter painter(&shown);
+                Theme->PaintBackground(painter, area);
+            }
+            EXPECT_EQ(shown.copy(area), composed.copy(area)) << area.x() << "," << area.y();
+            // Nothing outside the area is touched.
+            if (area.x() > 0) EXPECT_EQ(shown.pixelColor(area.x() - 1, area.y()), QColor(Qt::magenta));
+        }
+    }
+    // Beyond the table (a window growing before its resize arrives): the colour.
+    QImage shown(QSize(1100, 750), QImage::Format_RGB32);
+    {
+        QPainter painter(&shown);
+        Theme->PaintBackground(painter, shown.rect());
+    }
+    EXPECT_EQ(shown.pixelColor(1050, 720), QColor(0, 0, 0));
+    EXPECT_EQ(shown.pixel(0, 0), Tile(137).pixel(0, 0));
 }
 
 TEST_F(ThemesApply, RandomChoicesComeFromTheThemesGenerator)

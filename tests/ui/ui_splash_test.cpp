@@ -49,6 +49,10 @@ TEST(UiSplash, CompositionOfPicturesAndTexts)
     const QImage picture = ComposeSplash(&module, SplashTexts(QStringLiteral("QK"), 1, 0), font);
     const QImage blank = ComposeSplash(&module, TSplashTexts {}, font);
     ASSERT_EQ(picture.size(), QSize(430, 300));
+    // A screen of ratio 1 gets the picture itself, not its 2x variant
+    // (which the module has too) at four times the memory.
+    EXPECT_EQ(picture.devicePixelRatio(), 1.0);
+    EXPECT_EQ(picture.pixel(5, 150), qRgb(20, 90, 170));
     // Picture 156 at (175, 125): its ellipse shows, its key colour does not.
     EXPECT_EQ(picture.pixel(175 + 60, 125 + 30), qRgb(200, 30, 30));
     EXPECT_NE(picture.pixel(175 + 1, 125 + 1), qRgb(0, 255, 255));

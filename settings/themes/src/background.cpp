@@ -1,6 +1,7 @@
 #include "zx/settings/background.h"
 
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 #include <cstdlib>
@@ -44,6 +45,47 @@ void PaintGradient(QPainter& painter, int style, TColorRef fromColor, const QRec
     }
 }
 
+void PaintBackground(
+    QPainter& painter, const QImage& tile, TColorRef color, bool fade, QSize size, const QRect& area)
+{
+    const QRect table(QPoint(0, 0), size);
+    const QRect inside = area & table;
+    if (inside != area) {
+        // Only what lies outside the table, so that nothing is painted twice.
+        const QRegion outside = QRegion(area) - QRegion(table);
+        for (const QRect& r : outside) painter.fillRect(r, ColorFromRef(color));
+    }
+    if (inside.isEmpty()) return;
+    if (!tile.isNull()) {
+        const QSize step = tile.deviceIndependentSize().toSize().expandedTo(QSize(1, 1));
+        // The tiles that meet the area, cut at the table's edges as a
+        // picture of the table's size would cut them.
+        painter.save();
+        painter.setClipRect(inside, Qt::IntersectClip);
+        for (int x = inside.left() / step.width() * step.width(); x <= inside.right(); x += step.width())
+            for (int y = inside.top() / step.height() * step.height(); y <= inside.bottom(); y += step.height())
+                painter.drawImage(x, y, tile);
+        painter.restore();
+    } else if (fade) {
+        // The bands of the whole table's height, only those that meet the area.
+        const TColorRef to = FadeEndColor;
+        const int h = size.height();
+        for (int i = 0; i < 256; ++i) {
+            const int y0 = MulDiv(i, h, 256), y1 = MulDiv(i + 1, h, 256);
+            const QRect band = QRect(0, y0, size.width(), y1 - y0) & inside;
+            if (band.isEmpty()) continue;
+            int c[3];
+            for (int k = 0; k < 3; ++k) {
+                const int from = int((color >> (8 * k)) & 0xFF), end = int((to >> (8 * k)) & 0xFF);
+                c[k] = (from + MulDiv(i, end - from, 255)) & 0xFF;
+            }
+            painter.fillRect(band, QColor(c[0], c[1], c[2]));
+        }
+    } else {
+        painter.fillRect(inside, ColorFromRef(color));
+    }
+}
+
 QImage ComposeBackground(
     const TPictureSource& pictures, int id, TColorRef color, bool fade, int width, int height, qreal ratio)
 {
@@ -54,18 +96,12 @@ QImage ComposeBackground(
     if (width < 1 || height < 1) {
         // Nothing to draw on; the stand-in pixel shows the colour.
         target.fill(ColorFromRef(color));
-    } else if (id != 0) {
-        const QImage image = pictures(id);
-        QPainter painter(&target);
-        const QSize step = image.deviceIndependentSize().toSize();
-        for (int x = 0; x < width; x += std::max(step.width(), 1))
-            for (int y = 0; y < height; y += std::max(step.height(), 1)) painter.drawImage(x, y, image);
-    } else if (fade) {
-        QPainter painter(&target);
-        PaintGradient(painter, 1, color, QRect(0, 0, width, height), FadeEndColor);
-    } else {
-        target.fill(ColorFromRef(color));
+        return target;
     }
+    const QImage tile = id != 0 ? pictures(id) : QImage();
+    QPainter painter(&target);
+    const QRect all(0, 0, width, height);
+    PaintBackground(painter, tile, color, fade, all.size(), all);
     return target;
 }
 

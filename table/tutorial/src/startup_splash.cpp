@@ -1,6 +1,7 @@
 #include "zx/table/startup_splash.h"
 
 #include "zx/table/form_main.h"
+#include "zx/table/free_memory.h"
 
 #include <zx/settings/settings.h>
 #include <zx/ui/splash.h>
@@ -13,6 +14,20 @@
 namespace zx::table {
 
 namespace {
+
+// The splash's end hides it and leaves its deletion for later, which a modal
+// question coming next (the first-run offer) would hold up while it waits
+// for the player: the splash goes at once instead, with its pictures.
+class TFreeWhenHidden : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && !event->spontaneous())
+            QTimer::singleShot(0, watched, [watched] { delete watched; });
+        return false;
+    }
+};
 
 void ShowSplash(TFormMain& window, int seconds)
 {
@@ -28,6 +43,10 @@ void ShowSplash(TFormMain& window, int seconds)
     // The splash's own timer: it goes with the splash.
     TFormMain* shown = &window;
     QTimer::singleShot(seconds * 1000, splash, [shown] { shown->Model().Post(gcFirstRunPrompt); });
+    splash->installEventFilter(new TFreeWhenHidden(splash));
+    // What the splash held (its pictures, the module they came from) is
+    // not needed again.
+    QObject::connect(splash, &QObject::destroyed, &window, [] { QTimer::singleShot(0, &ReturnFreedMemory); });
 }
 
 } // namespace

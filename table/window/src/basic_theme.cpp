@@ -31,7 +31,7 @@ bool TBasicTheme::ApplyBackground()
     FLastBackgroundId = s.gBackgroundId;
     FLastBackgroundColor = s.gBackgroundColor;
     FLastFade = fade;
-    // Before the window is shown its first resize composes at the real size.
+    // Before the window is shown its first resize takes the real size.
     const QSize size = FClientSize ? FClientSize() : QSize();
     if (!size.isEmpty()) Recompose(size);
     return true;
@@ -41,26 +41,33 @@ void TBasicTheme::Recompose(QSize size)
 {
     const TSettings& s = FSettings.Get();
     const TComposed wanted {s.gBackgroundId, s.gBackgroundColor, s.gFadeBackground, size};
-    if (wanted == FComposed && !FPictures.Get(picBackground).IsEmpty()) return;
-    ui::TPicture picture;
-    const TPictureSource pictures = [this](int id) {
-        ui::TPicture tile;
-        ui::LoadPicture(FModule, tile, id, 0);
-        // A HiDPI screen tiles the 2x variant (ratio 2) where there is one.
-        return ScreenRatio() <= 1 || tile.HiRes().isNull() ? tile.Image : tile.HiRes();
-    };
-    try {
-        picture.Image = ComposeBackground(pictures, s.gBackgroundId, s.gBackgroundColor, s.gFadeBackground,
-            size.width(), size.height(), ScreenRatio());
-    } catch (const ui::EResourceError& e) {
-        // A damaged setting must not stop the table (this also runs on resize).
-        qCWarning(lcTheme) << "background" << s.gBackgroundId
-                           << "unavailable, using its colour:" << e.Message();
-        picture.Image = ComposeBackground(
-            pictures, 0, s.gBackgroundColor, s.gFadeBackground, size.width(), size.height(), ScreenRatio());
+    if (wanted == FComposed) return;
+    // Only the tile is kept: the paint events draw the table from it (or
+    // from the colour), so no picture of the window's size stays in memory.
+    ui::TPicture tile;
+    if (s.gBackgroundId != 0 && wanted.Id == FComposed.Id && !FPictures.Get(picBackground).IsEmpty()) {
+        tile = FPictures.Get(picBackground);
+    } else if (s.gBackgroundId != 0) {
+        try {
+            ui::TPicture loaded;
+            ui::LoadPicture(FModule, loaded, s.gBackgroundId, 0);
+            // A HiDPI screen tiles the 2x variant (ratio 2) where there is one.
+            tile.Image = ScreenRatio() <= 1 || loaded.HiRes().isNull() ? loaded.Image : loaded.HiRes();
+        } catch (const ui::EResourceError& e) {
+            // A damaged setting must not stop the table (this also runs on resize).
+            qCWarning(lcTheme) << "background" << s.gBackgroundId
+                               << "unavailable, using its colour:" << e.Message();
+        }
     }
     FComposed = wanted;
-    FPictures.Set(picBackground, std::move(picture));
+    FPictures.Set(picBackground, std::move(tile));
+}
+
+void TBasicTheme::PaintBackground(QPainter& painter, const QRect& area) const
+{
+    const QImage& tile = FPictures.Get(picBackground).Image;
+    // A picture that could not be read is drawn as its colour.
+    zx::PaintBackground(painter, tile, FComposed.Color, FComposed.Fade, FComposed.Size, area);
 }
 
 bool TBasicTheme::ApplyCards()

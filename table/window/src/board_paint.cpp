@@ -36,16 +36,9 @@ constexpr int CardHeight = TTableLayout::CardHeight;
 
 void TBoardView::PaintTable(QPainter& painter, const QRect& area)
 {
-    // Drawn from the picture itself: a pixmap copy of the window-sized
-    // background would cost the first frame a full copy and keep it in memory.
-    // On a HiDPI screen it has the screen's ratio: the source is in its pixels.
-    const QImage& background = FObjects.Pictures.Get(picBackground).Image;
-    const qreal ratio = background.devicePixelRatio();
-    if (!QRect(QPoint(0, 0), background.deviceIndependentSize().toSize()).contains(area))
-        painter.fillRect(area, ColorFromRef(FObjects.Settings.Get().gBackgroundColor));
-    if (!background.isNull())
-        painter.drawImage(
-            QRectF(area), background, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    // Drawn straight from the tile or the colour: a picture of the window's
+    // size would be megabytes kept for the whole run.
+    FObjects.Theme->PaintBackground(painter, area);
 }
 
 void TBoardView::PaintBox(TBoxWidget& box, QPainter& painter)

@@ -1,5 +1,7 @@
 #include "face_renderer.h"
 
+#include "zx/table/free_memory.h"
+
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QPainter>
@@ -20,9 +22,9 @@ namespace {
 
 constexpr int CellWidth = 71;
 constexpr int CellHeight = 96;
-// Sizes kept per set: the present one and the ones a resize passed through
-// lately; older ones are dropped with their faces.
-constexpr std::size_t KeptSizes = 3;
+// Sizes kept per set: the present one and the one before it (a resize back
+// and forth); older ones are dropped with their faces.
+constexpr std::size_t KeptSizes = 2;
 
 QString ElementId(bool rankFirst, int design, int point)
 {
@@ -42,7 +44,8 @@ struct TFaceRenderer::TShared {
     std::map<TKey, QImage> Faces;
     std::set<TKey> Pending;
     std::map<int, std::deque<QSize>> Sizes; // per set, newest last
-    std::map<int, std::unique_ptr<QSvgRenderer>> Decks; // worker only
+    int Shown = 0; // the set asked for last
+    std::map<int, std::unique_ptr<QSvgRenderer>> Decks; // added and dropped by the worker only
 };
 
 TFaceRenderer::TFaceRenderer(std::map<int, QString> decks, QObject* parent)
@@ -80,6 +83,26 @@ void TFaceRenderer::WaitIdle()
     FPool->waitForDone();
 }
 
+std::size_t TFaceRenderer::FacesKept() const
+{
+    std::lock_guard lock(FShared->Lock);
+    return FShared->Faces.size();
+}
+
+std::vector<QSize> TFaceRenderer::SizesKept(int cardsId) const
+{
+    std::lock_guard lock(FShared->Lock);
+    const auto it = FShared->Sizes.find(cardsId);
+    return it == FShared->Sizes.end() ? std::vector<QSize>() : std::vector<QSize>(it->second.begin(), it->second.end());
+}
+
+bool TFaceRenderer::DeckHeld(int cardsId) const
+{
+    std::lock_guard lock(FShared->Lock);
+    const auto it = FShared->Decks.find(cardsId);
+    return it != FShared->Decks.end() && it->second;
+}
+
 QImage TFaceRenderer::Face(int cardsId, int design, int point, QSize pixels)
 {
     if (!HasDeck(cardsId) || design < 0 || design > 3 || point < 1 || point > 13 || pixels.isEmpty()) return {};
@@ -88,6 +111,12 @@ QImage TFaceRenderer::Face(int cardsId, int design, int point, QSize pixels)
         std::lock_guard lock(FShared->Lock);
         if (auto it = FShared->Faces.find(key); it != FShared->Faces.end()) return it->second;
         if (!FShared->Pending.insert(key).second) return {};
+        // One set is shown at a time: another set's faces go.
+        if (FShared->Shown != cardsId) {
+            FShared->Shown = cardsId;
+            std::erase_if(FShared->Faces, [&](const auto& face) { return std::get<0>(face.first) != cardsId; });
+            std::erase_if(FShared->Sizes, [&](const auto& sizes) { return sizes.first != cardsId; });
+        }
         // A new size for the set pushes out the oldest one.
         std::deque<QSize>& sizes = FShared->Sizes[cardsId];
         if (std::find(sizes.begin(), sizes.end(), pixels) == sizes.end()) {
@@ -106,6 +135,37 @@ QImage TFaceRenderer::Face(int cardsId, int design, int point, QSize pixels)
     return {};
 }
 
+namespace {
+
+// The face of the card at Width x Height from the parsed deck; null when the
+// deck lacks it.
+QImage DrawFace(QSvgRenderer& svg, int design, int point, int width, int height)
+{
+    const bool rankFirst = svg.isValid() && svg.elementExists(QStringLiteral("queen_heart"));
+    const QString id = ElementId(rankFirst, design, point);
+    if (!svg.isValid() || !svg.elementExists(id)) return {};
+    // The deck's own proportions kept inside the cell, as the bitmap faces
+    // have them.
+    const QRectF b = svg.boundsOnElement(id);
+    const double sx = double(width) / CellWidth, sy = double(height) / CellHeight;
+    const double fit = std::min(CellWidth / b.width(), CellHeight / b.height());
+    const QSizeF sz(b.width() * fit * sx, b.height() * fit * sy);
+    const QRectF target((width - sz.width()) / 2, (height - sz.height()) / 2, sz.width(), sz.height());
+    QImage face(width, height, QImage::Format_ARGB32_Premultiplied);
+    face.fill(Qt::transparent);
+    QPainter p(&face);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Square-cornered decks get the rounded corners the others draw.
+    QPainterPath shape;
+    const double r = 3.5 * std::min(sx, sy);
+    shape.addRoundedRect(target, r, r);
+    p.setClipPath(shape);
+    svg.render(&p, id, target);
+    return face;
+}
+
+} // namespace
+
 void TFaceRenderer::Render(const TKey& key)
 {
     const QString file = FDecks.at(std::get<0>(key));
@@ -115,33 +175,20 @@ void TFaceRenderer::Render(const TKey& key)
     std::shared_ptr<TShared> shared = FShared;
     FPool->start([shared, self, key, file] {
         const auto [cardsId, design, point, width, height] = key;
-        QImage face;
-        std::unique_ptr<QSvgRenderer>& svg = shared->Decks[cardsId];
+        // Only this worker adds or drops decks: the pointer stays valid for
+        // the job; parsing runs outside the lock.
+        QSvgRenderer* svg = nullptr;
+        {
+            std::lock_guard lock(shared->Lock);
+            if (const auto it = shared->Decks.find(cardsId); it != shared->Decks.end()) svg = it->second.get();
+        }
         if (!svg) {
-            svg = std::make_unique<QSvgRenderer>(file);
-            if (!svg->isValid()) qCWarning(lcFaces) << "cannot read the deck" << file;
+            auto parsed = std::make_unique<QSvgRenderer>(file);
+            if (!parsed->isValid()) qCWarning(lcFaces) << "cannot read the deck" << file;
+            std::lock_guard lock(shared->Lock);
+            svg = (shared->Decks[cardsId] = std::move(parsed)).get();
         }
-        const bool rankFirst = svg->isValid() && svg->elementExists(QStringLiteral("queen_heart"));
-        const QString id = ElementId(rankFirst, design, point);
-        if (svg->isValid() && svg->elementExists(id)) {
-            // The deck's own proportions kept inside the cell, as the bitmap
-            // faces have them.
-            const QRectF b = svg->boundsOnElement(id);
-            const double sx = double(width) / CellWidth, sy = double(height) / CellHeight;
-            const double fit = std::min(CellWidth / b.width(), CellHeight / b.height());
-            const QSizeF sz(b.width() * fit * sx, b.height() * fit * sy);
-            const QRectF target((width - sz.width()) / 2, (height - sz.height()) / 2, sz.width(), sz.height());
-            face = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-            face.fill(Qt::transparent);
-            QPainter p(&face);
-            p.setRenderHint(QPainter::Antialiasing);
-            // Square-cornered decks get the rounded corners the others draw.
-            QPainterPath shape;
-            const double r = 3.5 * std::min(sx, sy);
-            shape.addRoundedRect(target, r, r);
-            p.setClipPath(shape);
-            svg->render(&p, id, target);
-        }
+        const QImage face = DrawFace(*svg, design, point, width, height);
         {
             std::lock_guard lock(shared->Lock);
             shared->Pending.erase(key);
@@ -149,6 +196,33 @@ void TFaceRenderer::Render(const TKey& key)
             shared->Faces[key] = face;
         }
         QMetaObject::invokeMethod(self, [self] { emit self->Ready(); }, Qt::QueuedConnection);
+        // With nothing else asked for, the rest of the set is made at this
+        // size and the parsed deck, many times the size of all its faces,
+        // goes; the next hands then find their faces made.
+        const QSize size(width, height);
+        const auto stillWanted = [&] {
+            const auto sizes = shared->Sizes.find(cardsId);
+            return shared->Pending.empty() && shared->Shown == cardsId && sizes != shared->Sizes.end()
+                && !sizes->second.empty() && sizes->second.back() == size;
+        };
+        for (int d = 0; d < 4; ++d)
+            for (int p = 1; p <= 13; ++p) {
+                const TKey other {cardsId, d, p, width, height};
+                {
+                    std::lock_guard lock(shared->Lock);
+                    if (!stillWanted()) return;
+                    if (shared->Faces.count(other)) continue;
+                }
+                const QImage made = DrawFace(*svg, d, p, width, height);
+                std::lock_guard lock(shared->Lock);
+                if (!stillWanted()) return;
+                shared->Faces[other] = made;
+            }
+        {
+            std::lock_guard lock(shared->Lock);
+            shared->Decks.clear();
+        }
+        ReturnFreedMemory();
     });
 }
 

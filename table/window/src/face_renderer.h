@@ -1,7 +1,9 @@
 // Card faces drawn from the vector decks at the size the table shows them.
 // A face not yet made is asked for and made on a worker thread, off the
-// paint path; meanwhile the table shows the bitmap faces. Faces are kept per
-// card set, card and pixel size (the last few sizes only).
+// paint path; meanwhile the table shows the bitmap faces. Once nothing else
+// is asked for, the rest of the set is made at that size and the parsed deck
+// is dropped. Faces are kept for the set shown, per card and pixel size (the
+// present size and the one before it).
 #pragma once
 
 #include <QImage>
@@ -11,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 class QThreadPool;
 
@@ -35,6 +38,12 @@ public:
     bool HasDeck(int cardsId) const;
     // Waits until every face asked for is made (tests, benchmarks).
     void WaitIdle();
+    // What is kept: the faces made (a null one for a card that cannot be
+    // made too), and the pixel sizes kept for a set, oldest first.
+    std::size_t FacesKept() const;
+    std::vector<QSize> SizesKept(int cardsId) const;
+    // Whether a set's deck is parsed and held now.
+    bool DeckHeld(int cardsId) const;
 
 signals:
     // Faces asked for were made: ask again.

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QEventLoop>
 #include <QPainter>
 #include <QTimer>
 #include <QToolBar>
@@ -805,17 +806,27 @@ TEST_F(WindowTutorial, BlinkingCoversTheBoxesInvertedThenPlain)
     EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("BlinkCover")), nullptr) << "the covers go afterwards";
 }
 
-// Notes, for every message, whether the start-up splash was on screen.
+// Notes, for every message, whether the start-up splash was on screen and
+// whether it still existed; with WaitMs, after waiting that long in a modal
+// loop of its own, as a real question waits for the player.
 class TSplashWatchingSeam : public ui::TScriptedDialogSeam {
 public:
     QWidget* Window = nullptr;
+    int WaitMs = 0;
     std::vector<bool> SplashShown;
+    std::vector<bool> SplashExists;
 
     QMessageBox::StandardButton MessageBox(QWidget* parent, ui::TMsgKind icon, const QString& caption,
         const QString& text, QMessageBox::StandardButtons buttons,
         QMessageBox::StandardButton defaultButton) override
     {
+        if (WaitMs > 0) {
+            QEventLoop loop;
+            QTimer::singleShot(WaitMs, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
         auto* splash = Window ? Window->findChild<QWidget*>(QStringLiteral("StartupSplash")) : nullptr;
+        SplashExists.push_back(splash != nullptr);
         SplashShown.push_back(splash && splash->isVisible());
         return TScriptedDialogSeam::MessageBox(parent, icon, caption, text, buttons, defaultButton);
     }
@@ -833,8 +844,10 @@ TEST_F(WindowTutorial, TheSplashClosesBeforeTheKeptGameAndTheTutorialAreOffered)
         s.gTutorialOffer = true;
     });
 
-    // A first start that finds a kept game.
+    // A first start that finds a kept game; each question waits a while, as
+    // a player would let it.
     TSplashWatchingSeam seam;
+    seam.WaitMs = 200;
     ui::TScopedDialogSeam scoped(seam);
     seam.AnswerMessage(QMessageBox::No); // the kept game: not now
     seam.AnswerMessage(QMessageBox::No); // the tutorial: no
@@ -858,6 +871,8 @@ TEST_F(WindowTutorial, TheSplashClosesBeforeTheKeptGameAndTheTutorialAreOffered)
     EXPECT_EQ(seam.Requests()[1].Text,
         QStringLiteral("This seems to be the first time you run Zentorix. Do you want to start the tutorial?"));
     EXPECT_EQ(seam.SplashShown, (std::vector<bool> {false, false})) << "the splash is gone before each";
+    EXPECT_EQ(seam.SplashExists, (std::vector<bool> {false, false}))
+        << "the splash and its pictures are freed, not kept behind the questions";
     for (const auto& r : seam.Requests()) EXPECT_EQ(r.Icon, ui::TMsgKind::Question);
     EXPECT_EQ(seam.UnexpectedCount(), 0);
 }

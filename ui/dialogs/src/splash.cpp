@@ -67,8 +67,10 @@ QImage ComposeSplash(const TResourceModule* module, const TSplashTexts& texts, c
         picture = QImage(SplashWidth, SplashHeight, QImage::Format_RGB32);
         picture.fill(QPalette().color(QPalette::Window));
     } else {
-        // On a HiDPI screen the picture drawn at twice the size (ratio 2).
-        picture = (product.HiRes().isNull() ? product.Image : product.HiRes())
+        // On a HiDPI screen the picture drawn at twice the size (ratio 2);
+        // elsewhere the picture itself, not four times its pixels.
+        const bool hiDpi = qGuiApp && qGuiApp->devicePixelRatio() > 1;
+        picture = (hiDpi && !product.HiRes().isNull() ? product.HiRes() : product.Image)
                       .convertToFormat(QImage::Format_RGB32);
     }
     QPainter painter(&picture);

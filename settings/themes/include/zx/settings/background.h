@@ -34,6 +34,15 @@ void PaintGradient(QPainter& painter, int style, TColorRef fromColor, const QRec
 // exception when there is none. The table passes its resource module.
 using TPictureSource = std::function<QImage(int id)>;
 
+// Paints, where it meets Area, the background of a table of Size: Tile
+// tiled from the top-left corner (the right and bottom tiles cut) when it is
+// not null, else Color (faded top to bottom to dark grey when Fade); a part
+// of Area beyond Size gets the plain colour. A tile of ratio 2 (a 2x
+// variant) is tiled at its 1x size. The table paints this way on every
+// paint event instead of keeping a picture of the window's size.
+void PaintBackground(
+    QPainter& painter, const QImage& tile, TColorRef color, bool fade, QSize size, const QRect& area);
+
 // A background of Width x Height: picture Id of Pictures tiled from the
 // top-left corner (the right and bottom tiles cut), or, for Id 0, Color
 // (faded top to bottom to dark grey when Fade). Pictures are never faded.

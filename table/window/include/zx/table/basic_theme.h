@@ -20,6 +20,8 @@ namespace zx::ui {
 class TResourceModule;
 }
 
+class QPainter;
+
 namespace zx::table {
 
 class TBasicTheme : public IThemeService {
@@ -36,9 +38,15 @@ public:
     bool ApplyCards() override;
     bool ApplyDecks() override;
 
-    // Composes the background at Size with the current settings (resize);
-    // nothing when the picture already is exactly that.
+    // Takes the table's Size and the current settings for the background
+    // (resize), loading the background's tile when it is a picture; nothing
+    // when they are already these.
     void Recompose(QSize size);
+    // Paints the background where it meets Area of the table (a paint event).
+    void PaintBackground(QPainter& painter, const QRect& area) const;
+    // The table size the background was last taken for; empty before the
+    // window is shown.
+    QSize BackgroundSize() const { return FComposed.Size; }
     // True while the theme commits a random pick of its own to the settings.
     bool Picking() const { return FPicking; }
 
