@@ -71,13 +71,13 @@ TEST_F(WindowStartUp, AtScaleOneNoLargePictureIsDecoded)
     const int before = ui::HiResDecodeCount();
     TFormMain second(Objects);
     second.InstallFeature(std::make_unique<TReviewFeature>());
-    second.SetFlightStepDelay(0);
+    second.Board().SetFlightStepDelay(0);
     second.resize(640, 480);
     second.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
     second.StartTable();
     Settle();
-    ASSERT_DOUBLE_EQ(second.Layout().Scale(), 1.0);
+    ASSERT_DOUBLE_EQ(second.Board().Layout().Scale(), 1.0);
     second.Actions().ActionGameGo->trigger();
     ASSERT_TRUE(WaitFor([&] { return second.Model().HandOpen() && !second.Model().Dealing(); }));
     Settle();
@@ -85,7 +85,7 @@ TEST_F(WindowStartUp, AtScaleOneNoLargePictureIsDecoded)
     EXPECT_EQ(ui::HiResDecodeCount(), before);
     second.resize(1280, 960);
     Settle();
-    ASSERT_GT(second.Layout().Scale(), 1.5);
+    ASSERT_GT(second.Board().Layout().Scale(), 1.5);
     second.grab();
     EXPECT_GT(ui::HiResDecodeCount(), before);
 }
