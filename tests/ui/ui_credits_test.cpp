@@ -72,9 +72,10 @@ TEST(UiCredits, TheShippedFileGivesEverySourceItsCopyrightAndLicence)
     for (const auto& section : credits.Sections)
         for (const auto& source : section.Sources) {
             EXPECT_FALSE(source.Field(QStringLiteral("License")).isEmpty()) << source.Name.toStdString();
-            if (section.Title == QStringLiteral("Card faces"))
+            if (section.Title == QStringLiteral("Card faces")) {
                 EXPECT_FALSE(source.Field(QStringLiteral("Copyright")).isEmpty())
                     << source.Name.toStdString();
+            }
         }
     const TCreditsSource& classic1 = credits.Sections[1].Sources[0];
     EXPECT_EQ(classic1.Field(QStringLiteral("License")),
@@ -144,8 +145,9 @@ TEST(UiCredits, ParsingAnyText)
         EXPECT_EQ(c.Title, QString::fromUtf8(k.Title));
         ASSERT_EQ(c.Sections.size(), k.Sections);
         if (k.Sections == 0) continue;
-        if (k.FirstParagraph)
+        if (k.FirstParagraph) {
             EXPECT_EQ(c.Sections.front().Paragraphs.value(0), QString::fromUtf8(k.FirstParagraph));
+        }
         const auto& sources = c.Sections.back().Sources;
         if (*k.FirstSource == 0) {
             EXPECT_TRUE(sources.empty());
