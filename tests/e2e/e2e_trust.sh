@@ -143,7 +143,10 @@ lock)
   new_home; homes+=("$home")
   register_stage
   lockfile="$(registry).lock"
-  flock -x "$lockfile" sleep 120 &
+  # The holder is the sleeping process itself (killed at the end, the lock
+  # goes with it) and leaves the test's output alone, so ctest does not wait
+  # for it; it outlasts any slow run of the case.
+  ( exec 9>>"$lockfile"; flock -x 9; exec sleep 900 ) >/dev/null 2>&1 &
   holder=$!
   wait_for '[ -f "$lockfile" ]'
   sleep 0.2
