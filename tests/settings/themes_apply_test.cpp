@@ -279,6 +279,38 @@ TEST_F(ThemesApply, ADeferredPictureIsDecodedOnceAndAFailureLeavesItEmpty)
     EXPECT_TRUE(pictures.Pixmap(table::picGlyphs).isNull());
 }
 
+// The layout measures pictures the first frame does not draw (the pause
+// signs): their sizes come from the headers, the pictures stay undecoded.
+TEST_F(ThemesApply, ADeferredPictureIsMeasuredWithoutDecoding)
+{
+    table::TPictureTable pictures;
+    int loads = 0;
+    ui::TPicture red;
+    red.Image = QImage(4, 3, QImage::Format_RGB32);
+    pictures.SetDeferred(table::picWin, [&] { return ++loads, red; }, [] { return QSize(4, 3); });
+    EXPECT_EQ(pictures.Width(table::picWin), 4);
+    EXPECT_EQ(pictures.Height(table::picWin), 3);
+    EXPECT_EQ(loads, 0);
+    // A header that cannot be read: the picture is decoded to learn it.
+    pictures.SetDeferred(table::picLose, [&] { return ++loads, red; }, [] { return QSize(); });
+    EXPECT_EQ(pictures.Size(table::picLose), QSize(4, 3));
+    EXPECT_EQ(loads, 1);
+
+    for (const int id : {145, 146, 147, 152, 158, 159, 143, 144}) {
+        ui::TPicture decoded;
+        ui::LoadPicture(*Module, decoded, id, 0);
+        EXPECT_EQ(ui::PictureSize(*Module, id), decoded.Image.size()) << "bitmap " << id;
+    }
+    EXPECT_FALSE(ui::PictureSize(*Module, 99999).isValid());
+
+    table::TPictureTable startup;
+    table::LoadStartupPictures(*Module, startup);
+    ui::TPicture upper;
+    ui::LoadPicture(*Module, upper, 158, 1);
+    EXPECT_EQ(startup.Width(table::picPauseUpper), upper.Width());
+    EXPECT_TRUE(startup.Pixmap(table::picPauseUpper).toImage() == upper.ToPixmap().toImage());
+}
+
 TEST_F(ThemesApply, BackgroundFollowsItsSettingsAndTheWindowSize)
 {
     struct TStep {

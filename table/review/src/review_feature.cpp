@@ -117,8 +117,28 @@ void TReviewFeature::Install(TFeatureContext& context)
     FController = std::make_unique<TReviewController>(context.Model);
     FEntry = context.Actions.at(0);
     for (int i = 0; i < 4; ++i) FLearn[i] = context.Actions.at(1 + i);
-    LoadPictures();
+    // The list and its bar are built when review or a decided hand's
+    // solutions first show: most starts never show them.
+    QWidget* table = FHost->Place(TTablePlace::Table);
+    FResult = qobject_cast<QLabel*>(FHost->Place(TTablePlace::ResultLine));
+    connect(FController.get(), &TReviewController::StateChanged, this, [this] { ApplyState(); });
+    connect(FController.get(), &TReviewController::ModeChanged, this, [this](bool on) {
+        if (!on) FEntry->setChecked(false);
+        ApplyState();
+        // The list takes the keyboard: the arrows walk the played hands.
+        if (on && FList && FList->isVisible()) FList->setFocus(Qt::OtherFocusReason);
+    });
+    for (QObject* watched :
+        {static_cast<QObject*>(FHost->Place(TTablePlace::Card, 0)), static_cast<QObject*>(table),
+            static_cast<QObject*>(FResult), static_cast<QObject*>(FHost->Place(TTablePlace::HintLine))})
+        if (watched) watched->installEventFilter(this);
+    ApplyState();
+}
 
+void TReviewFeature::CreateWidgets()
+{
+    if (FList) return;
+    LoadPictures();
     QWidget* table = FHost->Place(TTablePlace::Table);
     FRows = new TPlayedHandsModel(*FController, this);
     FList = new QListView(table);
@@ -153,20 +173,8 @@ void TReviewFeature::Install(TFeatureContext& context)
     FBar = MakePanelBar(table, "ToolBarLearn", QStringLiteral("#FFF8DC"));
     for (QAction* action : FLearn) FBar->addAction(action);
     FBar->hide();
-
-    FResult = qobject_cast<QLabel*>(FHost->Place(TTablePlace::ResultLine));
-    connect(FController.get(), &TReviewController::StateChanged, this, [this] { ApplyState(); });
-    connect(FController.get(), &TReviewController::ModeChanged, this, [this](bool on) {
-        if (!on) FEntry->setChecked(false);
-        ApplyState();
-        // The list takes the keyboard: the arrows walk the played hands.
-        if (on && FList->isVisible()) FList->setFocus(Qt::OtherFocusReason);
-    });
-    for (QObject* watched :
-        {static_cast<QObject*>(FHost->Place(TTablePlace::Card, 0)), static_cast<QObject*>(table),
-            static_cast<QObject*>(FResult), static_cast<QObject*>(FHost->Place(TTablePlace::HintLine))})
-        if (watched) watched->installEventFilter(this);
-    ApplyState();
+    // Placed while still hidden, so that they show laid out.
+    Place();
 }
 
 void TReviewFeature::LoadPictures()
@@ -217,7 +225,7 @@ void TReviewFeature::Execute(QAction& action, const TFeatureCommand& command)
 void TReviewFeature::LanguageChanged()
 {
     // The rows' tooltips and the result label come back in the new language.
-    FRows->Reset();
+    if (FRows) FRows->Reset();
     FController->Retranslate();
     ApplyState();
 }
@@ -227,9 +235,12 @@ void TReviewFeature::ApplyState()
     const bool review = FController->ReviewMode();
     const bool stepping = FController->SteppingDecidedHand();
     for (int i = 0; i < 4; ++i) FLearn[i]->setEnabled(FController->LearnEnabled(i));
-    const int hands = FController->Scores().Header().Puzzles;
-    FList->setToolTip(ui::FmtLoadStr(ui::sid::PuzzleCount, {hands}));
-    FList->setVisible(review);
+    if (review || stepping) CreateWidgets();
+    if (FList) {
+        const int hands = FController->Scores().Header().Puzzles;
+        FList->setToolTip(ui::FmtLoadStr(ui::sid::PuzzleCount, {hands}));
+        FList->setVisible(review);
+    }
     if (review) {
         const QModelIndex shown = FRows->index(FController->ShownRecord(), 0);
         if (FList->currentIndex() != shown) {
@@ -244,7 +255,7 @@ void TReviewFeature::ApplyState()
         FBarPictures = true;
         LoadBarPictures();
     }
-    FBar->setVisible(review || stepping);
+    if (FBar) FBar->setVisible(review || stepping);
     if (FResult) {
         FResult->setText(FController->ResultText());
         FResult->adjustSize();

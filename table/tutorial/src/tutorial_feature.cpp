@@ -52,7 +52,8 @@ void TTutorialFeature::Install(TFeatureContext& context)
     for (int i = 0; i < 6; ++i) FSteps[i] = context.Actions.at(1 + i);
     FController = std::make_unique<TTutorialController>(*FModel, static_cast<ITutorialView&>(*this));
     FPointer = std::make_unique<TDemoPointer>(FHost->DialogParent());
-    CreatePanel();
+    // The panel is built when the tutorial first shows: most starts never
+    // show it.
     ApplyStepTips();
 
     // Esc without Shift closes the tutorial.
@@ -71,6 +72,7 @@ void TTutorialFeature::Install(TFeatureContext& context)
 
 void TTutorialFeature::CreatePanel()
 {
+    if (FPanel) return;
     QWidget* table = FHost->Place(TTablePlace::Table);
     FPanel = new TTutorialPanel(
         table, [this](QPainter& painter, const QRect& area) { FHost->PaintTable(painter, area); });
@@ -153,10 +155,11 @@ void TTutorialFeature::ShowPanel(bool shown)
 {
     SetStepShortcuts(shown);
     if (!shown) {
-        FPanel->hide();
+        if (FPanel) FPanel->hide();
         FEscape->setEnabled(false);
         return;
     }
+    CreatePanel();
     // The panel's pictures are drawn nowhere else: they wait for its first
     // showing instead of costing every start.
     if (!FPicturesLoaded) {
@@ -183,6 +186,7 @@ void TTutorialFeature::ShowStep(int step)
 {
     ApplyStepActions();
     if (step < 0) return;
+    CreatePanel();
     FTitle->setText(ui::LoadStr(TutorialTitleId(step)));
     FTitle->adjustSize();
     FText->setText(ui::LoadStr(TutorialTextId(step)));
@@ -195,6 +199,7 @@ void TTutorialFeature::ShowStep(int step)
 
 void TTutorialFeature::ShowNote(const QString& note)
 {
+    CreatePanel();
     FNote->setText(note);
     FNote->show();
 }

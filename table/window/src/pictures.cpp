@@ -40,18 +40,33 @@ const ui::TPicture& TPictureTable::Get(int slot) const
     return FPictures[slot];
 }
 
+QSize TPictureTable::Size(int slot) const
+{
+    if (FDeferred[slot] && FSizeOf[slot]) {
+        const auto sizeOf = std::move(FSizeOf[slot]);
+        FSizeOf[slot] = nullptr;
+        FSizes[slot] = sizeOf();
+    }
+    if (FDeferred[slot] && FSizes[slot].isValid()) return FSizes[slot];
+    const ui::TPicture& picture = Get(slot);
+    return {picture.Width(), picture.Height()};
+}
+
 void TPictureTable::Set(int slot, ui::TPicture picture)
 {
     FDeferred[slot] = nullptr;
+    FSizeOf[slot] = nullptr;
+    FSizes[slot] = QSize();
     FPictures[slot] = std::move(picture);
     FValid[slot] = false;
     FPixmaps[slot] = QPixmap();
 }
 
-void TPictureTable::SetDeferred(int slot, std::function<ui::TPicture()> load)
+void TPictureTable::SetDeferred(int slot, std::function<ui::TPicture()> load, std::function<QSize()> size)
 {
     Set(slot, {});
     FDeferred[slot] = std::move(load);
+    FSizeOf[slot] = std::move(size);
 }
 
 void TPictureTable::SetDrawRatio(qreal ratio)
@@ -98,12 +113,17 @@ void LoadStartupPictures(const ui::TResourceModule& module, TPictureTable& pictu
     // A module without one of them cannot start the game; each is decoded
     // when first drawn or measured, which for most is after the first frame.
     for (const TEntry& e : Entries) RequireResource(module, ui::RT_BITMAP, e.id);
+    // Their sizes, which the layout needs before some of them are drawn,
+    // come from the bitmaps' headers.
     for (const TEntry& e : Entries)
-        pictures.SetDeferred(e.slot, [&module, e] {
-            ui::TPicture picture;
-            ui::LoadPicture(module, picture, e.id, e.corner);
-            return picture;
-        });
+        pictures.SetDeferred(
+            e.slot,
+            [&module, e] {
+                ui::TPicture picture;
+                ui::LoadPicture(module, picture, e.id, e.corner);
+                return picture;
+            },
+            [&module, e] { return ui::PictureSize(module, e.id); });
     // The board's faint marks only help reading it: a module without them
     // shows a plain board.
     pictures.SetDeferred(picBoardMarks, [&module] {

@@ -140,7 +140,7 @@ TEST_F(WindowReview, RowsShowEveryHandWithItsMarkAndTheListsHint)
     OpenGame({Played({1, 2, 3, 4}, "***", true), Played({5, 5, 5, 1}, "+++", false),
         Marked({3, 3, 8, 8}, scores::GiveUpMark, false), Marked({1, 1, 1, 1}, scores::NoSolutionMark, true),
         Marked({13, 12, 11, 10}, scores::NoSolutionMark, false)});
-    EXPECT_EQ(List()->model()->rowCount(), 0) << "no rows before review";
+    EXPECT_EQ(List(), nullptr) << "the list is made when review first shows";
     EnterReview();
     EXPECT_TRUE(Acts().ActionToolsLearn->isChecked());
     using R = std::vector<std::pair<QString, int>>;
@@ -613,7 +613,7 @@ TEST_F(WindowDecidedHand, AHandDecidedInTheTutorialShowsNoSolutions)
     ASSERT_EQ(Model().Send(gcAnswer, 2), 1);
     Settle();
     EXPECT_FALSE(Review().Controller().SteppingDecidedHand());
-    EXPECT_FALSE(Bar()->isVisible());
+    EXPECT_TRUE(!Bar() || !Bar()->isVisible());
     EXPECT_FALSE(Acts().ActionLearnNext->isEnabled());
     Model().SetTutorial(nullptr);
 }

@@ -40,7 +40,7 @@ protected:
 
     TTutorialFeature& Tutorial() { return *FTutorial; }
     int Step() const { return FTutorial->Controller()->Step(); }
-    bool PanelShown() const { return FTutorial->Panel()->isVisible(); }
+    bool PanelShown() const { return FTutorial->Panel() && FTutorial->Panel()->isVisible(); }
     QString ShownTitle() const { return FTutorial->TitleLabel()->text(); }
     QString ShownText() const { return FTutorial->TextLabel()->text(); }
 
@@ -257,12 +257,18 @@ TEST_F(WindowTutorial, F2ShowsTheFirstStepAboveTheBoard)
     Shot("tutorial-step-0");
 }
 
-// The panel's pictures are loaded when it first shows, not by every start:
-// its step and close buttons then show their pictures.
+// The panel and its pictures are made when it first shows, not by every
+// start: its step and close buttons then show their pictures.
 TEST_F(WindowTutorial, TheStepBarsShowTheirPicturesFromTheFirstShowing)
 {
     EXPECT_TRUE(Acts().ActionTutorNext->icon().isNull()) << "loaded before the panel was wanted";
+    EXPECT_EQ(Tutorial().Panel(), nullptr) << "built before the panel was wanted";
+    EXPECT_EQ(Form->findChild<QToolBar*>(QStringLiteral("ToolBarTutorial")), nullptr);
+    Form->resize(Form->size() + QSize(40, 30));
+    Settle();
+    EXPECT_EQ(Tutorial().Panel(), nullptr) << "a resize built it";
     Start();
+    EXPECT_EQ(Form->findChild<QToolBar*>(QStringLiteral("ToolBarTutorial")), Tutorial().StepBar());
     for (QAction* step : {Acts().ActionTutorFirst, Acts().ActionTutorPrev, Acts().ActionTutorNext,
              Acts().ActionTutorLast, Acts().ActionTutorReplay, Acts().ActionTutorClose}) {
         SCOPED_TRACE(step->objectName().toStdString());

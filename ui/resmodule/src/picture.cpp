@@ -178,6 +178,14 @@ void LoadPicture(
     }
 }
 
+QSize PictureSize(const TResourceModule& module, int resourceId)
+{
+    // The module's pictures are in its mapped resource file: the reader
+    // reads the header alone.
+    QImageReader reader(module.ResourcePath(RT_BITMAP, resourceId), "BMP");
+    return reader.size();
+}
+
 QByteArray InvertWords(const QByteArray& data)
 {
     const qsizetype size = data.size();

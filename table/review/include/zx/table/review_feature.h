@@ -33,7 +33,8 @@ public:
     void LanguageChanged() override;
 
     TReviewController& Controller() { return *FController; }
-    // ListBoxTheme, ToolBarLearn: what the player sees, for tests.
+    // ListBoxTheme, ToolBarLearn: what the player sees, for tests; null
+    // until review or a decided hand's solutions first show.
     QListView* List() const { return FList; }
     QToolBar* Bar() const { return FBar; }
 
@@ -41,6 +42,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void CreateWidgets();
     void LoadPictures();
     void LoadBarPictures();
     void ApplyState();

@@ -39,7 +39,8 @@ public:
     TTutorialController* Controller() const { return FController.get(); }
     void LayoutTutorialPanel();
 
-    // The panel and its parts, for tests.
+    // The panel and its parts, for tests; null until the tutorial first
+    // shows.
     QWidget* Panel() const;
     QLabel* TitleLabel() const { return FTitle; }
     QLabel* TextLabel() const { return FText; }

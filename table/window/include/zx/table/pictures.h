@@ -46,8 +46,10 @@ public:
     void Set(int slot, ui::TPicture picture);
     // A picture decoded only when first asked for (the card faces, which no
     // frame shows before the first deal). A load that throws leaves the slot
-    // empty: it is drawn as missing, never taken down a paint.
-    void SetDeferred(int slot, std::function<ui::TPicture()> load);
+    // empty: it is drawn as missing, never taken down a paint. Size, where
+    // given, answers Width and Height until then without decoding (an
+    // invalid size from it falls back to decoding).
+    void SetDeferred(int slot, std::function<ui::TPicture()> load, std::function<QSize()> size = {});
     // The picture with its transparent colour cut out, made on first use;
     // its 2x variant where the drawing ratio is above 1.
     const QPixmap& Pixmap(int slot) const;
@@ -55,12 +57,15 @@ public:
     // multiplies in). Above 1 the pictures come from their 2x variants.
     void SetDrawRatio(qreal ratio);
     qreal DrawRatio() const;
-    int Width(int slot) const { return Get(slot).Width(); }
-    int Height(int slot) const { return Get(slot).Height(); }
+    QSize Size(int slot) const;
+    int Width(int slot) const { return Size(slot).width(); }
+    int Height(int slot) const { return Size(slot).height(); }
 
 private:
     mutable std::array<ui::TPicture, Count> FPictures;
     mutable std::array<std::function<ui::TPicture()>, Count> FDeferred;
+    mutable std::array<std::function<QSize()>, Count> FSizeOf;
+    mutable std::array<QSize, Count> FSizes;
     mutable std::array<QPixmap, Count> FPixmaps;
     mutable std::array<bool, Count> FValid {};
     qreal FDrawRatio = 1;

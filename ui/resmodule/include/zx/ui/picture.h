@@ -68,6 +68,10 @@ void DrawPicture(QPainter& painter, int x, int y, const TPicture& picture);
 void LoadPicture(
     const TResourceModule& module, TPicture& bitmap, int resourceId, int cornerCode, int x = 0, int y = 0);
 
+// The size of BITMAP ResourceId of Module from its header, without decoding
+// it; an invalid size when it is missing or its header is not a bitmap's.
+QSize PictureSize(const TResourceModule& module, int resourceId);
+
 // Loads BINARY ResourceId, a bitmap file stored with every 32-bit word
 // inverted, into Bitmap, transparent with the colour of pixel (0, 0).
 // Throws EResourceError for a missing or undecodable resource.
