@@ -1,6 +1,10 @@
 # Shared by the end-to-end scripts (sourced): a private home, polling waits
 # and xdotool helpers for the real program on a real X server.
 
+# A command failing under set -e ends a script without a word: say which.
+set -E
+trap 'echo "e2e: line $LINENO: $BASH_COMMAND: status $?" >&2' ERR
+
 # Under the sanitizer, allocations are unwound in full: a leak inside a
 # library built without frame pointers then shows whose it is, which the
 # suppressions (tests/lsan.supp) go by.
