@@ -60,7 +60,9 @@ wait_for() {
   done
   fail "gave up waiting for: $1"
 }
-window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
+# The first visible window of that title, or nothing; xdotool fails when a
+# window goes while it searches, which says nothing about the one it found.
+window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true; }
 focus() { xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; }
 
 # Starts the program ($stage/bin/zentorix) and waits for its main window;
