@@ -111,10 +111,8 @@ exit_by_menu() {
 
 # Waits for the program to end by itself and checks its exit status (0
 # unless given as $2).
-# The limit only ends a hung run: a sanitizer build on a loaded machine can
-# take over 10 s to write, end and check its heap.
 wait_exit() {
-  for _ in $(seq 1 600); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+  for _ in $(seq 1 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
   kill -0 "$pid" 2>/dev/null && fail "$1: the process did not end"
   local status=0
   wait "$pid" || status=$?

@@ -46,7 +46,8 @@ wait_for '[ -n "$(message_box)" ]'
 "$grab" "$shots/e2e-shutdown-1-end-question.png"
 first=$(message_box)
 xdotool key y
-wait_for '[ -n "$(message_box)" ] && [ "$(message_box)" != "$first" ]'
+# One look per poll (between two, one box may go before the next shows).
+wait_for 'second=$(message_box); [ -n "$second" ] && [ "$second" != "$first" ]'
 "$grab" "$shots/e2e-shutdown-2-save-question.png"
 xdotool key n
 wait_exit "Exit during a flight"

@@ -78,11 +78,13 @@ exit_told_what_was_lost() {
   xdotool key alt+f
   sleep 0.3
   xdotool key x
-  wait_for '[ -n "$(message_box)" ]'
-  first=$(message_box); focus "$first"; xdotool key y
-  wait_for '[ -n "$(message_box)" ] && [ "$(message_box)" != "$first" ]'
-  second=$(message_box); focus "$second"; xdotool key n
-  wait_for '[ -n "$(message_box)" ] && [ "$(message_box)" != "$second" ]'
+  # One look per poll: between two looks one box may go and the next not
+  # yet be there, and the empty answer is not the box sought.
+  wait_for 'first=$(message_box); [ -n "$first" ]'
+  focus "$first"; xdotool key y
+  wait_for 'second=$(message_box); [ -n "$second" ] && [ "$second" != "$first" ]'
+  focus "$second"; xdotool key n
+  wait_for 'next=$(message_box); [ -n "$next" ] && [ "$next" != "$second" ]'
   answer_box "$1"
 }
 registry() { echo "$XDG_CONFIG_HOME/zentorix/registry.reg"; }
