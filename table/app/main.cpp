@@ -9,6 +9,7 @@
 #include <zx/table/board_view.h>
 #include <zx/table/deals_feature.h>
 #include <zx/table/form_main.h>
+#include <zx/table/free_memory.h>
 #include <zx/table/game_objects.h>
 #include <zx/table/hint_feature.h>
 #include <zx/table/languages_feature.h>
@@ -153,6 +154,10 @@ int main(int argc, char** argv)
             QApplication::setWindowIcon(
                 QIcon::fromTheme(QStringLiteral("zentorix"), zx::res::programIcon()));
             zx::table::StartupMark("window icon");
+            // The start's passing allocations (files read, pictures decoded
+            // and converted, layouts) are freed by now, between the heap's
+            // lasting objects: their pages go back to the system.
+            zx::table::ReturnFreedMemory();
         });
         zx::table::PostStartupSplash(*form);
         rc = QApplication::exec();

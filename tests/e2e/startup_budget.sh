@@ -8,8 +8,10 @@
 #     the bare Qt window's in the same run; above the ratios in
 #     startup_budget.conf the test fails.
 #  2. The files the game opens before its first frame (strace), less those
-#     the bare window opens too and the system's libraries and fonts,
-#     against the committed list startup_files.txt.
+#     the bare window opens too and the system's libraries and fonts, and
+#     the shared objects in the game at its first frame (the probe lists
+#     them; Qt's plug-ins included), less the bare window's, against the
+#     committed list startup_files.txt.
 # Usage: startup_budget.sh STAGE_DIR BARE_WINDOW PROBE_LIB [--update]
 #   --update  writes the files now opened into startup_files.txt (after a
 #             deliberate change of what the start reads) and prints the
@@ -73,6 +75,15 @@ opened() {
     | sort -u
 }
 
+# Shared objects in the process at its first frame, one per line, after a
+# run of opened: the game's own under <stage>, Qt's plug-ins under
+# <plugins>, the system's by name without their folder and version.
+loaded() {
+  sed -n 's/^loaded //p' "$work/stderr" | grep -vF "$(basename "$probe")" \
+    | sed -E -e "s|^$stage/|<stage>/|" -e 's|^/.*/qt6/plugins/|<plugins>/|' -e 's|^/.*/||' \
+      -e 's/\.so(\.[0-9]+)*$/.so/' | sort -u
+}
+
 # What the system opens for any Qt program and varies with the machine:
 # shared libraries, locale data, fonts and their caches, kernel files.
 system_file() {
@@ -103,9 +114,11 @@ for kind in first returning; do
 done
 
 opened "$bare" first | system_file >"$work/bare-files"
+loaded >"$work/bare-objects"
 : >"$work/game-files"
 for kind in first returning; do
   opened "$game" "$kind" | system_file | comm -23 - "$work/bare-files" | sed "s|^|$kind |" >>"$work/game-files"
+  loaded | comm -23 - "$work/bare-objects" | sed "s|^|$kind loaded |" >>"$work/game-files"
 done
 if [ -n "$update" ]; then
   { sed -n '/^#/p' "$files_list" 2>/dev/null; cat "$work/game-files"; } >"$work/new-list"
@@ -114,9 +127,11 @@ if [ -n "$update" ]; then
   exit 0
 fi
 if ! diff -u <(grep -v '^#' "$files_list") "$work/game-files" >"$work/files.diff"; then
-  echo "FAIL: the files the game opens before its first frame changed (+ new, - no longer opened):" >&2
+  echo "FAIL: the files the game opens or the libraries it loads before its first frame changed" \
+    "(+ new, - no longer):" >&2
   grep -E '^[+-][^+-]' "$work/files.diff" >&2
-  echo "A file read at start costs every start: read it when it is first needed. If the change is" \
+  echo "A file read or a library loaded at start costs every start: read or load it when it is first" \
+    "needed (a plug-in: name the image format and turn off its guessing). If the change is" \
     "deliberate, update the list: xvfb-run -a $0 $1 $2 $3 --update (and commit $files_list)." >&2
   status=1
 fi

@@ -260,7 +260,11 @@ void TBoardView::UpdateShoeGeometry()
 
 void TBoardView::TableResized()
 {
-    if (!FForm.isVisible()) return;
+    if (!FForm.isVisible()) {
+        FLayoutPending = true;
+        return;
+    }
+    FLayoutPending = false;
     FLayout.SetTableSize(FTable->size());
     const double scale = FLayout.Scale();
     FObjects.Pictures.SetDrawRatio(scale);
@@ -274,6 +278,11 @@ void TBoardView::TableResized()
         RefreshFaces();
     }
     if (Model().Paused()) Model().Send(gcPause);
+}
+
+void TBoardView::LayOutIfPending()
+{
+    if (FLayoutPending) TableResized();
 }
 
 // ---- Options, texts and the window's part --------------------------------------

@@ -35,7 +35,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
-#include <QRegularExpression>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -44,11 +43,20 @@ namespace zx::table {
 namespace {
 
 // A caption as it is read out: without its access key, also where a language
-// writes the key after the text ("发牌(&D)").
+// writes the key after the text ("发牌(&D)"). By hand, not by a regular
+// expression: its engine would be the start's only user of PCRE's JIT.
 QString SpokenText(QString text)
 {
-    static const QRegularExpression suffix(QStringLiteral("\\s*[(\uff08]&[^)\uff09][)\uff09]"));
-    text.remove(suffix);
+    const auto opens = [](QChar c) { return c == QLatin1Char('(') || c == QChar(0xFF08); };
+    const auto closes = [](QChar c) { return c == QLatin1Char(')') || c == QChar(0xFF09); };
+    for (qsizetype i = 0; i + 3 < text.size(); ++i) {
+        if (!opens(text[i]) || text[i + 1] != QLatin1Char('&') || closes(text[i + 2]) || !closes(text[i + 3]))
+            continue;
+        qsizetype from = i;
+        while (from > 0 && text[from - 1].isSpace()) --from;
+        text.remove(from, i + 4 - from);
+        i = from - 1;
+    }
     text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     text.remove(QLatin1Char('&'));
     text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
@@ -352,9 +360,10 @@ void TFormMain::closeEvent(QCloseEvent* event)
 void TFormMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    // The resize that comes with the first showing arrives before the window
-    // counts as visible: lay out now.
-    FBoard->TableResized();
+    // A resize that came while the window was hidden (before its first
+    // showing) was put off: lay out now. One laid out by the showing's own
+    // resize is not laid out again.
+    FBoard->LayOutIfPending();
 }
 
 // ---- The view: texts and actions ----------------------------------------------

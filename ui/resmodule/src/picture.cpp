@@ -15,10 +15,23 @@ namespace zx::ui {
 
 namespace {
 
+// Qt's reader asks every image plug-in about the data, loading them all, even
+// when told the format; the formats named here are Qt's own and need none of
+// them. Without a format the plug-ins may recognise the data (ICO).
+QImage ReadImage(const QByteArray& data, const char* format)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(format == nullptr);
+    return reader.read();
+}
+
 QImage DecodeImage(const QByteArray& data, const char* format, const char* type, int id)
 {
-    QImage image;
-    if (!image.loadFromData(data, format) || image.isNull())
+    const QImage image = ReadImage(data, format);
+    if (image.isNull())
         throw EResourceError(
             QStringLiteral("Resource %1 %2 is not a valid picture").arg(QLatin1String(type)).arg(id));
     return image;
@@ -68,8 +81,8 @@ const QImage& TPicture::HiRes() const
         if (!file.open(QIODevice::ReadOnly)) return;
         const QByteArray data = file.readAll();
         ++gHiResDecodes;
-        QImage image;
-        if (!image.loadFromData(source.Inverted ? InvertWords(data) : data, "BMP")) return;
+        QImage image = ReadImage(source.Inverted ? InvertWords(data) : data, "BMP");
+        if (image.isNull()) return;
         if (image.size() != source.Size) return;
         image.setDevicePixelRatio(2);
         source.Image = std::move(image);
@@ -183,6 +196,7 @@ QSize PictureSize(const TResourceModule& module, int resourceId)
     // The module's pictures are in its mapped resource file: the reader
     // reads the header alone.
     QImageReader reader(module.ResourcePath(RT_BITMAP, resourceId), "BMP");
+    reader.setAutoDetectImageFormat(false);
     return reader.size();
 }
 
@@ -218,8 +232,8 @@ void LoadInvertedPicture(TPicture& bitmap, const TResourceModule& module, int re
 QImage LoadIconImage(const TResourceModule& module, int resourceId)
 {
     const QByteArray data = module.LoadResource(RT_ICON, resourceId);
-    // PNG normally, named so that Qt does not load every image plug-in to
-    // guess; ICO is recognised by its content when the plug-in exists.
+    // PNG normally, read without any image plug-in; ICO is recognised by its
+    // content when the plug-in exists.
     const bool png = data.startsWith(QByteArrayLiteral("\x89PNG\r\n\x1a\n"));
     return DecodeImage(data, png ? "PNG" : nullptr, RT_ICON, resourceId);
 }
@@ -228,7 +242,7 @@ QImage LoadIconImage2x(const TResourceModule& module, int resourceId)
 {
     const QImage normal = LoadIconImage(module, resourceId);
     QImage large;
-    if (auto data = module.TryLoadResource2x(RT_ICON, resourceId)) large.loadFromData(*data, "PNG");
+    if (auto data = module.TryLoadResource2x(RT_ICON, resourceId)) large = ReadImage(*data, "PNG");
     if (large.size() != normal.size() * 2) return normal;
     large.setDevicePixelRatio(2);
     return large;

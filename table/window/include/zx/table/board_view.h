@@ -70,7 +70,10 @@ public:
 
     void PaintBox(TBoxWidget& box, QPainter& painter);
     void ClickBox(TBoxWidget& box);
+    // Lays the table out at its present size; put off while the window is
+    // hidden, until LayOutIfPending.
     void TableResized();
+    void LayOutIfPending();
     void PaintTable(QPainter& painter, const QRect& area);
     void RepaintBoard();
     void PlaceControls();
@@ -136,6 +139,7 @@ private:
     std::array<int, 4> FFaceCodes {}; // the card each face shows, 0: none
     TFaceRenderer* FFaceRenderer = nullptr;
     double FFacesScale = 1; // the scale the faces were made for
+    bool FLayoutPending = true; // a resize came while the window was hidden
     QPixmap FMoveBitmap;
     QRect FMoveSource;
     TPauseAnimation FPause;
