@@ -48,15 +48,25 @@ export QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="*.info=false"   # the programs' not
 homes=()
 trap 'rm -rf "${homes[@]}"' EXIT
 
+# Makes DIR the home of the runs that follow.
+use_home() {
+  export HOME=$1 XDG_CONFIG_HOME=$1/config XDG_DATA_HOME=$1/data XDG_CACHE_HOME=$1/cache
+  export XDG_RUNTIME_DIR=$1/runtime
+}
+# Registers the libraries in the present home. Every start measured comes
+# right after it: a start that follows a second of idling runs 15-25 %
+# longer on a virtual machine's processors, the bare window's as well.
+register() {
+  for lib in libqkcards.so libvorlatex.so; do "$build/stage/bin/regsvr" -s "$build/stage/lib/zentorix/$lib"; done
+}
 # A home of its own for one run, with the game's libraries registered in it.
 fresh_home() {
   local home
   home=$(mktemp -d)
   homes+=("$home")
-  export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache
-  export XDG_RUNTIME_DIR=$home/runtime
+  use_home "$home"
   mkdir -p "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
-  for lib in libqkcards.so libvorlatex.so; do "$build/stage/bin/regsvr" -s "$build/stage/lib/zentorix/$lib"; done
+  register
 }
 # The home a player's earlier run left: the quiet settings written, one
 # run started and ended, so that its files are in place.
@@ -76,10 +86,15 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 # Warms the file cache; not counted.
 fresh_home; "$timer" "$bare" >/dev/null; "$timer" "$game" >/dev/null
 game_ms=() back_ms=() bare_ms=()
-for _ in $(seq 1 "$runs"); do   # interleaved, so that all see the same load
+# Interleaved, so that all see the same load. The returning home's earlier
+# run ends two starts before the one measured in it: a start right after
+# another program's end is slower for a while, the bare window's by a fifth
+# as well, and that is not the returning start's doing.
+for _ in $(seq 1 "$runs"); do
+  returning_home; back_home=$HOME
   fresh_home; bare_ms+=("$("$timer" "$bare" | cut -d' ' -f1)")
   fresh_home; game_ms+=("$("$timer" "$game" | cut -d' ' -f1)")
-  returning_home; back_ms+=("$("$timer" "$game" | cut -d' ' -f1)")
+  use_home "$back_home"; register; back_ms+=("$("$timer" "$game" | cut -d' ' -f1)")
 done
 echo "start-up (exec to first mapped window), ms: bare ${bare_ms[*]}"
 echo "start-up (exec to first mapped window), ms: game, first start ${game_ms[*]}"
