@@ -1,7 +1,12 @@
-// The game's own resources: the nine sounds and the help pages.
+// The game's own resources: the nine sounds, the help pages and the
+// program's icon.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -154,6 +159,34 @@ TEST(ResourcesHelp, TranslatedPagesMirrorTheEnglishOnes)
             }
         }
     }
+}
+
+TEST(ResourcesIcon, EverySizeIsItsOwnPictureAndNoneIsLargerThanAskedFor)
+{
+    static int argc = 1;
+    static char name[] = "resources_game_tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+    const QIcon icon = zx::res::programIcon();
+    const QList<int> sides {16, 22, 24, 32, 48, 64, 128, 256};
+    ASSERT_EQ(icon.availableSizes().size(), sides.size());
+    // Twice each: a large size is read again for the second asking.
+    for (int round = 0; round < 2; ++round)
+        for (int side : sides) {
+            SCOPED_TRACE(side);
+            const QImage own(QStringLiteral(":/icons/zentorix-%1.png").arg(side));
+            ASSERT_FALSE(own.isNull());
+            const QImage drawn = icon.pixmap(QSize(side, side)).toImage();
+            EXPECT_EQ(drawn.convertToFormat(QImage::Format_ARGB32), own.convertToFormat(QImage::Format_ARGB32));
+        }
+    struct TCase {
+        QSize asked;
+        QSize given;
+    };
+    for (const TCase& c : {TCase {{40, 40}, {40, 40}}, TCase {{300, 300}, {256, 256}}, TCase {{10, 20}, {10, 10}},
+             TCase {{1, 1}, {1, 1}}})
+        EXPECT_EQ(icon.pixmap(c.asked).size(), c.given) << c.asked.width() << "x" << c.asked.height();
+    EXPECT_EQ(icon.actualSize(QSize(300, 300)), QSize(256, 256));
 }
 
 } // namespace

@@ -189,7 +189,9 @@ void TBoardView::PlaceBoard()
 
 void TBoardView::PlaceControls()
 {
-    if (!FCardBoxes[0]) return;
+    // Before the table's first layout its scale is not known yet: texts
+    // measured now would load fonts of sizes never shown.
+    if (!FCardBoxes[0] || FLayoutPending) return;
     const double scale = FLayout.Scale();
     const int ox = FLayout.Origin().x(), oy = FLayout.Origin().y();
     FMoveBox->raise();
@@ -295,11 +297,9 @@ void TBoardView::ApplyOptions()
     QPalette palette = FHintLabel->palette();
     palette.setColor(QPalette::WindowText, ColorFromRef(expressionFont.Color));
     FExpressionFont = font;
-    for (QLabel* label : {FHintLabel, FResultLabel}) {
-        label->setFont(font);
-        label->setPalette(palette);
-        label->adjustSize();
-    }
+    // Their font, at the table's scale, and their size come with the
+    // placing below.
+    for (QLabel* label : {FHintLabel, FResultLabel}) label->setPalette(palette);
     FHintLabel->setVisible(
         (FHintLabel->isVisible() && FObjects.Settings.Get().gExpressionHint) || Model().ReviewMode());
     PlaceControls();
