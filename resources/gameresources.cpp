@@ -27,14 +27,16 @@ QString helpRulesPath()
 namespace {
 
 constexpr std::array IconSides {16, 22, 24, 32, 48, 64, 128, 256};
-// Sides kept once drawn; a larger one is read again when asked for.
-constexpr int KeptSide = 64;
+// The sizes a window hands the window manager. Qt's X11 plug-in passes no
+// 256 px picture on (the window's icon property holds 16 to 128 px), so a
+// window asking for it would decode it for nothing.
+constexpr int LargestOffered = 128;
 
-// The program's icon. Every window shown hands the window manager all its
-// sizes; a plain icon would then keep the two largest, a third of a
-// megabyte of pixels, for the whole run. This one keeps the small sizes and
-// reads a large one each time it is asked for, which is when a window is
-// first shown.
+// The program's icon. Every window shown hands the window manager all the
+// sizes an icon offers, and a plain icon keeps each picture it drew for the
+// whole run: the 256 px one alone is a quarter of a megabyte, and the window
+// manager never gets it. This one offers and keeps the sizes up to 128 px;
+// the 256 px picture is read when asked for and not kept.
 class TProgramIconEngine : public QIconEngine {
 public:
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
@@ -61,7 +63,8 @@ public:
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
-        for (int side : IconSides) sizes.append(QSize(side, side));
+        for (int side : IconSides)
+            if (side <= LargestOffered) sizes.append(QSize(side, side));
         return sizes;
     }
 
@@ -76,7 +79,7 @@ private:
         QImageReader reader(QStringLiteral(":/icons/zentorix-%1.png").arg(IconSides[i]), "PNG");
         reader.setAutoDetectImageFormat(false);
         QPixmap pixmap = QPixmap::fromImage(reader.read());
-        if (IconSides[i] <= KeptSide) FKept[i] = pixmap;
+        if (IconSides[i] <= LargestOffered) FKept[i] = pixmap;
         return pixmap;
     }
 

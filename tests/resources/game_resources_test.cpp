@@ -169,8 +169,10 @@ TEST(ResourcesIcon, EverySizeIsItsOwnPictureAndNoneIsLargerThanAskedFor)
     static QGuiApplication app(argc, argv);
     const QIcon icon = zx::res::programIcon();
     const QList<int> sides {16, 22, 24, 32, 48, 64, 128, 256};
-    ASSERT_EQ(icon.availableSizes().size(), sides.size());
-    // Twice each: a large size is read again for the second asking.
+    // Offered up to 128 px, the sizes a window hands the window manager.
+    ASSERT_EQ(icon.availableSizes().size(), sides.size() - 1);
+    EXPECT_EQ(icon.availableSizes().back(), QSize(128, 128));
+    // Twice each: the 256 px picture is read again for the second asking.
     for (int round = 0; round < 2; ++round)
         for (int side : sides) {
             SCOPED_TRACE(side);
