@@ -188,12 +188,7 @@ void TReviewFeature::LoadPictures()
             // A row without its mark still shows its cards.
         }
     }
-}
-
-void TReviewFeature::LoadBarPictures()
-{
-    const ui::TResourceModule* module = FHost->Module();
-    if (!module) return;
+    // The learn bar, shown nowhere else.
     static constexpr TIconStrip Strips[]
         = {{116, QIcon::Normal}, {117, QIcon::Active}, {118, QIcon::Disabled}};
     std::array<QIcon, 4> icons;
@@ -248,12 +243,6 @@ void TReviewFeature::ApplyState()
             FList->setCurrentIndex(shown);
         }
         FList->viewport()->update();
-    }
-    // The bar's pictures are shown nowhere else: they wait for its first
-    // showing instead of costing every start.
-    if ((review || stepping) && !FBarPictures) {
-        FBarPictures = true;
-        LoadBarPictures();
     }
     if (FBar) FBar->setVisible(review || stepping);
     if (FResult) {

@@ -94,6 +94,9 @@ void TTutorialFeature::CreatePanel()
     FCloseBar->addAction(FSteps[ttClose]);
     FStepBar = MakeBar(FPanel, "ToolBarTutorial");
     for (int t = ttFirst; t <= ttReplay; ++t) FStepBar->addAction(FSteps[t]);
+    // The step bars' pictures and the shadow are drawn nowhere else: they
+    // come with the panel instead of costing every start.
+    LoadPictures();
 }
 
 void TTutorialFeature::LoadPictures()
@@ -160,12 +163,6 @@ void TTutorialFeature::ShowPanel(bool shown)
         return;
     }
     CreatePanel();
-    // The panel's pictures are drawn nowhere else: they wait for its first
-    // showing instead of costing every start.
-    if (!FPicturesLoaded) {
-        FPicturesLoaded = true;
-        LoadPictures();
-    }
     LayoutTutorialPanel();
     FPanel->show();
     FPanel->raise();

@@ -42,9 +42,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The list, its bar and their pictures, on the first need.
     void CreateWidgets();
     void LoadPictures();
-    void LoadBarPictures();
     void ApplyState();
     void Place();
 
@@ -58,7 +58,6 @@ private:
     QLabel* FResult = nullptr;
     std::array<ui::TPicture, 2> FMarks; // lost, won
     bool FStepping = false;
-    bool FBarPictures = false;
     int FChangedRow = -1; // made current by the press of the click that follows
 };
 

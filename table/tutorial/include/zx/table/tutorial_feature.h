@@ -90,8 +90,6 @@ private:
     QLabel* FNote = nullptr;
     QToolBar* FCloseBar = nullptr;
     QToolBar* FStepBar = nullptr;
-    // The step bars' icons and the shadow, loaded when the panel first shows.
-    bool FPicturesLoaded = false;
     QShortcut* FEscape = nullptr;
     std::unique_ptr<TDemoPointer> FPointer;
     // The blinking covers laid over the boxes.
