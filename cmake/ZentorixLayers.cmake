@@ -146,7 +146,7 @@ macro(zx_project_layers)
   zx_layer(scores zxscores)
   zx_layer(deals zxdeals)
   zx_layer(resources zxartkit zxgameresources zxartgen_faces zxartgen_backs zxartgen_tiles zxartgen_table
-    zxartgen_icons zxartgen_appicon zxartgen_sounds)
+    zxartgen_icons zxartgen_appicon zxartgen_sounds zxmoduleorder)
   zx_layer(settings zxsettings zxsound zxcurrentsettings zxsounds zxaudio zxthemes)
   zx_layer(stats zxstats)
   zx_layer(ui zxresmodule zxstrings zxdialogseam zxversion zxmkversion zxlanguages zxdialogs zxpreferences_dialog

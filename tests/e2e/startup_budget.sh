@@ -12,6 +12,8 @@
 #     the shared objects in the game at its first frame (the probe lists
 #     them; Qt's plug-ins included), less the bare window's, against the
 #     committed list startup_files.txt.
+#  3. The pictures the game reads before its first frame, against those the
+#     resource module keeps together at its start (resources/start_pictures.txt).
 # Usage: startup_budget.sh STAGE_DIR BARE_WINDOW PROBE_LIB [--update]
 #   --update  writes the files now opened into startup_files.txt (after a
 #             deliberate change of what the start reads) and prints the
@@ -22,6 +24,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 stage=$(cd "$1" && pwd) bare=$2 probe=$3 update=${4:-}
 game=$stage/bin/zentorix
 conf=$here/startup_budget.conf files_list=$here/startup_files.txt
+start_pictures=$(cd "$here/../../resources" && pwd)/start_pictures.txt
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -65,7 +68,7 @@ opened() {
   local program=$1 kind=$2
   new_home "$kind"
   rm -f "$work"/st.*
-  LD_PRELOAD=$probe strace -f -ff -qq -e trace=open,openat,openat2,creat -o "$work/st" "$program" \
+  QT_LOGGING_RULES=zx.ui.resmodule.debug=true LD_PRELOAD=$probe strace -f -ff -qq -e trace=open,openat,openat2,creat -o "$work/st" "$program" \
     >"$work/stdout" 2>"$work/stderr" || true
   grep -q '^first frame$' "$work/stderr" || { cat "$work/stderr" >&2; fail "$program ended before its first frame"; }
   # Opens that succeeded; paths made independent of this machine's build
@@ -119,6 +122,13 @@ loaded >"$work/bare-objects"
 for kind in first returning; do
   opened "$game" "$kind" | system_file | comm -23 - "$work/bare-files" | sed "s|^|$kind |" >>"$work/game-files"
   loaded | comm -23 - "$work/bare-objects" | sed "s|^|$kind loaded |" >>"$work/game-files"
+  strays=$(sed -n 's/^zx.ui.resmodule: resource //p' "$work/stderr" | sort -u \
+    | comm -23 - <(grep -v '^#' "$start_pictures" | sort -u))
+  if [ -n "$strays" ]; then
+    echo "FAIL: the $kind start reads pictures before its first frame that the resource module does not" \
+      "keep together with the others the start reads: $(echo $strays). Add them to $start_pictures." >&2
+    status=1
+  fi
 done
 if [ -n "$update" ]; then
   { sed -n '/^#/p' "$files_list" 2>/dev/null; cat "$work/game-files"; } >"$work/new-list"

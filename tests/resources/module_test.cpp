@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QResource>
 #include <QString>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -125,6 +129,59 @@ TEST_F(ResourcesModule, StoredFormsMatchTheirLoaders)
     const QByteArray bmp = raw("BITMAP", 101);
     ASSERT_GE(bmp.size(), 30);
     EXPECT_EQ(uchar(bmp[28]), 24);
+}
+
+// The module as packed (and reordered after packing) holds each picture the
+// art programs drew, byte for byte, under "TYPE/id" or "TYPE/id@2x".
+TEST_F(ResourcesModule, EveryEntryIsItsPictureFileByteForByte)
+{
+    int count = 0;
+    for (const char* type : {"BITMAP", "BINARY", "ICON"}) {
+        QDirIterator it(QStringLiteral(ZX_ART_DIR "/") + QLatin1String(type), QDir::Files);
+        while (it.hasNext()) {
+            const QFileInfo art(it.next());
+            SCOPED_TRACE(art.filePath().toStdString());
+            QFile source(art.filePath());
+            ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+            QFile entry(QStringLiteral(":%1/%2/%3").arg(kRoot, QLatin1String(type), art.completeBaseName()));
+            ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+            EXPECT_EQ(entry.readAll(), source.readAll());
+            ++count;
+        }
+    }
+    // and nothing else
+    int entries = 0;
+    for (QDirIterator it(QLatin1Char(':') + kRoot, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next())
+        ++entries;
+    EXPECT_EQ(count, entries);
+    EXPECT_GT(count, 150);
+}
+
+// The pictures the start reads lie next to each other in the file, so that
+// reading them maps a few pages of it, not pages all over it.
+TEST_F(ResourcesModule, ThePicturesTheStartReadsLieTogether)
+{
+    QFile list(QStringLiteral(ZX_START_PICTURES));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly | QIODevice::Text));
+    const uchar* lowest = nullptr;
+    const uchar* highest = nullptr;
+    qint64 stored = 0;
+    int count = 0;
+    while (!list.atEnd()) {
+        const QString line = QString::fromUtf8(list.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+        SCOPED_TRACE(line.toStdString());
+        const QResource entry(QStringLiteral(":%1/%2").arg(kRoot, line));
+        ASSERT_TRUE(entry.isValid());
+        // Stored as rcc left it (compressed or not): the bytes lie in the mapped file.
+        const uchar* data = entry.data();
+        lowest = lowest ? std::min(lowest, data) : data;
+        highest = std::max(highest, data + entry.size());
+        stored += entry.size() + 4; // each entry's data follows its length
+        ++count;
+    }
+    ASSERT_GT(count, 20);
+    EXPECT_LE(highest - lowest, stored);
 }
 
 // In a suit sheet every card's top-left pixel is the transparent colour, the

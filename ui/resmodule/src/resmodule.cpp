@@ -52,6 +52,9 @@ TResourceModule::~TResourceModule()
 
 QString TResourceModule::ResourcePath(const char* type, int id) const
 {
+    // The start-up check compares what the first frame reads with the
+    // pictures the module keeps together at its start.
+    qCDebug(lcResModule).nospace() << "resource " << type << '/' << id;
     return FRoot + QLatin1Char('/') + QLatin1String(type) + QLatin1Char('/') + QString::number(id);
 }
 
