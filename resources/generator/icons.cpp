@@ -221,6 +221,31 @@ void tutorial(QPainter& p)
     p.drawEllipse(QPointF(20, 18.5), 1.6, 1.6);
 }
 
+// Hint: a light bulb with a highlight on its glass.
+void bulb(QPainter& p)
+{
+    outlinePen(p);
+    QRadialGradient glass(QPointF(10.5, 6.5), 9);
+    glass.setColorAt(0, QColor(255, 248, 196));
+    glass.setColorAt(1, QColor(250, 204, 48));
+    p.setBrush(glass);
+    QPainterPath globe;
+    globe.addEllipse(QRectF(5, 1.5, 14, 14));
+    QPainterPath neck;
+    neck.moveTo(8.5, 13);
+    neck.lineTo(15.5, 13);
+    neck.lineTo(14.5, 17.5);
+    neck.lineTo(9.5, 17.5);
+    neck.closeSubpath();
+    p.drawPath(globe.united(neck));
+    p.setBrush(QColor(150, 150, 160));
+    p.drawRoundedRect(QRectF(9, 18, 6, 4.5), 1.5, 1.5);
+    p.setPen(QPen(kOutline, 0.8));
+    p.drawLine(QPointF(9.4, 20.2), QPointF(14.6, 20.2));
+    p.setPen(QPen(Qt::white, 1.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(8, 4.5, 8, 8), 100 * 16, 70 * 16);
+}
+
 // The navigation pictures, in a 20 x 20 box.
 void navTriangle(QPainter& p, double x, bool left)
 {
@@ -485,6 +510,8 @@ int main(int argc, char** argv)
     // Preferences 7, Rules 8, Tutorial 9.
     const std::vector<Draw> large
         = {start, newGame, openFile, save, stop, review, trophy, gear, rules, tutorial};
+    // The hint's button, a strip of its own (the feature adds it to the bar).
+    const std::vector<Draw> hint = {bulb};
     // First, Previous, Next, Last, Replay, Close.
     const std::vector<Draw> learn = {first, prev, next, last, replay, closeX};
 
@@ -499,7 +526,8 @@ int main(int argc, char** argv)
     } strips[] = {{113, "large", &large, 24, 24, Tone::Normal},
         {114, "large light", &large, 24, 24, Tone::Light}, {115, "large gray", &large, 24, 24, Tone::Gray},
         {116, "learn", &learn, 20, 20, Tone::Normal}, {117, "learn light", &learn, 20, 20, Tone::Light},
-        {118, "learn gray", &learn, 20, 20, Tone::Gray}};
+        {118, "learn gray", &learn, 20, 20, Tone::Gray}, {119, "hint", &hint, 24, 24, Tone::Normal},
+        {120, "hint light", &hint, 24, 24, Tone::Light}, {121, "hint gray", &hint, 24, 24, Tone::Gray}};
     for (const auto& s : strips) {
         const QImage img = strip(*s.pics, s.cell, s.unit, s.tone, kLightMatte);
         out.binary(s.id, img);

@@ -73,6 +73,7 @@ const Expect kExpected[] = {
     {"BINARY", 101, 112, 355, 288}, // suit sheets: 5 x 3 cells of 71 x 96
     {"BINARY", 113, 115, 240, 24}, // main toolbar: 10 images of 24 x 24
     {"BINARY", 116, 118, 120, 20}, // review/tutorial toolbars: 6 images of 20 x 20
+    {"BINARY", 119, 121, 24, 24}, // the hint's button
     {"BITMAP", 101, 135, 71, 96}, // card backs
     {"BITMAP", 136, 141, 0, 0}, // background tiles
     {"BITMAP", 143, 143, 228, 47}, // glyphs: 4 x 47 + 2 x 20
@@ -112,7 +113,7 @@ TEST_F(ResourcesModule, EveryPictureExistsWithItsTypeAndSize)
             }
             ++count;
         }
-    EXPECT_EQ(count, 12 + 6 + 35 + 6 + 15 + 4 + 16);
+    EXPECT_EQ(count, 12 + 6 + 3 + 35 + 6 + 15 + 4 + 16);
 }
 
 TEST_F(ResourcesModule, StoredFormsMatchTheirLoaders)

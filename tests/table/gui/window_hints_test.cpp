@@ -56,7 +56,20 @@ TEST_F(WindowHints, TheActionSitsInTheGameMenuAndToolBarAndWaitsForAHand)
     ASSERT_NE(Hint(), nullptr);
     EXPECT_TRUE(Hint()->isVisible());
     EXPECT_EQ(Hint()->shortcut(), QKeySequence(Qt::Key_F9));
-    EXPECT_FALSE(Hint()->icon().isNull());
+    // A yellow bulb while a hint can be asked for, grey while not.
+    auto yellow = [](const QPixmap& pixmap) {
+        const QImage image = pixmap.toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += c.alpha() > 200 && c.red() > 200 && c.green() > 150 && c.blue() < 140;
+            }
+        return count;
+    };
+    EXPECT_GT(yellow(Hint()->icon().pixmap(24, QIcon::Normal)), 40);
+    EXPECT_GT(yellow(Hint()->icon().pixmap(24, QIcon::Active)), 40);
+    EXPECT_EQ(yellow(Hint()->icon().pixmap(24, QIcon::Disabled)), 0);
     auto* game = Form->menuBar()->findChild<QMenu*>(QStringLiteral("MenuGame"));
     ASSERT_NE(game, nullptr);
     EXPECT_TRUE(game->actions().contains(Hint()));
