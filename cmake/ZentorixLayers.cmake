@@ -148,7 +148,7 @@ macro(zx_project_layers)
   zx_layer(resources zxartkit zxgameresources zxartgen_faces zxartgen_backs zxartgen_tiles zxartgen_table
     zxartgen_icons zxartgen_appicon zxartgen_sounds zxmoduleorder)
   zx_layer(settings zxsettings zxsound zxcurrentsettings zxsounds zxaudio zxthemes)
-  zx_layer(stats zxstats)
+  zx_layer(stats zxstats_api zxstats zxstatsdb)
   zx_layer(ui zxresmodule zxstrings zxdialogseam zxversion zxmkversion zxlanguages zxdialogs zxpreferences_dialog
     zxdialogs_demo)
   zx_layer(control zxcontrol)

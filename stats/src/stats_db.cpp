@@ -3,8 +3,6 @@
 #include "stats_log.h"
 #include "stats_sql.h"
 
-#include <zx/scores/data_paths.h>
-
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
@@ -19,11 +17,6 @@ namespace zx::stats {
 namespace fs = std::filesystem;
 
 Q_LOGGING_CATEGORY(lcStats, "zx.stats")
-
-fs::path StatsFilePath()
-{
-    return scores::UserDataDir() / "statistics.sqlite";
-}
 
 namespace {
 

@@ -41,6 +41,7 @@ root=$work/root
 dpkg-deb -x "$deb" "$root"
 for f in games/zentorix bin/regsvr bin/vtxsolve bin/exprcalc \
   lib/zentorix/libqkcards.so lib/zentorix/libvorlatex.so lib/zentorix/libzxplatform.so lib/zentorix/libzxaudio.so \
+  lib/zentorix/libzxstatsview.so lib/zentorix/libzxstatsdb.so \
   share/zentorix/vorlatex.rcc share/zentorix/CREDITS \
   share/applications/zentorix.desktop share/metainfo/org.zentorix.Zentorix.metainfo.xml \
   share/mime/packages/zentorix.xml share/icons/hicolor/scalable/apps/zentorix.svg \

@@ -1,9 +1,6 @@
 #include "zx/table/statistics_feature.h"
 
-
 #include <zx/scores/game_record.h>
-#include <zx/stats/stats_db.h>
-#include <zx/stats/stats_recorder.h>
 #include <zx/ui/dialogseam.h>
 
 #include <QCoreApplication>
@@ -65,12 +62,32 @@ void TStatisticsFeature::Record(int answer, bool won)
     } catch (const std::exception& e) {
         qCWarning(lcStatsFeature) << "no grade for the hand:" << e.what();
     }
-    if (!FRecorder) {
-        FRecorder = std::make_unique<stats::TStatsRecorder>(FFile);
-        connect(FRecorder.get(), &stats::TStatsRecorder::FileSetAside, this,
-            [this](const QString& from, const QString& to) { Notify(SetAsideText(from, to)); });
-    }
-    FRecorder->Record(DecidedHandRow(*FModel, answer, won, grade));
+    if (stats::IStatsStore* store = Store(true)) store->Record(DecidedHandRow(*FModel, answer, won, grade));
+}
+
+stats::IStatsStore* TStatisticsFeature::Store(bool load)
+{
+    if (FStore || !load || FStoreTried) return FStore.get();
+    FStoreTried = true;
+    const auto create = reinterpret_cast<stats::TCreateStatsStore>(
+        ResolveInLibraryDir(stats::StatsStoreLibrary, stats::StatsStoreFactory));
+    if (!create) return nullptr;
+    FStore.reset(create(FFile));
+    if (FStore)
+        FStore->OnFileSetAside = [this](const QString& from, const QString& to) { Notify(SetAsideText(from, to)); };
+    return FStore.get();
+}
+
+void* TStatisticsFeature::ResolveInLibraryDir(const char* name, const char* symbol) const
+{
+    const QString dir = FHost->LibraryDir().isEmpty()
+        ? QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/zentorix")
+        : FHost->LibraryDir();
+    // The library stays loaded: what it made may outlive this call.
+    QLibrary library(QDir(dir).absoluteFilePath(QString::fromLatin1(name)));
+    void* found = reinterpret_cast<void*>(library.resolve(symbol));
+    if (!found) qCWarning(lcStatsFeature) << "no" << name << ":" << library.errorString();
+    return found;
 }
 
 void TStatisticsFeature::Notify(const QString& text)
@@ -104,13 +121,9 @@ QString TStatisticsFeature::MedianNote()
     } catch (const std::exception&) {
         return {};
     }
-    if (!FInfoDb) {
-        FInfoDb = std::make_unique<stats::TStatsDb>(QStringLiteral("zx.stats.info"), 2000);
-        const stats::TOpenResult opened = FInfoDb->Open(FFile, false);
-        if (!opened.SetAsideTo.isEmpty()) Notify(SetAsideText(opened.SetAsideFrom, opened.SetAsideTo));
-    }
-    const stats::TGradeMedian median
-        = FInfoDb->MedianFor(QString::fromStdString(FModel->Scores().PlayerName()), grade);
+    stats::IStatsStore* store = Store(true);
+    if (!store) return {};
+    const stats::TGradeMedian median = store->MedianFor(QString::fromStdString(FModel->Scores().PlayerName()), grade);
     if (median.Hands == 0) return tr("Your median, grade %1: no solved hand yet").arg(grade);
     return tr("Your median, grade %1: %2 s").arg(grade).arg(QLocale().toString(median.MedianSeconds, 'f', 1));
 }
@@ -119,12 +132,7 @@ TCreateStatisticsDialog TStatisticsFeature::Factory()
 {
     if (FFactoryTried) return FFactory;
     FFactoryTried = true;
-    const QString dir = FHost->LibraryDir().isEmpty()
-        ? QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/zentorix")
-        : FHost->LibraryDir();
-    QLibrary library(QDir(dir).absoluteFilePath(QString::fromLatin1(StatisticsViewLibrary)));
-    FFactory = reinterpret_cast<TCreateStatisticsDialog>(library.resolve(StatisticsViewFactory));
-    if (!FFactory) qCWarning(lcStatsFeature) << "no statistics dialog:" << library.errorString();
+    FFactory = reinterpret_cast<TCreateStatisticsDialog>(ResolveInLibraryDir(StatisticsViewLibrary, StatisticsViewFactory));
     return FFactory;
 }
 
@@ -132,7 +140,7 @@ void TStatisticsFeature::Execute(QAction&, const TFeatureCommand&)
 {
     if (!FHost) return;
     // Every hand decided so far is in the file before the dialog reads it.
-    if (FRecorder) FRecorder->Flush();
+    if (FStore) FStore->Flush();
     const TCreateStatisticsDialog create = Factory();
     if (!create) {
         ui::ShowError(FHost->DialogParent(),

@@ -49,7 +49,7 @@ protected:
     }
     std::vector<stats::THandRow> Rows()
     {
-        if (Stats->Recorder()) Stats->Recorder()->Flush();
+        if (Stats->Store()) Stats->Store()->Flush();
         stats::TStatsDb db(QStringLiteral("test.read"));
         EXPECT_TRUE(db.Open(StatsFile()).Ok);
         return db.Rows({});
@@ -76,13 +76,15 @@ TEST_F(WindowStatistics, NothingIsOpenedBeforeTheFirstHand)
 {
     Settle();
     EXPECT_TRUE(Acts().ActionGameStatistics->isVisible());
-    EXPECT_EQ(Stats->Recorder(), nullptr);
+    EXPECT_EQ(Stats->Store(), nullptr);
     EXPECT_FALSE(std::filesystem::exists(StatsFile()));
     EXPECT_TRUE(QSqlDatabase::connectionNames().isEmpty());
-    // Nor is the SQL driver loaded.
+    // Nor is the SQL driver loaded, nor the store's library.
     QFile maps(QStringLiteral("/proc/self/maps"));
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(maps.readAll().contains("libqsqlite"));
+    const QByteArray loaded = maps.readAll();
+    EXPECT_FALSE(loaded.contains("libqsqlite"));
+    EXPECT_FALSE(loaded.contains(stats::StatsStoreLibrary));
 }
 
 TEST_F(WindowStatistics, EachDecidedHandIsWrittenAsItIsDecided)
@@ -145,7 +147,7 @@ TEST_F(WindowStatistics, GameInformationShowsTheMedianOfTheHandsGrade)
     }
     NextHand();
     const int grade = Model().Grades().GradeOf(Model().SolutionSetId());
-    Stats->Recorder()->Flush();
+    Stats->Store()->Flush();
     QString note;
     Seam.AnswerDialog([&](QDialog& dialog) {
         auto* label = dialog.findChild<QLabel*>(QStringLiteral("LabelNote"));
@@ -277,7 +279,7 @@ TEST_F(WindowStatistics, ADamagedFileIsSetAsideWithAMessage)
     std::ofstream(StatsFile()) << "this is no database";
     StartWithManualClock();
     Click(Button("Btn_NoAnswer"));
-    Stats->Recorder()->Flush();
+    Stats->Store()->Flush();
     NextHand(); // the message waits for a hand open to play
     ASSERT_TRUE(WaitFor(
         [&] {

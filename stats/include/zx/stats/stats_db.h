@@ -8,6 +8,7 @@
 #pragma once
 
 #include "zx/stats/hand_row.h"
+#include "zx/stats/stats_store.h"
 
 #include <QString>
 
@@ -22,9 +23,6 @@ namespace zx::stats {
 inline constexpr int SchemaVersion = 1;
 // The file's application_id: "ZXST".
 inline constexpr int ApplicationId = 0x5A585354;
-
-// $XDG_DATA_HOME/zentorix/statistics.sqlite.
-std::filesystem::path StatsFilePath();
 
 struct TOpenResult {
     bool Ok = false;

@@ -9,17 +9,13 @@
 #include "zx/table/table_feature.h"
 
 #include <zx/stats/hand_row.h>
+#include <zx/stats/stats_store.h>
 
 #include <QObject>
 #include <QString>
 
 #include <filesystem>
 #include <memory>
-
-namespace zx::stats {
-class TStatsDb;
-class TStatsRecorder;
-} // namespace zx::stats
 
 namespace zx::table {
 
@@ -39,8 +35,9 @@ public:
     void Install(TFeatureContext& context) override;
     void Execute(QAction& action, const TFeatureCommand& command) override;
 
-    // Null until the first hand.
-    stats::TStatsRecorder* Recorder() const { return FRecorder.get(); }
+    // The database, from libzxstatsdb.so: null until the first hand or the
+    // first median (or when the library is missing).
+    stats::IStatsStore* Store() const { return FStore.get(); }
     const std::filesystem::path& File() const { return FFile; }
     // The line Game Information shows; empty without a hand on the table.
     QString MedianNote();
@@ -50,14 +47,17 @@ private:
     void Notify(const QString& text);
     void ShowPendingNotice();
     TCreateStatisticsDialog Factory();
+    // Loads the store on its first use when Load.
+    stats::IStatsStore* Store(bool load);
+    void* ResolveInLibraryDir(const char* name, const char* symbol) const;
 
     std::filesystem::path FFile;
     TCreateStatisticsDialog FFactory;
     bool FFactoryTried = false;
     ITableHost* FHost = nullptr;
     TTableModel* FModel = nullptr;
-    std::unique_ptr<stats::TStatsRecorder> FRecorder;
-    std::unique_ptr<stats::TStatsDb> FInfoDb; // Game Information's reads
+    std::unique_ptr<stats::IStatsStore> FStore;
+    bool FStoreTried = false;
     QString FPendingNotice;
 };
 
