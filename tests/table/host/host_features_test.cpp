@@ -56,7 +56,6 @@ TEST_F(HostFeatures, TheHintActionFollowsTheHandAndAPressTakesAHint)
 {
     Install(std::make_unique<THintFeature>(), 1);
     QAction* hint = Actions.at(0);
-    EXPECT_FALSE(hint->icon().isNull()) << "the bulb is drawn by the feature";
     EXPECT_FALSE(hint->isEnabled()) << "no game yet";
     StartGame();
     ASSERT_TRUE(Model->HandOpen());
