@@ -45,6 +45,18 @@ function(zx_stage_library target)
   install(TARGETS ${target} LIBRARY DESTINATION ${ZX_INSTALL_LIBDIR})
 endfunction()
 
+# zx_add_loaded_module(target SOURCES... LIBS...): a library the game loads
+# with QLibrary on first use. Only its factory (marked visible) is exported;
+# the static libraries linked into it stay inside. Staged like the others.
+function(zx_add_loaded_module target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${target} MODULE ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+  set_target_properties(${target} PROPERTIES PREFIX "lib" CXX_VISIBILITY_PRESET hidden)
+  target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL)
+  zx_stage_library(${target})
+endfunction()
+
 # zx_stage_data(FILES...): data staged into and installed under share/zentorix/.
 function(zx_stage_data)
   foreach(f ${ARGN})
