@@ -30,6 +30,21 @@ namespace {
 
 // The days the first chart shows at most: the latest ones with hands.
 constexpr int ChartDays = 30;
+
+// An axis of whole numbers (hands, seconds labelled "%d") from 0 to at least
+// Most: Qt's nice numbers may step by halves (0, 0.5 .. 2), which "%d"
+// labels 0, 0, 1, 1, 2; the step is made whole.
+void SetWholeRange(QValueAxis& axis, double most)
+{
+    axis.setRange(0, std::max(1.0, most));
+    axis.applyNiceNumbers();
+    const double step = (axis.max() - axis.min()) / std::max(1, axis.tickCount() - 1);
+    if (step >= 1 && step == std::floor(step)) return;
+    const double whole = std::max(1.0, std::ceil(step));
+    const int steps = int(std::ceil(axis.max() / whole));
+    axis.setRange(0, steps * whole);
+    axis.setTickCount(steps + 1);
+}
 constexpr int PeriodDays[] = {0, 7, 30, 365};
 
 QString CardsText(const std::array<int, 4>& cards)
@@ -284,8 +299,7 @@ void TFormStatistics::FillDays()
     FDayAxis->clear();
     FDayAxis->append(labels);
     FDayAxis->setLabelsAngle(labels.size() > 10 ? -90 : 0);
-    FDayCountAxis->setRange(0, most);
-    FDayCountAxis->applyNiceNumbers();
+    SetWholeRange(*FDayCountAxis, most);
 }
 
 void TFormStatistics::FillGrades()
@@ -312,8 +326,7 @@ void TFormStatistics::FillGrades()
     FGradeMine->append(mine);
     FGradePlayers->remove(0, FGradePlayers->count());
     FGradePlayers->append(players);
-    FGradeSecondsAxis->setRange(0, std::ceil(most * 1.1));
-    FGradeSecondsAxis->applyNiceNumbers();
+    SetWholeRange(*FGradeSecondsAxis, std::ceil(most * 1.1));
 }
 
 void TFormStatistics::FillSlowest()

@@ -18,7 +18,9 @@
 #include <QLineSeries>
 #include <QSqlDatabase>
 #include <QTableWidget>
+#include <QValueAxis>
 
+#include <cmath>
 #include <fstream>
 
 namespace zx::table::test {
@@ -85,6 +87,38 @@ TEST_F(WindowStatistics, NothingIsOpenedBeforeTheFirstHand)
     const QByteArray loaded = maps.readAll();
     EXPECT_FALSE(loaded.contains("libqsqlite"));
     EXPECT_FALSE(loaded.contains(stats::StatsStoreLibrary));
+}
+
+// With two hands on a day the hands axis must read 0, 1, 2, not 0, 0, 1, 1, 2:
+// every value axis steps by whole numbers.
+TEST_F(WindowStatistics, TheChartsAxesStepByWholeNumbers)
+{
+    StartWithManualClock();
+    for (int hand = 0; hand < 2; ++hand) {
+        if (hand > 0) NextHand();
+        Think(3);
+        Acts().Action_GiveUp->trigger();
+        Settle();
+    }
+    OpenStatistics([&](QDialog& dialog) {
+        for (const char* name : {"ChartDays", "ChartGrades"}) {
+            auto* view = dialog.findChild<QChartView*>(QString::fromLatin1(name));
+            ASSERT_NE(view, nullptr) << name;
+            for (QAbstractAxis* axis : view->chart()->axes(Qt::Vertical)) {
+                auto* values = qobject_cast<QValueAxis*>(axis);
+                if (!values) continue;
+                SCOPED_TRACE(std::string(name) + " " + values->titleText().toStdString());
+                const double step = (values->max() - values->min()) / (values->tickCount() - 1);
+                EXPECT_GE(step, 1);
+                EXPECT_EQ(step, std::floor(step));
+            }
+        }
+        auto* days = dialog.findChild<QChartView*>(QStringLiteral("ChartDays"));
+        auto* count = qobject_cast<QValueAxis*>(days->chart()->axes(Qt::Vertical).value(0));
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(count->max(), 2);
+        EXPECT_EQ(count->tickCount(), 3);
+    });
 }
 
 TEST_F(WindowStatistics, EachDecidedHandIsWrittenAsItIsDecided)
