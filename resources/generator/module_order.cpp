@@ -72,7 +72,7 @@ public:
         QHash<quint32, quint32> moved;
         for (const quint32 offset : order) {
             moved.insert(offset, quint32(data.size()));
-            data += FBytes.mid(FData + offset, 4 + qsizetype(Word(FData + offset)));
+            data += FBytes.mid(qsizetype(FData) + offset, 4 + qsizetype(Word(qsizetype(FData) + offset)));
         }
         // Anything between the blobs would be lost; rcc leaves nothing there.
         if (data.size() != qsizetype(FNames - FData)) Fail("the data section holds more than its entries");
@@ -123,7 +123,7 @@ private:
             return;
         }
         const quint32 offset = Word(pos + 10);
-        Word(FData + offset); // its length is inside the file
+        Word(qsizetype(FData) + offset); // its length is inside the file
         FFiles.append({pos, here, offset});
     }
 

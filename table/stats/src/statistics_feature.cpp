@@ -62,12 +62,12 @@ void TStatisticsFeature::Record(int answer, bool won)
     } catch (const std::exception& e) {
         qCWarning(lcStatsFeature) << "no grade for the hand:" << e.what();
     }
-    if (stats::IStatsStore* store = Store(true)) store->Record(DecidedHandRow(*FModel, answer, won, grade));
+    if (stats::IStatsStore* store = LoadStore()) store->Record(DecidedHandRow(*FModel, answer, won, grade));
 }
 
-stats::IStatsStore* TStatisticsFeature::Store(bool load)
+stats::IStatsStore* TStatisticsFeature::LoadStore()
 {
-    if (FStore || !load || FStoreTried) return FStore.get();
+    if (FStore || FStoreTried) return FStore.get();
     FStoreTried = true;
     const auto create = reinterpret_cast<stats::TCreateStatsStore>(
         ResolveInLibraryDir(stats::StatsStoreLibrary, stats::StatsStoreFactory));
@@ -121,7 +121,7 @@ QString TStatisticsFeature::MedianNote()
     } catch (const std::exception&) {
         return {};
     }
-    stats::IStatsStore* store = Store(true);
+    stats::IStatsStore* store = LoadStore();
     if (!store) return {};
     const stats::TGradeMedian median = store->MedianFor(QString::fromStdString(FModel->Scores().PlayerName()), grade);
     if (median.Hands == 0) return tr("Your median, grade %1: no solved hand yet").arg(grade);

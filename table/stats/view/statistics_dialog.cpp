@@ -45,6 +45,7 @@ void SetWholeRange(QValueAxis& axis, double most)
     axis.setRange(0, steps * whole);
     axis.setTickCount(steps + 1);
 }
+
 constexpr int PeriodDays[] = {0, 7, 30, 365};
 
 QString CardsText(const std::array<int, 4>& cards)

@@ -47,8 +47,8 @@ private:
     void Notify(const QString& text);
     void ShowPendingNotice();
     TCreateStatisticsDialog Factory();
-    // Loads the store on its first use when Load.
-    stats::IStatsStore* Store(bool load);
+    // The store, loaded from its library on the first call.
+    stats::IStatsStore* LoadStore();
     void* ResolveInLibraryDir(const char* name, const char* symbol) const;
 
     std::filesystem::path FFile;
